@@ -1,0 +1,31 @@
+#include "Screen.h"
+
+#include "Catalogue.h"
+
+#include "ui/Image.h"
+#include "ui/Pictures.h"
+
+namespace app {
+
+Screen::Screen(int number) : ui::Form(QStringLiteral("Form%1").arg(number)), number_(number) {
+    const ScreenRow& row = catalogueRow(number);
+    setCaption(row.caption);
+    if (row.outer)
+        setOuterSize(row.size);
+    else
+        setClientSize(row.size);
+    if (row.centred)
+        centreOnDesktop();
+    else
+        setDesignPosition(row.position);
+    if (row.ground == ScreenRow::Ground::Colour)
+        setColor(row.colour);
+    if (row.ground == ScreenRow::Ground::SharedBackground) {
+        const QImage picture = ui::embeddedPicture(QStringLiteral("background.bmp"));
+        background_ =
+            new ui::Image(client(), QStringLiteral("Image1"), QRect(row.backgroundAt, picture.size()));
+        background_->setPicture(picture);
+    }
+}
+
+} // namespace app

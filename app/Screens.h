@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+namespace app {
+class Screen;
+}
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm8;
+class TForm9;
+class TForm10;
+class TForm11;
+class TForm12;
+class TForm13;
+class TForm14;
+class TForm15;
+class TForm16;
+class TForm17;
+class TForm18;
+class TForm19;
+class TForm20;
+class TForm21;
+class TForm22;
+class TForm23;
+class TForm24;
+class TForm25;
+class TForm26;
+class TForm27;
+class TForm28;
+class TForm29;
+class TForm30;
+class TForm31;
+class TForm32;
+class TForm33;
+class TForm34;
+class TForm35;
+class TForm36;
+class TForm37;
+
+// The program-wide references to the screens, valid from start-up to the end of the run.
+extern TForm1* Form1;
+extern TForm2* Form2;
+extern TForm3* Form3;
+extern TForm4* Form4;
+extern TForm5* Form5;
+extern TForm6* Form6;
+extern TForm7* Form7;
+extern TForm8* Form8;
+extern TForm9* Form9;
+extern TForm10* Form10;
+extern TForm11* Form11;
+extern TForm12* Form12;
+extern TForm13* Form13;
+extern TForm14* Form14;
+extern TForm15* Form15;
+extern TForm16* Form16;
+extern TForm17* Form17;
+extern TForm18* Form18;
+extern TForm19* Form19;
+extern TForm20* Form20;
+extern TForm21* Form21;
+extern TForm22* Form22;
+extern TForm23* Form23;
+extern TForm24* Form24;
+extern TForm25* Form25;
+extern TForm26* Form26;
+extern TForm27* Form27;
+extern TForm28* Form28;
+extern TForm29* Form29;
+extern TForm30* Form30;
+extern TForm31* Form31;
+extern TForm32* Form32;
+extern TForm33* Form33;
+extern TForm34* Form34;
+extern TForm35* Form35;
+extern TForm36* Form36;
+extern TForm37* Form37;
+
+namespace app {
+
+// All 37 screens, created hidden in the order Form1 ... Form37; destroying it ends their lives and
+// empties the references.
+class ScreenSet {
+public:
+    ScreenSet();
+    ~ScreenSet();
+    ScreenSet(const ScreenSet&) = delete;
+    ScreenSet& operator=(const ScreenSet&) = delete;
+
+    // Form<n>, 1-based.
+    Screen& screen(int number) const;
+    // In creation order.
+    const std::array<Screen*, 37>& all() const { return screens_; }
+
+private:
+    std::array<Screen*, 37> screens_{};
+};
+
+// Form<n> of the screens that are alive now.
+Screen& screen(int number);
+
+// Start-up: creates every screen (each one's OnCreate running as it is made), makes Form1 the main
+// window and shows it.
+std::unique_ptr<ScreenSet> startUp();
+
+} // namespace app

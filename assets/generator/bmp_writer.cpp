@@ -1,0 +1,78 @@
+#include "image_writers.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <vector>
+
+namespace assetgen {
+namespace {
+
+void put16(std::vector<unsigned char>& out, std::uint16_t v) {
+    out.push_back(static_cast<unsigned char>(v & 0xFF));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+}
+
+void put32(std::vector<unsigned char>& out, std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<unsigned char>((v >> shift) & 0xFF));
+}
+
+} // namespace
+
+QString writeBmp24(const QImage& image, const QString& path) {
+    if (image.isNull())
+        return QStringLiteral("empty image");
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width();
+    const int height = rgb.height();
+    const std::uint32_t stride = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
+    const std::uint32_t pixelBytes = stride * static_cast<std::uint32_t>(height);
+    constexpr std::uint32_t headerBytes = 14 + 40;
+    constexpr std::uint32_t pixelsPerMetre = 2835; // 72 dpi
+
+    std::vector<unsigned char> out;
+    out.reserve(headerBytes + pixelBytes);
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, headerBytes + pixelBytes);
+    put32(out, 0);
+    put32(out, headerBytes);
+    put32(out, 40);
+    put32(out, static_cast<std::uint32_t>(width));
+    put32(out, static_cast<std::uint32_t>(height));
+    put16(out, 1);
+    put16(out, 24);
+    put32(out, 0); // BI_RGB
+    put32(out, pixelBytes);
+    put32(out, pixelsPerMetre);
+    put32(out, pixelsPerMetre);
+    put32(out, 0);
+    put32(out, 0);
+
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            out.push_back(static_cast<unsigned char>(qBlue(line[x])));
+            out.push_back(static_cast<unsigned char>(qGreen(line[x])));
+            out.push_back(static_cast<unsigned char>(qRed(line[x])));
+        }
+        for (std::uint32_t pad = static_cast<std::uint32_t>(width) * 3; pad < stride; ++pad)
+            out.push_back(0);
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.errorString();
+    const auto size = static_cast<qint64>(out.size());
+    if (file.write(reinterpret_cast<const char*>(out.data()), size) != size)
+        return file.errorString();
+    if (!file.flush())
+        return file.errorString();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return {};
+}
+
+} // namespace assetgen

@@ -1,0 +1,3 @@
+#include "Unit30.h"
+
+TForm30::TForm30() : app::Screen(30) {}

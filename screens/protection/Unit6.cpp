@@ -1,0 +1,3 @@
+#include "Unit6.h"
+
+TForm6::TForm6() : app::Screen(6) {}

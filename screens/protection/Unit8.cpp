@@ -1,0 +1,3 @@
+#include "Unit8.h"
+
+TForm8::TForm8() : app::Screen(8) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/Screen.h"
+
+class TForm9 : public app::Screen {
+    Q_OBJECT
+
+public:
+    TForm9();
+};

@@ -1,0 +1,3 @@
+#include "Unit17.h"
+
+TForm17::TForm17() : app::Screen(17) {}

@@ -1,0 +1,3 @@
+#include "Unit19.h"
+
+TForm19::TForm19() : app::Screen(19) {}

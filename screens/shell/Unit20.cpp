@@ -1,0 +1,3 @@
+#include "Unit20.h"
+
+TForm20::TForm20() : app::Screen(20) {}

@@ -1,0 +1,3 @@
+#include "Unit33.h"
+
+TForm33::TForm33() : app::Screen(33) {}

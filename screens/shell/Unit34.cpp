@@ -1,0 +1,3 @@
+#include "Unit34.h"
+
+TForm34::TForm34() : app::Screen(34) {}

@@ -1,0 +1,3 @@
+#include "Unit35.h"
+
+TForm35::TForm35() : app::Screen(35) {}

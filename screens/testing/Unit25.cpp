@@ -1,0 +1,3 @@
+#include "Unit25.h"
+
+TForm25::TForm25() : app::Screen(25) {}

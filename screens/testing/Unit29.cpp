@@ -1,0 +1,3 @@
+#include "Unit29.h"
+
+TForm29::TForm29() : app::Screen(29) {}

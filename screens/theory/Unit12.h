@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/Screen.h"
+
+class TForm12 : public app::Screen {
+    Q_OBJECT
+
+public:
+    TForm12();
+};

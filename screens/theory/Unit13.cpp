@@ -1,0 +1,3 @@
+#include "Unit13.h"
+
+TForm13::TForm13() : app::Screen(13) {}

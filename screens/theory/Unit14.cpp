@@ -1,0 +1,3 @@
+#include "Unit14.h"
+
+TForm14::TForm14() : app::Screen(14) {}

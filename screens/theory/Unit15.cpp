@@ -1,0 +1,3 @@
+#include "Unit15.h"
+
+TForm15::TForm15() : app::Screen(15) {}

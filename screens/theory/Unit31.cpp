@@ -1,0 +1,3 @@
+#include "Unit31.h"
+
+TForm31::TForm31() : app::Screen(31) {}

@@ -1,0 +1,3 @@
+#include "Unit37.h"
+
+TForm37::TForm37() : app::Screen(37) {}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Printing.h"
+
+#include "ui/Launcher.h"
+#include "ui/Messages.h"
+#include "ui/Program.h"
+
+#include <QStringList>
+
+namespace testing_support {
+
+// Message boxes the program asked for, instead of blocking on them.
+class RecordedMessages final : public ui::MessageSink {
+public:
+    RecordedMessages() { ui::setMessageSink(this); }
+    ~RecordedMessages() override { ui::setMessageSink(nullptr); }
+    void message(const QString& text) override { messages.push_back(text); }
+    void error(const QString& text) override { errors.push_back(text); }
+    QStringList messages;
+    QStringList errors;
+};
+
+// Programs the course asked to start, instead of starting them.
+class RecordedLaunches final : public ui::Launcher {
+public:
+    RecordedLaunches() { ui::setLauncher(this); }
+    ~RecordedLaunches() override { ui::setLauncher(nullptr); }
+    void launch(const QString& commandLine) override {
+        commandLines.push_back(commandLine);
+        if (onLaunch)
+            onLaunch();
+    }
+    QStringList commandLines;
+    std::function<void()> onLaunch;
+};
+
+// Counts requests to end the run, instead of ending the test program.
+class RecordedEnding {
+public:
+    RecordedEnding() {
+        ui::setProgramEndHandler([this] { ++requests; });
+    }
+    ~RecordedEnding() { ui::setProgramEndHandler({}); }
+    int requests = 0;
+};
+
+} // namespace testing_support

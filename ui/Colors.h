@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+
+namespace ui {
+
+// The design's named colours.
+inline const QColor clBlack{0x00, 0x00, 0x00};
+inline const QColor clWhite{0xFF, 0xFF, 0xFF};
+inline const QColor clYellow{0xFF, 0xFF, 0x00};
+inline const QColor clLime{0x00, 0xFF, 0x00};
+inline const QColor clGreen{0x00, 0x80, 0x00};
+inline const QColor clTeal{0x00, 0x80, 0x80};
+inline const QColor clRed{0xFF, 0x00, 0x00};
+inline const QColor clMaroon{0x80, 0x00, 0x00};
+inline const QColor clNavy{0x00, 0x00, 0x80};
+inline const QColor clBlue{0x00, 0x00, 0xFF};
+inline const QColor clAqua{0x00, 0xFF, 0xFF};
+inline const QColor clSilver{0xC0, 0xC0, 0xC0};
+inline const QColor clGray{0x80, 0x80, 0x80};
+inline const QColor clFuchsia{0xFF, 0x00, 0xFF};
+inline const QColor clActiveCaption{0x00, 0x54, 0xE3};
+// The face of buttons and of every window that has no colour of its own.
+inline const QColor clBtnFace{0xF0, 0xF0, 0xF0};
+
+} // namespace ui

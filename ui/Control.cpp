@@ -1,0 +1,55 @@
+#include "Control.h"
+
+#include "Dispatch.h"
+
+#include <QMouseEvent>
+
+namespace ui {
+
+Control::Control(QWidget* parent, const QString& name, QRect place) : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(place);
+    setFont(makeFont(font_));
+}
+
+void Control::setCaption(const QString& text) {
+    if (text == caption_)
+        return;
+    caption_ = text;
+    captionChanged();
+    update();
+}
+
+void Control::setFontColor(const QColor& color) {
+    font_.color = color;
+    update();
+}
+
+void Control::setFontSpec(const FontSpec& spec) {
+    font_ = spec;
+    setFont(makeFont(spec));
+    captionChanged();
+    update();
+}
+
+void Control::click() {
+    dispatch(OnClick);
+}
+
+void Control::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    pressed_ = true;
+    update();
+}
+
+void Control::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return QWidget::mouseReleaseEvent(event);
+    pressed_ = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        click();
+}
+
+} // namespace ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Fonts.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+// What every design control has: its design name as objectName, a caption, a font with its
+// colour, its own visibility flag (independent of whether its window is shown) and a click.
+class Control : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(bool shown READ isShown WRITE setShown)
+    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+
+public:
+    Control(QWidget* parent, const QString& name, QRect place);
+
+    QString caption() const { return caption_; }
+    virtual void setCaption(const QString& text);
+
+    bool isShown() const { return !isHidden(); }
+    void setShown(bool on) { setVisible(on); }
+    void Show() { setShown(true); }
+    void Hide() { setShown(false); }
+
+    QColor fontColor() const { return font_.color; }
+    void setFontColor(const QColor& color);
+    const FontSpec& fontSpec() const { return font_; }
+    void setFontSpec(const FontSpec& spec);
+
+    std::function<void()> OnClick;
+    // What a mouse click does: the click handler, through the event dispatcher.
+    virtual void click();
+
+protected:
+    virtual void captionChanged() {}
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    bool pressed() const { return pressed_; }
+
+private:
+    QString caption_;
+    FontSpec font_;
+    bool pressed_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,47 @@
+#include "Fonts.h"
+
+#include <QHash>
+
+namespace ui {
+
+namespace {
+
+// Why these: Liberation Sans and Serif keep the metrics of Arial and Times New Roman, so captions
+// take the width the design gave them; PT Serif is a text serif drawn for Russian, close to Georgia
+// in weight and width; URW Gothic is round and friendly like a comic hand, which no free comic face
+// with Cyrillic is; Z003 is a chancery italic as the design's calligraphic title face.
+const QHash<QString, QString>& standIns() {
+    static const QHash<QString, QString> map{
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("@Arial Unicode MS"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("Georgia"), QStringLiteral("PT Serif")},
+        {QStringLiteral("Comic Sans MS"), QStringLiteral("URW Gothic")},
+        {QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003")},
+    };
+    return map;
+}
+
+} // namespace
+
+QString installedFamily(const QString& designFamily) {
+    return standIns().value(designFamily, QStringLiteral("Liberation Sans"));
+}
+
+const QStringList& designFamilies() {
+    static const QStringList names = standIns().keys();
+    return names;
+}
+
+QFont makeFont(const FontSpec& spec) {
+    QFont font(installedFamily(spec.family));
+    font.setPixelSize(spec.pixels);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace ui

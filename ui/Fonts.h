@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+// A font as the design names it: family, character height in pixels, style, colour.
+struct FontSpec {
+    QString family = QStringLiteral("MS Sans Serif");
+    int pixels = 11;
+    bool bold = false;
+    bool italic = false;
+    QColor color = Qt::black;
+};
+
+// The installed, freely licensed family that stands in for a design family. Each one covers every
+// Cyrillic letter; an unknown design family falls back to the stand-in for Arial.
+QString installedFamily(const QString& designFamily);
+
+// Every design family the program names, for checks that each stand-in is really installed.
+const QStringList& designFamilies();
+
+QFont makeFont(const FontSpec& spec);
+
+} // namespace ui

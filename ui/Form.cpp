@@ -1,0 +1,201 @@
+#include "Form.h"
+
+#include "Colors.h"
+#include "Dispatch.h"
+#include "Menu.h"
+#include "Program.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+
+namespace ui {
+
+namespace {
+
+// Frame and title bar of the windows the design was drawn for: what an outer size includes beyond
+// the client area.
+constexpr QSize designFrame{8, 34};
+
+QSize frameOnThisDesktop(QWidget& window) {
+    window.winId(); // the platform window knows its frame once it exists
+    const QSize measured = window.frameGeometry().size() - window.geometry().size();
+    // A window manager may add its frame only once the window is mapped; until then, assume one
+    // like the design's.
+    return measured.isEmpty() && QGuiApplication::platformName() != QLatin1String("offscreen") ? designFrame
+                                                                                               : measured;
+}
+
+} // namespace
+
+Form::Form(const QString& name) : scroller_(new QScrollArea(this)), client_(new QWidget) {
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    client_->setObjectName(QStringLiteral("client"));
+    // Controls keep their design places whatever the window's size; a window smaller than its
+    // design, on a small desktop, scrolls instead of cutting controls off.
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(false);
+    scroller_->setWidget(client_);
+    setCentralWidget(scroller_);
+    setColor(clBtnFace);
+}
+
+Form::~Form() = default;
+
+void Form::setColor(const QColor& color) {
+    color_ = color;
+    for (QWidget* surface : {static_cast<QWidget*>(client_), scroller_->viewport()}) {
+        QPalette palette = surface->palette();
+        palette.setColor(QPalette::Window, color);
+        surface->setPalette(palette);
+        surface->setAutoFillBackground(true);
+    }
+}
+
+void Form::setClientSize(QSize size) {
+    clientSize_ = size;
+    outerSize_ = {};
+    client_->resize(size);
+}
+
+void Form::setOuterSize(QSize size) {
+    outerSize_ = size;
+    clientSize_ = size - designFrame;
+    client_->resize(clientSize_);
+}
+
+void Form::setDesignPosition(QPoint topLeft) {
+    position_ = topLeft;
+    centred_ = false;
+}
+
+MainMenu* Form::mainMenu() {
+    if (!menu_)
+        menu_ = new MainMenu(this);
+    return menu_;
+}
+
+void Form::installMenu() {
+    if (!menu_)
+        return;
+    menuBar()->clear();
+    menu_->fill(*menuBar());
+    if (!outerSize_.isEmpty()) {
+        // An outer size holds the menu bar too.
+        clientSize_ = outerSize_ - designFrame - QSize(0, menuBar()->sizeHint().height());
+        client_->resize(clientSize_);
+    }
+}
+
+QSize Form::designWindowSize() const {
+    const int menuHeight = menu_ ? menuWidget()->sizeHint().height() : 0;
+    return clientSize_ + QSize(0, menuHeight);
+}
+
+void Form::placeOnScreen() {
+    QScreen* screen = QGuiApplication::screenAt(position_ + QPoint(40, 40));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize frame = frameOnThisDesktop(*this);
+
+    // An outer-sized screen may hold controls beyond its window; it scrolls to them.
+    QSize canvas = clientSize_;
+    if (!outerSize_.isEmpty())
+        canvas = canvas.expandedTo(client_->childrenRect().united(QRect(QPoint(), clientSize_)).size());
+    client_->resize(canvas);
+
+    const QSize window = designWindowSize().boundedTo(desktop.size() - frame);
+    resize(window);
+    const QSize outer = window + frame;
+    QPoint topLeft = centred_ ? desktop.center() - QPoint(outer.width() / 2, outer.height() / 2) : position_;
+    topLeft.setX(std::clamp(topLeft.x(), desktop.left(), desktop.left() + desktop.width() - outer.width()));
+    topLeft.setY(std::clamp(topLeft.y(), desktop.top(), desktop.top() + desktop.height() - outer.height()));
+    move(topLeft);
+    placed_ = true;
+}
+
+void Form::Show() {
+    if (!placed_)
+        placeOnScreen();
+    if (isMinimized())
+        showNormal();
+    setVisible(true);
+    raise();
+    activateWindow();
+}
+
+void Form::Hide() {
+    setVisible(false);
+}
+
+void Form::Close() {
+    close();
+}
+
+void Form::ShowModal() {
+    // A window that is already open cannot become modal; it is brought to the front instead.
+    if (isVisible()) {
+        Show();
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    const auto connection = connect(this, &Form::hidden, &loop, &QEventLoop::quit);
+    Show();
+    if (isVisible())
+        loop.exec();
+    disconnect(connection);
+    setWindowModality(Qt::NonModal);
+}
+
+void Form::runOnCreate() {
+    dispatch(OnCreate);
+}
+
+QImage Form::snapshot() {
+    if (!placed_)
+        placeOnScreen();
+    const int menuHeight = menu_ ? menuWidget()->sizeHint().height() : 0;
+    QImage picture(clientSize_ + QSize(0, menuHeight), QImage::Format_RGB32);
+    picture.fill(color_);
+    QPainter painter(&picture);
+    if (menu_) {
+        menuWidget()->resize(clientSize_.width(), menuHeight);
+        menuWidget()->render(&painter, QPoint(), QRegion(),
+                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    client_->render(&painter, QPoint(0, menuHeight));
+    return picture;
+}
+
+void Form::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        dispatch(OnShow);
+    QMainWindow::showEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (!event->spontaneous())
+        emit hidden();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (main_)
+        endProgram();
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        dispatch(OnActivate);
+    return QMainWindow::event(event);
+}
+
+} // namespace ui

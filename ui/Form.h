@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QScrollArea;
+
+namespace ui {
+
+class MainMenu;
+
+// A top-level window of the design. Its controls are children of client(), placed at their design
+// positions; the window is built hidden and moves between hidden and visible for the whole run.
+class Form : public QMainWindow {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(QSize designClientSize READ designClientSize)
+    Q_PROPERTY(QSize designOuterSize READ designOuterSize)
+    Q_PROPERTY(QPoint designPosition READ designPosition)
+    Q_PROPERTY(bool centredOnDesktop READ isCentredOnDesktop)
+
+public:
+    explicit Form(const QString& name);
+    ~Form() override;
+
+    QWidget* client() const { return client_; }
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& text) { setWindowTitle(text); }
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+
+    // The area below the menu bar, or the whole window with its frame and title bar ("outer").
+    void setClientSize(QSize size);
+    void setOuterSize(QSize size);
+    QSize designClientSize() const { return clientSize_; }
+    QSize designOuterSize() const { return outerSize_; }
+    void setDesignPosition(QPoint topLeft);
+    QPoint designPosition() const { return position_; }
+    void centreOnDesktop() { centred_ = true; }
+    bool isCentredOnDesktop() const { return centred_; }
+
+    // The window's menu bar; created on first use, put on the window by installMenu().
+    MainMenu* mainMenu();
+    void installMenu();
+
+    // The screen operations every navigation is built from.
+    void Show();      // visible and in front; On show runs only if it was hidden
+    void Hide();      // invisible; everything else stays as it is
+    void Close();     // Hide, except on the main window, where it ends the program
+    void ShowModal(); // shown with every other window blocked until it is hidden again
+
+    void setMainWindow(bool on) { main_ = on; }
+    bool isMainWindow() const { return main_; }
+
+    std::function<void()> OnCreate;
+    std::function<void()> OnShow;
+    std::function<void()> OnActivate;
+    // Runs OnCreate; the registry calls it once, after the design is built.
+    void runOnCreate();
+
+    // The window as the design draws it (menu bar over client area, design size), whatever the
+    // size of the desktop; for reviewing screens without a display.
+    QImage snapshot();
+
+signals:
+    void hidden();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QSize designWindowSize() const; // client area plus menu bar
+    void placeOnScreen();
+
+    QScrollArea* scroller_;
+    QWidget* client_;
+    MainMenu* menu_ = nullptr;
+    QColor color_;
+    QSize clientSize_;
+    QSize outerSize_;
+    QPoint position_;
+    bool centred_ = false;
+    bool main_ = false;
+    bool placed_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,61 @@
+#include "Image.h"
+
+#include "Pictures.h"
+
+#include <QPainter>
+
+namespace ui {
+
+QImage cutOutBottomLeftColour(const QImage& picture) {
+    if (picture.isNull())
+        return picture;
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = result.pixel(0, result.height() - 1) | 0xFF000000u;
+    for (int y = 0; y < result.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if ((row[x] | 0xFF000000u) == key)
+                row[x] = 0;
+    }
+    return result;
+}
+
+Image::Image(QWidget* parent, const QString& name, QRect place) : Control(parent, name, place) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Image::setPicture(const QImage& picture) {
+    picture_ = picture;
+    prepare();
+}
+
+void Image::loadFromFile(const QString& path) {
+    setPicture(loadPicture(path));
+}
+
+void Image::setTransparent(bool on) {
+    transparent_ = on;
+    prepare();
+}
+
+void Image::setCentred(bool on) {
+    centred_ = on;
+    update();
+}
+
+void Image::prepare() {
+    shown_ = transparent_ ? cutOutBottomLeftColour(picture_) : picture_;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (shown_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    const QPoint at =
+        centred_ ? QPoint((width() - shown_.width()) / 2, (height() - shown_.height()) / 2) : QPoint();
+    painter.drawImage(at, shown_);
+}
+
+} // namespace ui

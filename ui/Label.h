@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Control.h"
+
+namespace ui {
+
+// A line of text. Transparent unless given a colour of its own; it sizes itself to its caption,
+// so typing a character makes it one character wider.
+class Label : public Control {
+    Q_OBJECT
+
+public:
+    Label(QWidget* parent, const QString& name, QPoint place, const FontSpec& font,
+          const QString& caption = {});
+
+    void setBackground(const QColor& color);
+    QSize sizeHint() const override;
+
+protected:
+    void captionChanged() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor background_; // invalid: transparent
+};
+
+} // namespace ui

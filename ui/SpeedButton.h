@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QImage>
+
+namespace ui {
+
+// A button drawn by the program: an optional glyph left of the caption, the two centred together.
+// A flat one has no frame and lets the background show through until the pointer is over it.
+class SpeedButton : public Control {
+    Q_OBJECT
+    Q_PROPERTY(bool flat READ isFlat WRITE setFlat)
+    Q_PROPERTY(bool hasGlyph READ hasGlyph)
+
+public:
+    SpeedButton(QWidget* parent, const QString& name, QRect place, const QString& caption = {});
+
+    bool isFlat() const { return flat_; }
+    void setFlat(bool on);
+    // The glyph's bottom-left pixel colour is see-through, as on every button glyph.
+    void setGlyph(const QImage& glyph);
+    bool hasGlyph() const { return !glyph_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage glyph_;
+    bool flat_ = false;
+    bool hovered_ = false;
+};
+
+} // namespace ui
