@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 
+#include "engine/RevealScript.h"
 #include "ui/Image.h"
 #include "ui/Pictures.h"
 
@@ -26,6 +27,17 @@ Screen::Screen(int number) : ui::Form(QStringLiteral("Form%1").arg(number)), num
             new ui::Image(client(), QStringLiteral("Image1"), QRect(row.backgroundAt, picture.size()));
         background_->setPicture(picture);
     }
+}
+
+} // namespace app
+
+namespace app {
+
+Screen::~Screen() = default;
+
+engine::RevealScript& Screen::setRevealScript(const std::vector<engine::Step>& rows) {
+    reveal_ = std::make_unique<engine::RevealScript>(*this, rows);
+    return *reveal_;
 }
 
 } // namespace app

@@ -36,13 +36,8 @@ QPainterPath tickShape() {
 
 QPainterPath arrowShape() {
     QPainterPath arrow;
-    arrow.addPolygon(QPolygonF{{4.0, 17.5},
-                               {20.5, 17.5},
-                               {20.5, 6.5},
-                               {37.5, 24.5},
-                               {20.5, 42.5},
-                               {20.5, 31.5},
-                               {4.0, 31.5}});
+    arrow.addPolygon(QPolygonF{
+        {4.0, 17.5}, {20.5, 17.5}, {20.5, 6.5}, {37.5, 24.5}, {20.5, 42.5}, {20.5, 31.5}, {4.0, 31.5}});
     arrow.closeSubpath();
     return arrow;
 }

@@ -7,7 +7,9 @@
 namespace assetgen {
 namespace {
 
-double exactLinear(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+double exactLinear(double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
 
 // Interpolated from a table: luminance is evaluated many times per pixel.
 double toLinear(double v) {
@@ -26,7 +28,9 @@ double toLinear(double v) {
 
 } // namespace
 
-double luminance(Rgb c) { return 0.2126 * toLinear(c.r) + 0.7152 * toLinear(c.g) + 0.0722 * toLinear(c.b); }
+double luminance(Rgb c) {
+    return 0.2126 * toLinear(c.r) + 0.7152 * toLinear(c.g) + 0.0722 * toLinear(c.b);
+}
 
 Rgb capLuminance(Rgb c, double limit) {
     // Compressed smoothly from 70 % of the limit up, so bright patches keep

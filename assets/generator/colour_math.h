@@ -18,7 +18,9 @@ struct Rgb {
     static Rgb from(const QColor& c) { return {c.redF(), c.greenF(), c.blueF()}; }
 };
 
-inline Rgb operator*(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
+inline Rgb operator*(Rgb c, double k) {
+    return {c.r * k, c.g * k, c.b * k};
+}
 inline Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }

@@ -14,7 +14,9 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kPressureAngle = 20.0 * kPi / 180.0;
 
-double involute(double alpha) { return std::tan(alpha) - alpha; }
+double involute(double alpha) {
+    return std::tan(alpha) - alpha;
+}
 
 QPointF polar(QPointF centre, double radius, double angle) {
     return centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
@@ -76,9 +78,15 @@ QPainterPath grown(const QPainterPath& path, double radius) {
     return stroker.createStroke(path).united(path).simplified();
 }
 
-double rimInnerRadius(const Gear& g) { return g.rootRadius() - 1.3 * g.module; }
-double boreRadius(const Gear& g) { return g.rootRadius() * g.boreRatio; }
-double hubRadius(const Gear& g) { return boreRadius(g) * 1.75; }
+double rimInnerRadius(const Gear& g) {
+    return g.rootRadius() - 1.3 * g.module;
+}
+double boreRadius(const Gear& g) {
+    return g.rootRadius() * g.boreRatio;
+}
+double hubRadius(const Gear& g) {
+    return boreRadius(g) * 1.75;
+}
 
 QPainterPath spokeWindows(const Gear& g) {
     const double fillet = 0.6 * g.module;
@@ -103,8 +111,7 @@ QPainterPath roundHoles(const Gear& g) {
     const double inner = hubRadius(g);
     const double outer = rimInnerRadius(g);
     const double ringRadius = (inner + outer) / 2.0;
-    const double holeRadius =
-        std::min((outer - inner) / 2.0, ringRadius * std::sin(kPi / g.openings)) * 0.78;
+    const double holeRadius = std::min((outer - inner) / 2.0, ringRadius * std::sin(kPi / g.openings)) * 0.78;
     QPainterPath holes;
     for (int i = 0; i < g.openings; ++i)
         holes = holes.united(
@@ -136,8 +143,7 @@ QPainterPath gearDetailLines(const Gear& gear) {
     QPainterPath lines;
     lines.addEllipse(gear.centre, rimInnerRadius(gear) + 0.45 * gear.module,
                      rimInnerRadius(gear) + 0.45 * gear.module);
-    lines.addEllipse(gear.centre, hubRadius(gear) - 0.45 * gear.module,
-                     hubRadius(gear) - 0.45 * gear.module);
+    lines.addEllipse(gear.centre, hubRadius(gear) - 0.45 * gear.module, hubRadius(gear) - 0.45 * gear.module);
     return lines;
 }
 

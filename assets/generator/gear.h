@@ -13,8 +13,8 @@ enum class GearBody {
 struct Gear {
     QPointF centre;
     int teeth = 20;
-    double module = 10.0;   // pitch diameter / teeth, in pixels
-    double rotation = 0.0;  // radians; a tooth is centred on this angle
+    double module = 10.0;  // pitch diameter / teeth, in pixels
+    double rotation = 0.0; // radians; a tooth is centred on this angle
     GearBody body = GearBody::Spoked;
     int openings = 5;       // spokes or holes
     double boreRatio = 0.3; // bore radius relative to the root radius

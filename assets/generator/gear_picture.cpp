@@ -6,8 +6,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 namespace assetgen {
@@ -27,7 +29,9 @@ const std::vector<QRectF>& quietAreas() {
     return areas;
 }
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double radians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
 
 std::vector<Gear> gearTrain() {
     std::vector<Gear> gears;
@@ -79,6 +83,19 @@ std::vector<Gear> gearTrain() {
     return gears;
 }
 
+// Moving a gear by hand is easy to get wrong; white teeth under the title or
+// the button captions would make them unreadable.
+void requireClearOfQuietAreas(const std::vector<Gear>& gears) {
+    for (const Gear& gear : gears) {
+        for (const QRectF& area : quietAreas()) {
+            const double dx = std::max({area.left() - gear.centre.x(), 0.0, gear.centre.x() - area.right()});
+            const double dy = std::max({area.top() - gear.centre.y(), 0.0, gear.centre.y() - area.bottom()});
+            if (std::hypot(dx, dy) < gear.tipRadius())
+                throw std::logic_error("a gear overlaps the area kept free for text");
+        }
+    }
+}
+
 void paintGear(QPainter& p, const Gear& gear, double scale) {
     const QPainterPath outline = gearOutline(gear);
     const double r = gear.tipRadius();
@@ -103,9 +120,11 @@ void paintGear(QPainter& p, const Gear& gear, double scale) {
 
 QImage drawGearPicture(QSize size) {
     const double scale = std::max(size.width() / kLayoutWidth, size.height() / kLayoutHeight);
-    QImage image = drawRustGround(size, scale, quietAreas()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image =
+        drawRustGround(size, scale, quietAreas()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     const std::vector<Gear> gears = gearTrain();
+    requireClearOfQuietAreas(gears);
     QTransform toPixels;
     toPixels.scale(scale, scale);
 

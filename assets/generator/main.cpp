@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -33,9 +34,24 @@ struct Picture {
 
 std::vector<Picture> catalogue() {
     return {
-        {"title.jpg", {1013, 679}, Kind::Jpeg, [] { return drawGearPicture({1013, 679}); }},
-        {"about.jpg", {768, 512}, Kind::Jpeg, [] { return drawGearPicture({768, 512}); }},
-        {"background.bmp", {1000, 800}, Kind::Bmp, [] { return drawBackground({1000, 800}); }},
+        {"title.jpg",
+         {1013, 679},
+         Kind::Jpeg,
+         [] {
+             return drawGearPicture({1013, 679});
+         }},
+        {"about.jpg",
+         {768, 512},
+         Kind::Jpeg,
+         [] {
+             return drawGearPicture({768, 512});
+         }},
+        {"background.bmp",
+         {1000, 800},
+         Kind::Bmp,
+         [] {
+             return drawBackground({1000, 800});
+         }},
         {"glyph_back.bmp", {28, 28}, Kind::KeyedBmp, drawBackGlyph},
         {"glyph_home.bmp", {28, 28}, Kind::KeyedBmp, drawHomeGlyph},
         {"glyph_next.bmp", {28, 28}, Kind::KeyedBmp, drawNextGlyph},
@@ -60,12 +76,16 @@ QString check(const Picture& picture, const QImage& image) {
 }
 
 QString produce(const Picture& picture, const QDir& dir) {
-    const QImage image = picture.draw();
+    QImage image;
+    try {
+        image = picture.draw();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
     if (QString problem = check(picture, image); !problem.isEmpty())
         return problem;
     const QString path = dir.filePath(QString::fromLatin1(picture.fileName));
-    const QString problem =
-        picture.kind == Kind::Jpeg ? writeJpeg(image, path, 92) : writeBmp24(image, path);
+    const QString problem = picture.kind == Kind::Jpeg ? writeJpeg(image, path, 92) : writeBmp24(image, path);
     if (!problem.isEmpty())
         QFile::remove(path); // a half-written file must not pass for a fresh one
     return problem;

@@ -60,8 +60,12 @@ QImage arrowGlyph(bool pointsRight) {
 
 } // namespace
 
-QImage drawBackGlyph() { return arrowGlyph(false); }
-QImage drawNextGlyph() { return arrowGlyph(true); }
+QImage drawBackGlyph() {
+    return arrowGlyph(false);
+}
+QImage drawNextGlyph() {
+    return arrowGlyph(true);
+}
 
 QImage drawHomeGlyph() {
     QImage art = transparentCanvas(kSide, kSide);

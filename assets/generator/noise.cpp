@@ -39,11 +39,15 @@ const std::array<Direction, 256>& directions() {
     return table;
 }
 
-double fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
+double fade(double t) {
+    return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
+}
 
 } // namespace
 
-double hash01(std::uint32_t seed, int x, int y) { return mix(seed, x, y) / 4294967296.0; }
+double hash01(std::uint32_t seed, int x, int y) {
+    return mix(seed, x, y) / 4294967296.0;
+}
 
 double smoothstep(double edge0, double edge1, double x) {
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);

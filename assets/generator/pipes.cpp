@@ -58,8 +58,8 @@ class PipeRust {
 public:
     PipeRust() {
         // Rust runs down from joints, where water lingers.
-        streaks_ = {{50, 70, 63, 55}, {104, 118, 62, 40}, {126, 168, 91, 62},
-                    {112, 124, 134, 26}, {50, 74, 133, 32}, {124, 170, 163, 10}};
+        streaks_ = {{50, 70, 63, 55},    {104, 118, 62, 40}, {126, 168, 91, 62},
+                    {112, 124, 134, 26}, {50, 74, 133, 32},  {124, 170, 163, 10}};
     }
 
     RustLook look() const {
@@ -117,21 +117,33 @@ public:
 
     void horizontalPipe(double x0, double x1, double axisY, double r, double rustiness) {
         const Material m{kSteel, 0.6, 28.0, rustiness};
-        paintPart(canvas_, rect(x0, axisY - r, x1, axisY + r),
-                  [=](QPointF p) { return cylinderNormal(p, {0, axisY}, {1, 0}, r); }, m, look_);
+        paintPart(
+            canvas_, rect(x0, axisY - r, x1, axisY + r),
+            [=](QPointF p) {
+                return cylinderNormal(p, {0, axisY}, {1, 0}, r);
+            },
+            m, look_);
     }
 
     void verticalPipe(double y0, double y1, double axisX, double r, double rustiness) {
         const Material m{kSteel, 0.6, 28.0, rustiness};
-        paintPart(canvas_, rect(axisX - r, y0, axisX + r, y1),
-                  [=](QPointF p) { return cylinderNormal(p, {axisX, 0}, {0, 1}, r); }, m, look_);
+        paintPart(
+            canvas_, rect(axisX - r, y0, axisX + r, y1),
+            [=](QPointF p) {
+                return cylinderNormal(p, {axisX, 0}, {0, 1}, r);
+            },
+            m, look_);
     }
 
     // A flange on a horizontal run, seen edge on, with the nuts of its bolts.
     void flangeOnHorizontal(double x0, double x1, double axisY, double r, bool nutsLeft, bool nutsRight) {
         const Material m{kCastIron, 0.45, 18.0, 0.7};
-        paintPart(canvas_, rect(x0, axisY - r, x1, axisY + r),
-                  [=](QPointF p) { return cylinderNormal(p, {0, axisY}, {1, 0}, r); }, m, look_);
+        paintPart(
+            canvas_, rect(x0, axisY - r, x1, axisY + r),
+            [=](QPointF p) {
+                return cylinderNormal(p, {0, axisY}, {1, 0}, r);
+            },
+            m, look_);
         const Material nut{kCastIron, 0.5, 20.0, 0.8};
         for (const double offset : {-(r - 4.0), 0.0, r - 4.0}) {
             const double cy = axisY + offset;
@@ -146,8 +158,12 @@ public:
     // The same for a vertical run.
     void flangeOnVertical(double y0, double y1, double axisX, double r, bool nutsAbove, bool nutsBelow) {
         const Material m{kCastIron, 0.45, 18.0, 0.7};
-        paintPart(canvas_, rect(axisX - r, y0, axisX + r, y1),
-                  [=](QPointF p) { return cylinderNormal(p, {axisX, 0}, {0, 1}, r); }, m, look_);
+        paintPart(
+            canvas_, rect(axisX - r, y0, axisX + r, y1),
+            [=](QPointF p) {
+                return cylinderNormal(p, {axisX, 0}, {0, 1}, r);
+            },
+            m, look_);
         const Material nut{kCastIron, 0.5, 20.0, 0.8};
         for (const double offset : {-(r - 4.0), 0.0, r - 4.0}) {
             const double cx = axisX + offset;
@@ -161,45 +177,64 @@ public:
 
     void elbow(QPointF centre, double bendRadius, double r, double fromDeg, double toDeg) {
         const Material m{kSteel, 0.6, 28.0, 0.55};
-        paintPart(canvas_, bend(centre, bendRadius - r, bendRadius + r, fromDeg, toDeg),
-                  [=](QPointF p) { return bendNormal(p, centre, bendRadius, r); }, m, look_);
+        paintPart(
+            canvas_, bend(centre, bendRadius - r, bendRadius + r, fromDeg, toDeg),
+            [=](QPointF p) { return bendNormal(p, centre, bendRadius, r); }, m, look_);
     }
 
     // An open end seen slightly from the left: the rim, then the dark bore.
     void openEnd(QPointF centre, double rx, double ry) {
         const Material rim{kSteel, 0.3, 12.0, 0.6};
-        paintPart(canvas_, ellipse(centre, rx, ry), [](QPointF) { return Normal{-0.72, -0.25, 0.65}; }, rim,
-                  look_);
+        paintPart(
+            canvas_, ellipse(centre, rx, ry),
+            [](QPointF) {
+                return Normal{-0.72, -0.25, 0.65};
+            },
+            rim, look_);
         const Material bore{kBore, 0.1, 8.0, 0.3};
         const QPointF inner = centre + QPointF(0.4, 0.0);
         const double irx = rx * 0.68, iry = ry * 0.74;
-        paintPart(canvas_, ellipse(inner, irx, iry),
-                  [=](QPointF p) {
-                      // The inside faces away from the light except its far wall.
-                      const Normal n = ellipsoidNormal(p, inner, irx, iry);
-                      return Normal{-n.x, -n.y, n.z};
-                  },
-                  bore, look_);
+        paintPart(
+            canvas_, ellipse(inner, irx, iry),
+            [=](QPointF p) {
+                // The inside faces away from the light except its far wall.
+                const Normal n = ellipsoidNormal(p, inner, irx, iry);
+                return Normal{-n.x, -n.y, n.z};
+            },
+            bore, look_);
     }
 
     void valve(double axisX, double axisY) {
         const Material body{kCastIron, 0.5, 20.0, 0.6};
         // Bonnet and stem rise from the body to the hand wheel.
-        paintPart(canvas_, rect(axisX - 1.8, axisY - 36.0, axisX + 1.8, axisY - 22.0),
-                  [=](QPointF p) { return cylinderNormal(p, {axisX, 0}, {0, 1}, 1.8); },
-                  Material{kSteel, 0.7, 30.0, 0.3}, look_);
-        paintPart(canvas_, rect(axisX - 5.5, axisY - 24.0, axisX + 5.5, axisY - 9.0),
-                  [=](QPointF p) { return cylinderNormal(p, {axisX, 0}, {0, 1}, 5.5); }, body, look_);
-        paintPart(canvas_, rect(axisX - 8.0, axisY - 26.0, axisX + 8.0, axisY - 22.5),
-                  [=](QPointF p) { return cylinderNormal(p, {axisX, 0}, {0, 1}, 8.0); }, body, look_);
+        paintPart(
+            canvas_, rect(axisX - 1.8, axisY - 36.0, axisX + 1.8, axisY - 22.0),
+            [=](QPointF p) {
+                return cylinderNormal(p, {axisX, 0}, {0, 1}, 1.8);
+            },
+            Material{kSteel, 0.7, 30.0, 0.3}, look_);
+        paintPart(
+            canvas_, rect(axisX - 5.5, axisY - 24.0, axisX + 5.5, axisY - 9.0),
+            [=](QPointF p) {
+                return cylinderNormal(p, {axisX, 0}, {0, 1}, 5.5);
+            },
+            body, look_);
+        paintPart(
+            canvas_, rect(axisX - 8.0, axisY - 26.0, axisX + 8.0, axisY - 22.5),
+            [=](QPointF p) {
+                return cylinderNormal(p, {axisX, 0}, {0, 1}, 8.0);
+            },
+            body, look_);
         const QPointF centre(axisX, axisY);
-        paintPart(canvas_, ellipse(centre, 13.0, 13.5),
-                  [=](QPointF p) { return ellipsoidNormal(p, centre, 13.0, 13.5); }, body, look_);
+        paintPart(
+            canvas_, ellipse(centre, 13.0, 13.5),
+            [=](QPointF p) { return ellipsoidNormal(p, centre, 13.0, 13.5); }, body, look_);
 
         // The hand wheel, a ring seen from a little above, with three spokes.
         const QPointF hub(axisX, axisY - 37.0);
         constexpr double rx = 15.0, ry = 4.6, tube = 2.4;
-        QPainterPath ring = ellipse(hub, rx + tube, ry + tube * 0.6).subtracted(ellipse(hub, rx - tube, ry - tube * 0.6));
+        QPainterPath ring =
+            ellipse(hub, rx + tube, ry + tube * 0.6).subtracted(ellipse(hub, rx - tube, ry - tube * 0.6));
         const Material paint{kPaintedRed, 0.55, 22.0, 0.45};
         QPainterPath spokes;
         for (int i = 0; i < 3; ++i) {
@@ -211,16 +246,22 @@ public:
             spokes.addPolygon(spoke);
             spokes.closeSubpath();
         }
-        paintPart(canvas_, spokes, [](QPointF) { return Normal{0.0, -0.5, 0.87}; }, paint, look_, 0.35);
-        paintPart(canvas_, ring,
-                  [=](QPointF p) {
-                      const double dx = (p.x() - hub.x()) / rx, dy = (p.y() - hub.y()) / ry;
-                      const double rho = std::max(1e-6, std::hypot(dx, dy));
-                      const double s = std::clamp((rho - 1.0) * rx / tube, -1.0, 1.0);
-                      return Normal{s * dx / rho, s * dy / rho * 0.6 - 0.4 * std::sqrt(1.0 - s * s),
-                                    std::sqrt(1.0 - s * s) * 0.9};
-                  },
-                  paint, look_);
+        paintPart(
+            canvas_, spokes,
+            [](QPointF) {
+                return Normal{0.0, -0.5, 0.87};
+            },
+            paint, look_, 0.35);
+        paintPart(
+            canvas_, ring,
+            [=](QPointF p) {
+                const double dx = (p.x() - hub.x()) / rx, dy = (p.y() - hub.y()) / ry;
+                const double rho = std::max(1e-6, std::hypot(dx, dy));
+                const double s = std::clamp((rho - 1.0) * rx / tube, -1.0, 1.0);
+                return Normal{s * dx / rho, s * dy / rho * 0.6 - 0.4 * std::sqrt(1.0 - s * s),
+                              std::sqrt(1.0 - s * s) * 0.9};
+            },
+            paint, look_);
     }
 
 private:

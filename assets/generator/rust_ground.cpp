@@ -54,7 +54,8 @@ public:
         const double pit = smoothstep(0.71, 0.8, pitNoise) * (0.08 + 0.92 * pitCluster * pitCluster);
         const double bloom = smoothstep(0.64, 0.82, bloom_.fbm(u / 55.0, v / 55.0, 4, 0.5));
         Sample s;
-        s.tone = std::clamp(0.5 + (blotch - 0.5) * 2.4 + (flake - 0.5) * 0.7 + (grain - 0.5) * 0.25, 0.0, 1.0);
+        s.tone =
+            std::clamp(0.5 + (blotch - 0.5) * 2.4 + (flake - 0.5) * 0.7 + (grain - 0.5) * 0.25, 0.0, 1.0);
         s.height = 1.1 * blotch + 0.55 * flake + 0.12 * grain - 0.5 * pit + 0.25 * bloom;
         s.pit = pit;
         s.bloom = bloom;
@@ -84,7 +85,8 @@ QImage drawRustGround(QSize size, double scale, const std::vector<QRectF>& quiet
     forEachRowBand(fh, [&](int first, int last) {
         for (int y = first; y < last; ++y)
             for (int x = 0; x < fw; ++x)
-                samples[static_cast<std::size_t>(y) * fw + x] = field.at((x - 0.5) / scale, (y - 0.5) / scale);
+                samples[static_cast<std::size_t>(y) * fw + x] =
+                    field.at((x - 0.5) / scale, (y - 0.5) / scale);
     });
 
     const Rgb pitColour = Rgb::from(QColor(0x1A, 0x0B, 0x06));
@@ -97,36 +99,36 @@ QImage drawRustGround(QSize size, double scale, const std::vector<QRectF>& quiet
 
     QImage image(size, QImage::Format_RGB32);
     forEachRowBand(height, [&](int first, int last) {
-    for (int y = first; y < last; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const auto at = [&](int dx, int dy) -> const Sample& {
-                return samples[static_cast<std::size_t>(y + 1 + dy) * fw + (x + 1 + dx)];
-            };
-            const Sample& s = at(0, 0);
-            // Slopes per layout unit, so relief looks the same at any scale.
-            const double gx = (at(1, 0).height - at(-1, 0).height) * scale / 2.0 * slopeGain;
-            const double gy = (at(0, 1).height - at(0, -1).height) * scale / 2.0 * slopeGain;
-            const double norm = std::sqrt(gx * gx + gy * gy + 1.0);
-            const double lambert = (-gx * lx - gy * ly + lz) / norm;
-            const double shade = std::clamp(0.45 + 0.95 * lambert, 0.35, 1.35);
+        for (int y = first; y < last; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const auto at = [&](int dx, int dy) -> const Sample& {
+                    return samples[static_cast<std::size_t>(y + 1 + dy) * fw + (x + 1 + dx)];
+                };
+                const Sample& s = at(0, 0);
+                // Slopes per layout unit, so relief looks the same at any scale.
+                const double gx = (at(1, 0).height - at(-1, 0).height) * scale / 2.0 * slopeGain;
+                const double gy = (at(0, 1).height - at(0, -1).height) * scale / 2.0 * slopeGain;
+                const double norm = std::sqrt(gx * gx + gy * gy + 1.0);
+                const double lambert = (-gx * lx - gy * ly + lz) / norm;
+                const double shade = std::clamp(0.45 + 0.95 * lambert, 0.35, 1.35);
 
-            Rgb c = rustRamp().at(s.tone);
-            c = mix(c, bloomColour, 0.45 * s.bloom);
-            c = mix(c, pitColour, 0.85 * s.pit);
-            c = c * shade;
-            const double u = x / scale, v = y / scale;
-            const double grain = hash01(109, static_cast<int>(u * 1.3), static_cast<int>(v * 1.3)) - 0.5;
-            c = c * (1.0 + 0.07 * grain + 0.1 * (grainNoise.at(u / 2.2, v / 2.2) - 0.5));
+                Rgb c = rustRamp().at(s.tone);
+                c = mix(c, bloomColour, 0.45 * s.bloom);
+                c = mix(c, pitColour, 0.85 * s.pit);
+                c = c * shade;
+                const double u = x / scale, v = y / scale;
+                const double grain = hash01(109, static_cast<int>(u * 1.3), static_cast<int>(v * 1.3)) - 0.5;
+                c = c * (1.0 + 0.07 * grain + 0.1 * (grainNoise.at(u / 2.2, v / 2.2) - 0.5));
 
-            const double ex = (x - cx) / cx, ey = (y - cy) / cy;
-            c = c * (1.0 - 0.28 * std::pow(std::min(1.0, (ex * ex + ey * ey) / 2.0), 1.3));
+                const double ex = (x - cx) / cx, ey = (y - cy) / cy;
+                c = c * (1.0 - 0.28 * std::pow(std::min(1.0, (ex * ex + ey * ey) / 2.0), 1.3));
 
-            const double quiet = quietness(u, v, quietAreas, 40.0);
-            c = capLuminance(c, kOpenLimit + (kQuietLimit - kOpenLimit) * quiet);
-            line[x] = toQRgb(c, hash01(110, x, y));
+                const double quiet = quietness(u, v, quietAreas, 40.0);
+                c = capLuminance(c, kOpenLimit + (kQuietLimit - kOpenLimit) * quiet);
+                line[x] = toQRgb(c, hash01(110, x, y));
+            }
         }
-    }
     });
     return image;
 }

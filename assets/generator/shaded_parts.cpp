@@ -18,7 +18,9 @@ Normal fromOffset(double sx, double sy) {
     return {sx, sy, std::sqrt(1.0 - len2)};
 }
 
-double dot(const Normal& a, const Normal& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dot(const Normal& a, const Normal& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 Normal normalised(double x, double y, double z) {
     const double len = std::sqrt(x * x + y * y + z * z);
@@ -79,13 +81,13 @@ void paintPart(QImage& canvas, const QPainterPath& shape, const std::function<No
             const double a = cover[x] / 255.0;
             const QRgb under = line[x];
             const auto blend = [a](double top, int below) {
-                return std::clamp(static_cast<int>(std::lround(std::clamp(top, 0.0, 1.0) * 255.0 * a +
-                                                               below * (1.0 - a))),
-                                  0, 255);
+                return std::clamp(
+                    static_cast<int>(std::lround(std::clamp(top, 0.0, 1.0) * 255.0 * a + below * (1.0 - a))),
+                    0, 255);
             };
-            line[x] = qRgba(blend(c.r, qRed(under)), blend(c.g, qGreen(under)), blend(c.b, qBlue(under)),
-                            std::clamp(static_cast<int>(std::lround(255.0 * a + qAlpha(under) * (1.0 - a))),
-                                       0, 255));
+            line[x] = qRgba(
+                blend(c.r, qRed(under)), blend(c.g, qGreen(under)), blend(c.b, qBlue(under)),
+                std::clamp(static_cast<int>(std::lround(255.0 * a + qAlpha(under) * (1.0 - a))), 0, 255));
         }
     }
 

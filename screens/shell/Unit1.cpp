@@ -89,13 +89,11 @@ std::vector<engine::Step> titleScript() {
 
 TForm1::TForm1() : app::Screen(1) {
     buildDesign();
-    reveal_ = std::make_unique<engine::RevealScript>(*this, titleScript());
+    setRevealScript(titleScript());
     buildMenu();
     connectButtons();
     OnCreate = [this] { FormCreate(); };
 }
-
-TForm1::~TForm1() = default;
 
 void TForm1::buildDesign() {
     Image1 = new ui::Image(client(), "Image1", QRect(QPoint(), designClientSize()));
@@ -140,7 +138,7 @@ void TForm1::buildDesign() {
 void TForm1::FormCreate() {
     Label1->setCaption({});
     Label2->setCaption({});
-    reveal_->startFromFirstStep();
+    reveal().startFromFirstStep();
 }
 
 void TForm1::connectButtons() {

@@ -3,8 +3,6 @@
 #include "app/Screen.h"
 #include "engine/RevealScript.h"
 
-#include <memory>
-
 namespace ui {
 class Image;
 class Label;
@@ -18,9 +16,7 @@ class TForm1 : public app::Screen {
 
 public:
     TForm1();
-    ~TForm1() override;
-
-    engine::RevealScript& reveal() { return *reveal_; }
+    engine::RevealScript& reveal() const { return *revealScript(); }
 
     ui::Image* Image1;
     ui::Label* Label1;
@@ -46,6 +42,4 @@ private:
     void buildDesign();
     void buildMenu();
     void connectButtons();
-
-    std::unique_ptr<engine::RevealScript> reveal_;
 };
