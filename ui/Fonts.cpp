@@ -9,7 +9,8 @@ namespace {
 // Why these: Liberation Sans and Serif keep the metrics of Arial and Times New Roman, so captions
 // take the width the design gave them; PT Serif is a text serif drawn for Russian, close to Georgia
 // in weight and width; URW Gothic is round and friendly like a comic hand, which no free comic face
-// with Cyrillic is; Z003 is a chancery italic as the design's calligraphic title face.
+// with Cyrillic is; for the calligraphic title face, P052's bold italic keeps a pen-drawn look
+// while its capitals stay readable (the free chancery italic turns "ТАВРОЛИН" into flourishes).
 const QHash<QString, QString>& standIns() {
     static const QHash<QString, QString> map{
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
@@ -19,7 +20,7 @@ const QHash<QString, QString>& standIns() {
         {QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("Georgia"), QStringLiteral("PT Serif")},
         {QStringLiteral("Comic Sans MS"), QStringLiteral("URW Gothic")},
-        {QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003")},
+        {QStringLiteral("Monotype Corsiva"), QStringLiteral("P052")},
     };
     return map;
 }

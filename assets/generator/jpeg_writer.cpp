@@ -3,8 +3,10 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
@@ -76,7 +78,7 @@ QString writeJpeg(const QImage& image, const QString& path, int quality) {
 
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (file == nullptr)
-        return QStringLiteral("cannot open for writing");
+        return QString::fromLocal8Bit(std::strerror(errno));
     ErrorManager errors{};
     const bool ok = compress(file, pixels.data(), width, height, quality, errors);
     const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
@@ -84,7 +86,7 @@ QString writeJpeg(const QImage& image, const QString& path, int quality) {
     if (!ok)
         return QStringLiteral("libjpeg: %1").arg(QString::fromLocal8Bit(errors.message));
     if (!flushed || !closed)
-        return QStringLiteral("write error");
+        return QString::fromLocal8Bit(std::strerror(errno));
     return {};
 }
 
