@@ -1,0 +1,82 @@
+// Start-up against a bare Qt program, and the cost of one typing tick.
+#include "app/Screen.h"
+#include "app/Screens.h"
+#include "engine/RevealScript.h"
+#include "ui/Label.h"
+#include "ui/Pictures.h"
+#include "ui/VirtualClock.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Whole processes, from exec to the first paint of their window, measured side by side.
+void runToFirstPaint(benchmark::State& state, const char* program) {
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(program);
+    for (auto _ : state) {
+        QProcess process;
+        process.start(path, {});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            state.SkipWithError("the start-up program did not reach its first paint");
+            return;
+        }
+    }
+}
+
+void BM_ProcessToFirstPaint_BareQtWindow(benchmark::State& state) { runToFirstPaint(state, "bench_bare_window"); }
+void BM_ProcessToFirstPaint_Course(benchmark::State& state) { runToFirstPaint(state, "bench_course_first_paint"); }
+BENCHMARK(BM_ProcessToFirstPaint_BareQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_ProcessToFirstPaint_Course)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Inside one process: creating the 37 screens and showing the main one.
+void BM_CreateScreensAndShowMain(benchmark::State& state) {
+    ui::ScopedVirtualClock clock;
+    for (auto _ : state) {
+        auto screens = app::startUp();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(screens.get());
+    }
+}
+BENCHMARK(BM_CreateScreensAndShowMain)->Unit(benchmark::kMillisecond);
+
+// One tick of a typing step: append a character to a visible label and repaint it.
+void BM_TypingTick(benchmark::State& state) {
+    ui::ScopedVirtualClock clock;
+    QWidget screen;
+    screen.resize(720, 487);
+    new ui::Label(&screen, "Label1", {8, 24}, {"Arial", 21, false, false, Qt::white});
+    const QString text(2000, QChar(u'ж'));
+    engine::RevealScript script(screen, {{"Timer1", 40, "Label1", text, 2000, 2000, {}, {}}});
+    screen.show();
+    script.restart();
+    int typed = 0;
+    for (auto _ : state) {
+        clock->advance(40);
+        QCoreApplication::processEvents();
+        if (++typed == 1999) {
+            state.PauseTiming();
+            script.restart();
+            typed = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_TypingTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
