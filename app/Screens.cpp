@@ -38,6 +38,7 @@
 #include "screens/theory/Unit37.h"
 #include "screens/trainer/Unit16.h"
 
+#include "ui/Fonts.h"
 #include "ui/Pictures.h"
 
 TForm1* Form1 = nullptr;
@@ -95,8 +96,10 @@ template <typename T> Screen* make(T*& reference) {
 } // namespace
 
 ScreenSet::ScreenSet() {
-    // Every picture is decoded before the first screen is drawn.
+    // Every picture is decoded before the first screen is drawn, while the fonts load beside it.
+    auto fonts = ui::startLoadingFonts();
     ui::decodeEmbeddedPictures();
+    fonts.wait();
     alive = this;
     screens_[0] = make(Form1);
     screens_[1] = make(Form2);

@@ -1,6 +1,8 @@
 #include "Fonts.h"
 
+#include <QFontMetrics>
 #include <QHash>
+#include <QRawFont>
 
 namespace ui {
 
@@ -43,6 +45,15 @@ QFont makeFont(const FontSpec& spec) {
     font.setItalic(spec.italic);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+std::future<void> startLoadingFonts() {
+    return std::async(std::launch::async, [] {
+        for (const QString& family : designFamilies()) {
+            const QFont font = makeFont({family, 19, false, false});
+            QFontMetrics(font).horizontalAdvance(QStringLiteral("Коррозия"));
+        }
+    });
 }
 
 } // namespace ui

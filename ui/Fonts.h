@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include <future>
+
 namespace ui {
 
 // A font as the design names it: family, character height in pixels, style, colour.
@@ -23,5 +25,9 @@ QString installedFamily(const QString& designFamily);
 const QStringList& designFamilies();
 
 QFont makeFont(const FontSpec& spec);
+
+// Loads the font database and every stand-in family on a worker thread, so that start-up can
+// decode pictures meanwhile; the future is ready once the first caption can be measured at once.
+std::future<void> startLoadingFonts();
 
 } // namespace ui

@@ -81,7 +81,15 @@ MainMenu* Form::mainMenu() {
 }
 
 void Form::installMenu() {
-    if (!menu_)
+    menuWanted_ = true;
+    if (placed_)
+        fillMenuBar();
+}
+
+// The bar's widgets are made when the window is first shown: start-up builds every menu's items,
+// but only the screens a student opens pay for drawing them.
+void Form::fillMenuBar() {
+    if (!menu_ || !menuWanted_)
         return;
     menuBar()->clear();
     menu_->fill(*menuBar());
@@ -93,7 +101,7 @@ void Form::installMenu() {
 }
 
 QSize Form::designWindowSize() const {
-    const int menuHeight = menu_ ? menuWidget()->sizeHint().height() : 0;
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     return clientSize_ + QSize(0, menuHeight);
 }
 
@@ -103,6 +111,7 @@ void Form::placeOnScreen() {
         screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize frame = frameOnThisDesktop(*this);
+    fillMenuBar();
 
     // An outer-sized screen may hold controls beyond its window; it scrolls to them.
     QSize canvas = clientSize_;
@@ -161,11 +170,11 @@ void Form::runOnCreate() {
 QImage Form::snapshot() {
     if (!placed_)
         placeOnScreen();
-    const int menuHeight = menu_ ? menuWidget()->sizeHint().height() : 0;
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     QImage picture(clientSize_ + QSize(0, menuHeight), QImage::Format_RGB32);
     picture.fill(color_);
     QPainter painter(&picture);
-    if (menu_) {
+    if (menuWidget()) {
         menuWidget()->resize(clientSize_.width(), menuHeight);
         menuWidget()->render(&painter, QPoint(), QRegion(),
                              QWidget::DrawWindowBackground | QWidget::DrawChildren);

@@ -42,7 +42,7 @@ public:
     void centreOnDesktop() { centred_ = true; }
     bool isCentredOnDesktop() const { return centred_; }
 
-    // The window's menu bar; created on first use, put on the window by installMenu().
+    // The window's menu: its items exist from now on; installMenu() puts it on the window.
     MainMenu* mainMenu();
     void installMenu();
 
@@ -77,6 +77,7 @@ protected:
 private:
     QSize designWindowSize() const; // client area plus menu bar
     void placeOnScreen();
+    void fillMenuBar();
 
     QScrollArea* scroller_;
     QWidget* client_;
@@ -88,6 +89,7 @@ private:
     bool centred_ = false;
     bool main_ = false;
     bool placed_ = false;
+    bool menuWanted_ = false;
 };
 
 } // namespace ui

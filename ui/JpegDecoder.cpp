@@ -46,11 +46,12 @@ QImage decodeJpeg(const QByteArray& data, QString& why) {
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&decoder, TRUE);
-    decoder.out_color_space = JCS_RGB;
+    // Decoded straight into the layout the screen draws from, with no conversion pass.
+    decoder.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_start_decompress(&decoder);
 
     *result = QImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
-                     QImage::Format_RGB888);
+                     QImage::Format_RGB32);
     while (decoder.output_scanline < decoder.output_height) {
         JSAMPROW row = result->scanLine(static_cast<int>(decoder.output_scanline));
         jpeg_read_scanlines(&decoder, &row, 1);
@@ -58,7 +59,7 @@ QImage decodeJpeg(const QByteArray& data, QString& why) {
     jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
 
-    QImage image = result->convertToFormat(QImage::Format_RGB32);
+    QImage image = *result;
     delete result;
     return image;
 }

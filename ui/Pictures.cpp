@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include "BmpDecoder.h"
 #include "Error.h"
 #include "JpegDecoder.h"
 
@@ -10,6 +11,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+
+#include <future>
+#include <vector>
 
 namespace ui {
 
@@ -50,7 +54,7 @@ QImage loadPicture(const QString& path) {
         image = decodeJpeg(data, why);
         if (image.isNull())
             fail(path, why.isEmpty() ? QStringLiteral("это не рисунок JPEG") : why);
-    } else {
+    } else if (image = decodePlainBmp(data); image.isNull()) {
         QBuffer buffer;
         buffer.setData(data);
         QImageReader reader(&buffer, "bmp");
@@ -71,9 +75,18 @@ QImage embeddedPicture(const QString& name) {
 }
 
 void decodeEmbeddedPictures() {
+    // The pictures are independent of each other, so they are decoded side by side.
+    std::vector<std::pair<QString, std::future<QImage>>> decoding;
     QDirIterator files(QStringLiteral(":/assets"), QDir::Files);
-    while (files.hasNext())
-        embeddedPicture(QFileInfo(files.next()).fileName());
+    while (files.hasNext()) {
+        const QString name = QFileInfo(files.next()).fileName();
+        if (!embedded().contains(name))
+            decoding.emplace_back(name, std::async(std::launch::async, [name] {
+                                      return loadPicture(QStringLiteral(":/assets/") + name);
+                                  }));
+    }
+    for (auto& [name, picture] : decoding)
+        embedded().insert(name, picture.get());
 }
 
 } // namespace ui
