@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QCoreApplication>
+
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <cstdlib>
 
-// Ends the event loop when the watched window is first painted: what both start-up programs of the
+// Ends the program when the watched window is first painted: what both start-up programs of the
 // benchmark measure up to.
 class EndAtFirstPaint : public QObject {
 public:
@@ -13,8 +15,9 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        // Measured up to here: the process leaves at once, without the time it takes to tear down.
         if (event->type() == QEvent::Paint)
-            QCoreApplication::exit(0);
+            std::_Exit(0);
         return false;
     }
 };

@@ -1,8 +1,7 @@
 #include "Fonts.h"
 
-#include <QFontMetrics>
+#include <QFontDatabase>
 #include <QHash>
-#include <QRawFont>
 
 namespace ui {
 
@@ -48,12 +47,9 @@ QFont makeFont(const FontSpec& spec) {
 }
 
 std::future<void> startLoadingFonts() {
-    return std::async(std::launch::async, [] {
-        for (const QString& family : designFamilies()) {
-            const QFont font = makeFont({family, 19, false, false});
-            QFontMetrics(font).horizontalAdvance(QStringLiteral("Коррозия"));
-        }
-    });
+    // Font engines belong to the thread that loads them, so the worker only reads the database,
+    // which every thread shares.
+    return std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
 } // namespace ui

@@ -26,8 +26,7 @@ const QStringList& designFamilies();
 
 QFont makeFont(const FontSpec& spec);
 
-// Loads the font database and every stand-in family on a worker thread, so that start-up can
-// decode pictures meanwhile; the future is ready once the first caption can be measured at once.
+// Reads the installed fonts on a worker thread, so that start-up can decode pictures meanwhile.
 std::future<void> startLoadingFonts();
 
 } // namespace ui

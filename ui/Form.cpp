@@ -32,24 +32,38 @@ QSize frameOnThisDesktop(QWidget& window) {
 
 } // namespace
 
-Form::Form(const QString& name) : scroller_(new QScrollArea(this)), client_(new QWidget) {
+Form::Form(const QString& name) : client_(new QWidget) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     client_->setObjectName(QStringLiteral("client"));
-    // Controls keep their design places whatever the window's size; a window smaller than its
-    // design, on a small desktop, scrolls instead of cutting controls off.
+    setCentralWidget(client_);
+    setColor(clBtnFace);
+}
+
+// Controls keep their design places whatever the window's size; a window that must be smaller
+// than its design (a small desktop, controls beyond an outer size) scrolls instead of cutting
+// controls off. Only such windows pay for the scroll area.
+void Form::scrollClientArea() {
+    if (scroller_)
+        return;
+    scroller_ = new QScrollArea(this);
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(false);
+    const QSize canvas = client_->size();
+    takeCentralWidget();
     scroller_->setWidget(client_);
+    client_->resize(canvas);
     setCentralWidget(scroller_);
-    setColor(clBtnFace);
+    setColor(color_);
 }
 
 Form::~Form() = default;
 
 void Form::setColor(const QColor& color) {
     color_ = color;
-    for (QWidget* surface : {static_cast<QWidget*>(client_), scroller_->viewport()}) {
+    for (QWidget* surface : {client_, scroller_ ? scroller_->viewport() : nullptr}) {
+        if (!surface)
+            continue;
         QPalette palette = surface->palette();
         palette.setColor(QPalette::Window, color);
         surface->setPalette(palette);
@@ -120,6 +134,9 @@ void Form::placeOnScreen() {
     client_->resize(canvas);
 
     const QSize window = designWindowSize().boundedTo(desktop.size() - frame);
+    // Controls beyond the window, or a window cut down to the desktop, need scrolling.
+    if (canvas != clientSize_ || window != designWindowSize())
+        scrollClientArea();
     resize(window);
     const QSize outer = window + frame;
     QPoint topLeft = centred_ ? desktop.center() - QPoint(outer.width() / 2, outer.height() / 2) : position_;

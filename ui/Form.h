@@ -78,8 +78,9 @@ private:
     QSize designWindowSize() const; // client area plus menu bar
     void placeOnScreen();
     void fillMenuBar();
+    void scrollClientArea();
 
-    QScrollArea* scroller_;
+    QScrollArea* scroller_ = nullptr;
     QWidget* client_;
     MainMenu* menu_ = nullptr;
     QColor color_;

@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace ui {
@@ -9,6 +10,10 @@ namespace ui {
 QImage cutOutBottomLeftColour(const QImage& picture) {
     if (picture.isNull())
         return picture;
+    // The same few pictures are cut out for many controls (every navigation bar has the glyphs).
+    static QHash<qint64, QImage> done;
+    if (auto found = done.constFind(picture.cacheKey()); found != done.constEnd())
+        return *found;
     QImage result = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = result.pixel(0, result.height() - 1) | 0xFF000000u;
     for (int y = 0; y < result.height(); ++y) {
@@ -17,6 +22,7 @@ QImage cutOutBottomLeftColour(const QImage& picture) {
             if ((row[x] | 0xFF000000u) == key)
                 row[x] = 0;
     }
+    done.insert(picture.cacheKey(), result);
     return result;
 }
 

@@ -22,8 +22,25 @@ QSize Label::sizeHint() const {
     return {std::max(1, metrics.horizontalAdvance(caption())), metrics.height()};
 }
 
+// Measuring text loads fonts, so a label on a window nobody sees yet is measured when it is shown:
+// start-up then creates every screen without loading a single font.
 void Label::captionChanged() {
-    resize(sizeHint());
+    if (caption().isEmpty()) {
+        // Nothing to show and nothing to measure: an empty label loads no font.
+        resize(1, 1);
+        sizeStale_ = false;
+    } else if (isVisible())
+        resize(sizeHint());
+    else
+        sizeStale_ = true;
+}
+
+void Label::showEvent(QShowEvent* event) {
+    if (sizeStale_) {
+        sizeStale_ = false;
+        resize(sizeHint());
+    }
+    Control::showEvent(event);
 }
 
 void Label::paintEvent(QPaintEvent*) {

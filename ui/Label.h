@@ -5,7 +5,7 @@
 namespace ui {
 
 // A line of text. Transparent unless given a colour of its own; it sizes itself to its caption,
-// so typing a character makes it one character wider.
+// so typing a character makes it one character wider (from the moment it is first seen).
 class Label : public Control {
     Q_OBJECT
 
@@ -19,9 +19,11 @@ public:
 protected:
     void captionChanged() override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QColor background_; // invalid: transparent
+    bool sizeStale_ = true;
 };
 
 } // namespace ui

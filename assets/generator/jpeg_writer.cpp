@@ -45,11 +45,9 @@ bool compress(std::FILE* file, const unsigned char* rgb, int width, int height, 
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    // Colour is kept at half resolution (the default 2 x 2 sampling): the rust texture is all
+    // brightness detail, and the smaller file decodes in about half the time at start-up.
     cinfo.optimize_coding = TRUE;
-    for (int c = 0; c < cinfo.num_components; ++c) {
-        cinfo.comp_info[c].h_samp_factor = 1;
-        cinfo.comp_info[c].v_samp_factor = 1;
-    }
     jpeg_start_compress(&cinfo, TRUE);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
     while (cinfo.next_scanline < cinfo.image_height) {

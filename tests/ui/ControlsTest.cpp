@@ -13,6 +13,7 @@ namespace {
 TEST(Label, SizesItselfToItsCaptionAsCharactersAreTyped) {
     QWidget screen;
     ui::Label label(&screen, "Label1", {8, 24}, {"Arial", 24});
+    screen.show();
     const int empty = label.width();
     label.setCaption("К");
     const int one = label.width();
