@@ -25,9 +25,9 @@ void Control::setFontColor(const QColor& color) {
     update();
 }
 
-void Control::setFontSpec(const FontSpec& spec) {
-    font_ = spec;
-    setFont(makeFont(spec));
+void Control::setFontSpec(const FontSpec& wanted) {
+    font_ = wanted;
+    setFont(makeFont(wanted));
     captionChanged();
     update();
 }

@@ -30,7 +30,7 @@ public:
     QColor fontColor() const { return font_.color; }
     void setFontColor(const QColor& color);
     const FontSpec& fontSpec() const { return font_; }
-    void setFontSpec(const FontSpec& spec);
+    void setFontSpec(const FontSpec& wanted);
 
     std::function<void()> OnClick;
     // What a mouse click does: the click handler, through the event dispatcher.

@@ -37,11 +37,11 @@ const QStringList& designFamilies() {
     return names;
 }
 
-QFont makeFont(const FontSpec& spec) {
-    QFont font(installedFamily(spec.family));
-    font.setPixelSize(spec.pixels);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont makeFont(const FontSpec& wanted) {
+    QFont font(installedFamily(wanted.family));
+    font.setPixelSize(wanted.pixels);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

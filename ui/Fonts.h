@@ -24,7 +24,7 @@ QString installedFamily(const QString& designFamily);
 // Every design family the program names, for checks that each stand-in is really installed.
 const QStringList& designFamilies();
 
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& wanted);
 
 // Reads the installed fonts on a worker thread, so that start-up can decode pictures meanwhile.
 std::future<void> startLoadingFonts();

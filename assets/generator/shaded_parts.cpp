@@ -74,9 +74,9 @@ void paintPart(QImage& canvas, const QPainterPath& shape, const std::function<No
             const double gloss = std::pow(std::max(0.0, dot(n, kHalfway)), material.shininess);
             const double bump = 1.0 + 0.35 * rust.roughness(at) * rustAmount;
             const Rgb surface = mix(material.base, rust.colour(at), rustAmount);
-            const double spec = material.specular * (1.0 - 0.85 * rustAmount) * gloss;
+            const double highlight = material.specular * (1.0 - 0.85 * rustAmount) * gloss;
             Rgb c = surface * ((0.28 + 0.85 * diffuse) * bump);
-            c = {c.r + spec, c.g + spec, c.b + spec};
+            c = {c.r + highlight, c.g + highlight, c.b + highlight};
 
             const double a = cover[x] / 255.0;
             const QRgb under = line[x];
