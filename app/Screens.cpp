@@ -1,5 +1,8 @@
 #include "Screens.h"
 
+#include "NavigationBar.h"
+#include "SectionMenu.h"
+
 #include "screens/protection/Unit10.h"
 #include "screens/protection/Unit11.h"
 #include "screens/protection/Unit30.h"
@@ -86,9 +89,12 @@ namespace {
 ScreenSet* alive = nullptr;
 
 // Creates one screen, publishes its reference and runs its OnCreate, so that a screen created later
-// already finds the earlier ones.
+// already finds the earlier ones. The section menu and navigation bar are part of the screen's
+// design like its other controls, so they are there before OnCreate.
 template <typename T> Screen* make(T*& reference) {
     reference = new T;
+    installSectionMenu(*reference);
+    installNavigationBar(*reference);
     reference->runOnCreate();
     return reference;
 }

@@ -21,6 +21,7 @@ public:
     // The glyph's bottom-left pixel colour is see-through, as on every button glyph.
     void setGlyph(const QImage& glyph);
     bool hasGlyph() const { return !glyph_.isNull(); }
+    const QImage& glyph() const { return glyph_; } // as drawn, its see-through colour cut out
 
 protected:
     void paintEvent(QPaintEvent* event) override;
