@@ -20,6 +20,8 @@ inline const QColor clSilver{0xC0, 0xC0, 0xC0};
 inline const QColor clGray{0x80, 0x80, 0x80};
 inline const QColor clFuchsia{0xFF, 0x00, 0xFF};
 inline const QColor clActiveCaption{0x00, 0x54, 0xE3};
+inline const QColor clAppWorkSpace{0xAB, 0xAB, 0xAB};
+inline const QColor clMenuHighlight{0x33, 0x99, 0xFF};
 // The face of buttons and of every window that has no colour of its own.
 inline const QColor clBtnFace{0xF0, 0xF0, 0xF0};
 

@@ -32,8 +32,15 @@ void Control::setFontSpec(const FontSpec& wanted) {
     update();
 }
 
+// A student can click only what is there to click: nothing happens on a disabled control or on one
+// hidden in its window.
+bool Control::clickable() const {
+    return isEnabled() && isVisibleTo(window());
+}
+
 void Control::click() {
-    dispatch(OnClick);
+    if (clickable())
+        dispatch(OnClick);
 }
 
 void Control::mousePressEvent(QMouseEvent* event) {

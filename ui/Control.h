@@ -33,7 +33,8 @@ public:
     void setFontSpec(const FontSpec& wanted);
 
     std::function<void()> OnClick;
-    // What a mouse click does: the click handler, through the event dispatcher.
+    // What a mouse click does: the click handler, through the event dispatcher, if the control is
+    // enabled and not hidden in its window.
     virtual void click();
 
 protected:
@@ -42,6 +43,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     bool pressed() const { return pressed_; }
+    // Enabled and not hidden in its window: what a student can click.
+    bool clickable() const;
 
 private:
     QString caption_;

@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "Dispatch.h"
+#include "Label.h"
 #include "Menu.h"
 #include "Program.h"
 
@@ -187,6 +188,8 @@ void Form::runOnCreate() {
 QImage Form::snapshot() {
     if (!placed_)
         placeOnScreen();
+    for (Label* label : client_->findChildren<Label*>())
+        label->measure();
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     QImage picture(clientSize_ + QSize(0, menuHeight), QImage::Format_RGB32);
     picture.fill(color_);

@@ -35,11 +35,15 @@ void Label::captionChanged() {
         sizeStale_ = true;
 }
 
-void Label::showEvent(QShowEvent* event) {
+void Label::measure() {
     if (sizeStale_) {
         sizeStale_ = false;
         resize(sizeHint());
     }
+}
+
+void Label::showEvent(QShowEvent* event) {
+    measure();
     Control::showEvent(event);
 }
 

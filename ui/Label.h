@@ -15,6 +15,8 @@ public:
 
     void setBackground(const QColor& color);
     QSize sizeHint() const override;
+    // Takes the size of the caption now, even on a window that has not been shown.
+    void measure();
 
 protected:
     void captionChanged() override;

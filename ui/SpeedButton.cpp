@@ -14,7 +14,7 @@ constexpr int glyphSpacing = 4; // between glyph and caption
 void drawBevel(QPainter& painter, const QRect& box, bool sunken) {
     const QColor light = sunken ? QColor(0x80, 0x80, 0x80) : clWhite;
     const QColor dark = sunken ? clWhite : QColor(0x80, 0x80, 0x80);
-    const QRect r = box.adjusted(0, 0, -1, -1);
+    const QRect& r = box; // its right and bottom edges are its last pixels
     painter.setPen(light);
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());

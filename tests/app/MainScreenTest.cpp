@@ -121,12 +121,18 @@ TEST_F(MainScreen, ButtonClicksOpenAndCloseTheRowsOfSectionButtons) {
 }
 
 TEST_F(MainScreen, SectionButtonsGoToTheirLessonHidingTheMainScreen) {
-    const std::vector<std::pair<int, int>> buttons{{4, 15}, {6, 2},   {10, 12}, {11, 14},
-                                                   {12, 5}, {15, 22}, {16, 25}};
-    for (const auto& [button, target] : buttons) {
+    // Each button with the clicks that bring it in first.
+    const std::vector<std::tuple<std::vector<int>, int, int>> buttons{
+        {{1}, 4, 15}, {{1, 5}, 6, 2},   {{1, 5, 7}, 10, 12}, {{1, 5, 7}, 11, 14},
+        {{1}, 12, 5}, {{1, 9}, 15, 22}, {{1, 9}, 16, 25},
+    };
+    toTick(23);
+    for (const auto& [before, button, target] : buttons) {
         for (app::Screen* screen : screens->all())
             screen->Hide();
         form(1).Show();
+        for (int n : before)
+            click(n);
         click(button);
         EXPECT_EQ(visibleScreens(), std::vector<int>{target}) << "SpeedButton" << button;
     }

@@ -173,6 +173,8 @@ TEST_F(NavigationBar, ButtonsStopTheirScreensStepTimersBeforeTheyNavigate) {
                 if (each->isEnabled())
                     runningWhenTargetShown << each->objectName();
         };
+        // Form13's switch may have hidden this Back button in an earlier row.
+        control<ui::SpeedButton>(row.screen, row.button).setShown(true);
         control<ui::SpeedButton>(row.screen, row.button).click();
 
         QStringList expected;

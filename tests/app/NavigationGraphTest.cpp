@@ -204,10 +204,15 @@ protected:
         if (opener.kind == Opener::Kind::Control) {
             QObject* found = form(screen).findChild<QObject*>(opener.name);
             ASSERT_TRUE(found) << opener.name.toStdString();
-            if (auto* item = qobject_cast<ui::MenuItem*>(found))
+            if (auto* item = qobject_cast<ui::MenuItem*>(found)) {
                 item->click();
-            else
-                qobject_cast<ui::Control*>(found)->click();
+            } else {
+                // The opener is where the student finds it: a section button's row is open, and
+                // Form13's Back button still there.
+                auto* control = qobject_cast<ui::Control*>(found);
+                control->setShown(true);
+                control->click();
+            }
             return;
         }
         auto* menu = form(screen).findChild<ui::MainMenu*>(QStringLiteral("MainMenu1"));
