@@ -102,10 +102,10 @@ template <typename T> Screen* make(T*& reference) {
 } // namespace
 
 ScreenSet::ScreenSet() {
-    // Every picture is decoded before the first screen is drawn, while the fonts load beside it.
+    // Every picture is decoded before the first screen is made. The fonts load meanwhile and while
+    // the screens are made, which measure no text; they are needed only once a screen is shown.
     auto fonts = ui::startLoadingFonts();
     ui::decodeEmbeddedPictures();
-    fonts.wait();
     alive = this;
     screens_[0] = make(Form1);
     screens_[1] = make(Form2);
@@ -144,6 +144,7 @@ ScreenSet::ScreenSet() {
     screens_[34] = make(Form35);
     screens_[35] = make(Form36);
     screens_[36] = make(Form37);
+    fonts.wait();
 }
 
 ScreenSet::~ScreenSet() {

@@ -28,9 +28,20 @@ void runToFirstPaint(benchmark::State& state, const char* program) {
     }
 }
 
-void BM_ProcessToFirstPaint_BareQtWindow(benchmark::State& state) { runToFirstPaint(state, "bench_bare_window"); }
-void BM_ProcessToFirstPaint_Course(benchmark::State& state) { runToFirstPaint(state, "bench_course_first_paint"); }
+void BM_ProcessToFirstPaint_BareQtWindow(benchmark::State& state) {
+    runToFirstPaint(state, "bench_bare_window");
+}
+void BM_ProcessToFirstPaint_BareQtWindowWithMenu(benchmark::State& state) {
+    runToFirstPaint(state, "bench_bare_window_with_menu");
+}
+void BM_ProcessToFirstPaint_Course(benchmark::State& state) {
+    runToFirstPaint(state, "bench_course_first_paint");
+}
 BENCHMARK(BM_ProcessToFirstPaint_BareQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_ProcessToFirstPaint_BareQtWindowWithMenu)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 BENCHMARK(BM_ProcessToFirstPaint_Course)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // Inside one process: creating the 37 screens and showing the main one.
@@ -44,21 +55,23 @@ void BM_CreateScreensAndShowMain(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateScreensAndShowMain)->Unit(benchmark::kMillisecond);
 
-// One tick of a typing step: append a character to a visible label and repaint it.
+// One tick of a typing step: append a character to a visible label and repaint it, on a line as
+// long as the longest the lessons type.
 void BM_TypingTick(benchmark::State& state) {
     ui::ScopedVirtualClock clock;
     QWidget screen;
     screen.resize(720, 487);
     new ui::Label(&screen, "Label1", {8, 24}, {"Arial", 21, false, false, Qt::white});
-    const QString text(2000, QChar(u'ж'));
-    engine::RevealScript script(screen, {{"Timer1", 40, "Label1", text, 2000, 2000, {}, {}}});
+    const QString text = QStringLiteral("образование окалины на железе при высокой температуре ");
+    const int length = static_cast<int>(text.size());
+    engine::RevealScript script(screen, {{"Timer1", 40, "Label1", text, length, length, {}, {}}});
     screen.show();
     script.restart();
     int typed = 0;
     for (auto _ : state) {
         clock->advance(40);
         QCoreApplication::processEvents();
-        if (++typed == 1999) {
+        if (++typed == length) {
             state.PauseTiming();
             script.restart();
             typed = 0;
