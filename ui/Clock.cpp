@@ -22,27 +22,32 @@ void setClock(Clock* replacement) {
     current = replacement;
 }
 
-struct RealClock::Ticker {
-    QTimer timer;
-};
+namespace {
 
-RealClock::RealClock() = default;
-RealClock::~RealClock() = default;
+// The operating system's timer behind a design timer lives as its child: it goes with it, and a
+// tick that stops its own timer never destroys the object that is delivering it.
+QTimer* ticker(Timer& timer, bool make) {
+    static const QString name = QStringLiteral("tick");
+    auto* found = timer.findChild<QTimer*>(name, Qt::FindDirectChildrenOnly);
+    if (!found && make) {
+        found = new QTimer(&timer);
+        found->setObjectName(name);
+        // Precise timers keep the 40 ms typing rhythm even; a late tick is simply late, never doubled.
+        found->setTimerType(Qt::PreciseTimer);
+        QObject::connect(found, &QTimer::timeout, &timer, [&timer] { timer.tick(); });
+    }
+    return found;
+}
+
+} // namespace
 
 void RealClock::start(Timer& timer) {
-    auto& ticker = tickers_[&timer];
-    if (!ticker) {
-        ticker = std::make_unique<Ticker>();
-        // Precise timers keep the 40 ms typing rhythm even; a late tick is simply late, never doubled.
-        ticker->timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&ticker->timer, &QTimer::timeout, &timer, [&timer] { timer.tick(); });
-    }
-    ticker->timer.start(timer.interval());
+    ticker(timer, true)->start(timer.interval());
 }
 
 void RealClock::stop(Timer& timer) {
-    if (auto found = tickers_.find(&timer); found != tickers_.end())
-        tickers_.erase(found);
+    if (QTimer* found = ticker(timer, false))
+        found->stop();
 }
 
 } // namespace ui

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <memory>
-
 namespace ui {
 
 class Timer;
@@ -26,14 +22,8 @@ void setClock(Clock* replacement);
 
 class RealClock final : public Clock {
 public:
-    RealClock();
-    ~RealClock() override;
     void start(Timer& timer) override;
     void stop(Timer& timer) override;
-
-private:
-    struct Ticker;
-    std::map<Timer*, std::unique_ptr<Ticker>> tickers_;
 };
 
 } // namespace ui
