@@ -163,9 +163,7 @@ void RevealScript::restart() {
     stopAllSteps();
     emptyLabels();
     hideRevealed();
-    RevealPos = 0;
-    if (!steps_.empty())
-        steps_.front().timer->start();
+    startFromFirstStep();
 }
 
 ui::Timer& RevealScript::stepTimer(int step) const {

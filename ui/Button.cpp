@@ -1,5 +1,7 @@
 #include "Button.h"
 
+#include "FaceDrawing.h"
+
 #include "Colors.h"
 
 #include <QPainter>
@@ -8,21 +10,9 @@ namespace ui {
 
 namespace {
 
-constexpr int glyphSpacing = 4; // between glyph and caption
-
 const QColor light3d{0xE3, 0xE3, 0xE3};
 const QColor shadow{0xA0, 0xA0, 0xA0};
 const QColor darkShadow{0x69, 0x69, 0x69};
-
-// The corners of a QRect are inclusive, so these lines lie on its outermost pixels.
-void drawFrame(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-}
 
 } // namespace
 
@@ -42,41 +32,36 @@ void Button::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), clBtnFace);
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     if (down) {
-        drawFrame(painter, rect(), darkShadow, darkShadow);
-        drawFrame(painter, inner, shadow, shadow);
+        drawBevel(painter, rect(), darkShadow, darkShadow);
+        drawBevel(painter, inner, shadow, shadow);
     } else {
-        drawFrame(painter, rect(), clWhite, darkShadow);
-        drawFrame(painter, inner, light3d, shadow);
+        drawBevel(painter, rect(), clWhite, darkShadow);
+        drawBevel(painter, inner, light3d, shadow);
     }
 
     const QImage& glyph = face();
     const QFontMetrics metrics(font());
-    const int textWidth = caption().isEmpty() ? 0 : metrics.horizontalAdvance(caption());
-    const int glyphWidth = glyph.isNull() ? 0 : glyph.width();
-    const int gap = glyphWidth > 0 && textWidth > 0 ? glyphSpacing : 0;
-    const int shift = down ? 1 : 0;
+    const FaceLayout layout = layOutFace(rect(), glyph, metrics, caption(), down ? 1 : 0);
     painter.setClipRect(rect().adjusted(2, 2, -2, -2));
-    int x = (width() - glyphWidth - gap - textWidth) / 2 + shift;
     if (!glyph.isNull()) {
         // A disabled button shows its glyph faded, the way its caption is greyed.
         painter.setOpacity(isEnabled() ? 1.0 : 0.35);
-        painter.drawImage(QPoint(x, (height() - glyph.height()) / 2 + shift), glyph);
+        painter.drawImage(layout.glyphAt, glyph);
         painter.setOpacity(1.0);
-        x += glyphWidth + gap;
     }
-    if (textWidth == 0)
+    if (!layout.hasCaption)
         return;
     painter.setFont(font());
-    const int baseline = (height() - metrics.height()) / 2 + metrics.ascent() + shift;
+    const QPoint at = layout.baselineAt;
     if (!isEnabled()) {
         // Greyed text engraved into the face, the classic sign of a button that cannot be pressed.
         painter.setPen(clWhite);
-        painter.drawText(QPoint(x + 1, baseline + 1), caption());
+        painter.drawText(at + QPoint(1, 1), caption());
         painter.setPen(shadow);
     } else {
         painter.setPen(fontColor());
     }
-    painter.drawText(QPoint(x, baseline), caption());
+    painter.drawText(at, caption());
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include "FaceDrawing.h"
+
 #include "Colors.h"
 
 #include <QPainter>
@@ -28,13 +30,7 @@ void Panel::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), background_);
     if (bevel_ != Bevel::None) {
         const bool raised = bevel_ == Bevel::Raised;
-        const QRect r = rect(); // corners inclusive: the lines lie on the outermost pixels
-        painter.setPen(raised ? clWhite : clGray);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(raised ? clGray : clWhite);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        drawBevel(painter, rect(), raised ? clWhite : clGray, raised ? clGray : clWhite);
     }
     if (caption().isEmpty())
         return;

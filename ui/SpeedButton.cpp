@@ -1,6 +1,7 @@
 #include "SpeedButton.h"
 
 #include "Colors.h"
+#include "FaceDrawing.h"
 #include "Image.h"
 
 #include <QPainter>
@@ -9,18 +10,10 @@ namespace ui {
 
 namespace {
 
-constexpr int glyphSpacing = 4; // between glyph and caption
+const QColor shadow{0x80, 0x80, 0x80};
 
-void drawBevel(QPainter& painter, const QRect& box, bool sunken) {
-    const QColor light = sunken ? QColor(0x80, 0x80, 0x80) : clWhite;
-    const QColor dark = sunken ? clWhite : QColor(0x80, 0x80, 0x80);
-    const QRect& r = box; // its right and bottom edges are its last pixels
-    painter.setPen(light);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(dark);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+void drawFrame(QPainter& painter, const QRect& box, bool sunken) {
+    drawBevel(painter, box, sunken ? shadow : clWhite, sunken ? clWhite : shadow);
 }
 
 } // namespace
@@ -58,26 +51,19 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     const bool down = pressed() && underMouse();
     if (!flat_) {
         painter.fillRect(rect(), clBtnFace);
-        drawBevel(painter, rect(), down);
+        drawFrame(painter, rect(), down);
     } else if (hovered_ || down) {
-        drawBevel(painter, rect(), down);
+        drawFrame(painter, rect(), down);
     }
 
     const QFontMetrics metrics(font());
-    const int textWidth = caption().isEmpty() ? 0 : metrics.horizontalAdvance(caption());
-    const int glyphWidth = glyph_.isNull() ? 0 : glyph_.width();
-    const int gap = glyphWidth > 0 && textWidth > 0 ? glyphSpacing : 0;
-    const int shift = down ? 1 : 0;
-    int x = (width() - glyphWidth - gap - textWidth) / 2 + shift;
-    if (!glyph_.isNull()) {
-        painter.drawImage(QPoint(x, (height() - glyph_.height()) / 2 + shift), glyph_);
-        x += glyphWidth + gap;
-    }
-    if (textWidth > 0) {
+    const FaceLayout face = layOutFace(rect(), glyph_, metrics, caption(), down ? 1 : 0);
+    if (!glyph_.isNull())
+        painter.drawImage(face.glyphAt, glyph_);
+    if (face.hasCaption) {
         painter.setFont(font());
-        painter.setPen(isEnabled() ? fontColor() : QColor(0x80, 0x80, 0x80));
-        const int baseline = (height() - metrics.height()) / 2 + metrics.ascent() + shift;
-        painter.drawText(QPoint(x, baseline), caption());
+        painter.setPen(isEnabled() ? fontColor() : shadow);
+        painter.drawText(face.baselineAt, caption());
     }
 }
 
