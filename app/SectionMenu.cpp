@@ -145,13 +145,19 @@ const std::array<NameRow, 22> nameTable{{
 }};
 // clang-format on
 
+// The name table split into its cells once, at the first screen that needs it.
 QString nameOn(Item item, std::size_t column) {
-    const auto row =
-        std::find_if(nameTable.begin(), nameTable.end(), [item](const NameRow& r) { return r.item == item; });
-    const QStringList names = QString::fromUtf8(row->names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (names.size() != static_cast<qsizetype>(menuScreens.size()))
-        throw std::logic_error("a row of the menu name table has a wrong number of columns");
-    return names.at(static_cast<qsizetype>(column));
+    static const std::map<Item, QStringList> cells = [] {
+        std::map<Item, QStringList> split;
+        for (const NameRow& row : nameTable) {
+            QStringList names = QString::fromUtf8(row.names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (names.size() != static_cast<qsizetype>(menuScreens.size()))
+                throw std::logic_error("a row of the menu name table has a wrong number of columns");
+            split.emplace(row.item, std::move(names));
+        }
+        return split;
+    }();
+    return cells.at(item).at(static_cast<qsizetype>(column));
 }
 
 // The items under `parent` (each with everything below it) in another order than the family's.
