@@ -6,7 +6,7 @@
 
 #include "engine/RevealScript.h"
 #include "ui/Label.h"
-#include "ui/Pictures.h"
+#include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 #include "ui/Timer.h"
 
@@ -201,11 +201,11 @@ void navigate(Screen& current, const BarButton& button) {
 QImage glyphOf(Role role) {
     switch (role) {
     case Back:
-        return ui::embeddedPicture(QStringLiteral("glyph_back.bmp"));
+        return ui::Picture::embedded(QStringLiteral("glyph_back.bmp")).image();
     case Home:
-        return ui::embeddedPicture(QStringLiteral("glyph_home.bmp"));
+        return ui::Picture::embedded(QStringLiteral("glyph_home.bmp")).image();
     case Next:
-        return ui::embeddedPicture(QStringLiteral("glyph_next.bmp"));
+        return ui::Picture::embedded(QStringLiteral("glyph_next.bmp")).image();
     }
     return {};
 }

@@ -4,7 +4,7 @@
 
 #include "engine/RevealScript.h"
 #include "ui/Image.h"
-#include "ui/Pictures.h"
+#include "ui/Picture.h"
 
 namespace app {
 
@@ -22,7 +22,7 @@ Screen::Screen(int number) : ui::Form(QStringLiteral("Form%1").arg(number)), num
     if (row.ground == ScreenRow::Ground::Colour)
         setColor(row.colour);
     if (row.ground == ScreenRow::Ground::SharedBackground) {
-        const QImage picture = ui::embeddedPicture(QStringLiteral("background.bmp"));
+        const ui::Picture picture = ui::Picture::embedded(QStringLiteral("background.bmp"));
         background_ =
             new ui::Image(client(), QStringLiteral("Image1"), QRect(row.backgroundAt, picture.size()));
         background_->setPicture(picture);

@@ -42,7 +42,6 @@
 #include "screens/trainer/Unit16.h"
 
 #include "ui/Fonts.h"
-#include "ui/Pictures.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -102,10 +101,9 @@ template <typename T> Screen* make(T*& reference) {
 } // namespace
 
 ScreenSet::ScreenSet() {
-    // Every picture is decoded before the first screen is made. The fonts load meanwhile and while
-    // the screens are made, which measure no text; they are needed only once a screen is shown.
+    // The fonts load while the screens are made, which measure no text; they are needed only once a
+    // screen is shown. Pictures are decoded when their screen is first shown.
     auto fonts = ui::startLoadingFonts();
-    ui::decodeEmbeddedPictures();
     alive = this;
     screens_[0] = make(Form1);
     screens_[1] = make(Form2);

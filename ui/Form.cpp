@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include "Image.h"
+
 #include "Colors.h"
 #include "Dispatch.h"
 #include "Label.h"
@@ -206,6 +208,15 @@ QImage Form::snapshot() {
 void Form::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         dispatch(OnShow);
+    // Every picture of the window is ready before its first frame, so none flashes in late.
+    const QList<Image*> images = findChildren<Image*>();
+    std::vector<Picture> pictures;
+    for (const Image* image : images)
+        if (image->hasPicture())
+            pictures.push_back(image->source());
+    dispatch([&] { prepare(pictures, devicePixelRatioF()); });
+    for (Image* image : images)
+        dispatch([image] { image->preparePicture(); });
     QMainWindow::showEvent(event);
 }
 

@@ -14,6 +14,8 @@ QImage cutOutBottomLeftColour(const QImage& picture) {
     static QHash<qint64, QImage> done;
     if (auto found = done.constFind(picture.cacheKey()); found != done.constEnd())
         return *found;
+    if (picture.hasAlphaChannel() && qAlpha(picture.pixel(0, picture.height() - 1)) == 0)
+        return picture; // drawn see-through already
     QImage result = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = result.pixel(0, result.height() - 1) | 0xFF000000u;
     for (int y = 0; y < result.height(); ++y) {
@@ -30,9 +32,14 @@ Image::Image(QWidget* parent, const QString& name, QRect place) : Control(parent
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void Image::setPicture(const QImage& picture) {
-    picture_ = picture;
-    prepare();
+void Image::setPicture(const Picture& picture) {
+    source_ = picture;
+    stale_ = true;
+    update();
+}
+
+const QImage& Image::picture() const {
+    return source_.image(devicePixelRatioF());
 }
 
 void Image::loadFromFile(const QString& path) {
@@ -41,7 +48,8 @@ void Image::loadFromFile(const QString& path) {
 
 void Image::setTransparent(bool on) {
     transparent_ = on;
-    prepare();
+    stale_ = true;
+    update();
 }
 
 void Image::setCentred(bool on) {
@@ -49,18 +57,28 @@ void Image::setCentred(bool on) {
     update();
 }
 
-void Image::prepare() {
-    shown_ = transparent_ ? cutOutBottomLeftColour(picture_) : picture_;
-    update();
+void Image::preparePicture() {
+    if (!stale_ && (source_.isNull() || source_.isReady(devicePixelRatioF())))
+        return;
+    shown_ = transparent_ ? cutOutBottomLeftColour(picture()) : picture();
+    stale_ = false;
 }
 
 void Image::paintEvent(QPaintEvent*) {
+    try {
+        preparePicture();
+    } catch (const std::exception&) {
+        // Reported when the window was shown; a paint must not throw.
+        shown_ = {};
+        stale_ = false;
+    }
     if (shown_.isNull())
         return;
     QPainter painter(this);
     painter.setClipRect(rect());
+    const QSize drawn = shown_.deviceIndependentSize().toSize();
     const QPoint at =
-        centred_ ? QPoint((width() - shown_.width()) / 2, (height() - shown_.height()) / 2) : QPoint();
+        centred_ ? QPoint((width() - drawn.width()) / 2, (height() - drawn.height()) / 2) : QPoint();
     painter.drawImage(at, shown_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "Picture.h"
 
 #include <QImage>
 
@@ -18,9 +19,15 @@ class Image : public Control {
 public:
     Image(QWidget* parent, const QString& name, QRect place);
 
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
-    bool hasPicture() const { return !picture_.isNull(); }
+    // The picture is decoded or drawn when the control is first painted (its window's showing makes
+    // every picture of the window ready before that).
+    void setPicture(const Picture& picture);
+    void setPicture(const QImage& picture) { setPicture(Picture::fromImage(picture)); }
+    const Picture& source() const { return source_; }
+    const QImage& picture() const; // the pixels, made now if need be
+    bool hasPicture() const { return !source_.isNull(); }
+    // Makes the picture and its see-through cut ready to paint.
+    void preparePicture();
 
     // Reads the picture from a file (format by extension); on failure throws and keeps the old one.
     void loadFromFile(const QString& path);
@@ -34,10 +41,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void prepare();
-
-    QImage picture_;
+    Picture source_;
     QImage shown_; // the picture as drawn, with the see-through colour cut out
+    bool stale_ = true;
     bool transparent_ = false;
     bool centred_ = false;
 };

@@ -6,14 +6,10 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 
-#include <future>
-#include <vector>
 
 namespace ui {
 
@@ -26,11 +22,6 @@ QString fullPath(const QString& path) {
 [[noreturn]] void fail(const QString& path, const QString& why) {
     throw Error(QStringLiteral("Не удаётся загрузить рисунок «%1»: %2.")
                     .arg(QDir::toNativeSeparators(fullPath(path)), why));
-}
-
-QHash<QString, QImage>& embedded() {
-    static QHash<QString, QImage> cache;
-    return cache;
 }
 
 } // namespace
@@ -63,30 +54,6 @@ QImage loadPicture(const QString& path) {
             fail(path, QStringLiteral("это не рисунок BMP (%1)").arg(reader.errorString()));
     }
     return image;
-}
-
-QImage embeddedPicture(const QString& name) {
-    auto& cache = embedded();
-    if (auto found = cache.constFind(name); found != cache.constEnd())
-        return *found;
-    QImage image = loadPicture(QStringLiteral(":/assets/") + name);
-    cache.insert(name, image);
-    return image;
-}
-
-void decodeEmbeddedPictures() {
-    // The pictures are independent of each other, so they are decoded side by side.
-    std::vector<std::pair<QString, std::future<QImage>>> decoding;
-    QDirIterator files(QStringLiteral(":/assets"), QDir::Files);
-    while (files.hasNext()) {
-        const QString name = QFileInfo(files.next()).fileName();
-        if (!embedded().contains(name))
-            decoding.emplace_back(name, std::async(std::launch::async, [name] {
-                                      return loadPicture(QStringLiteral(":/assets/") + name);
-                                  }));
-    }
-    for (auto& [name, picture] : decoding)
-        embedded().insert(name, picture.get());
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // Draws every picture the program shows and writes them into one directory,
 // from which the build embeds them as resources.
 
+#include "catalogue.h"
 #include "colour_key.h"
 #include "image_writers.h"
 #include "pictures.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSet>
 
 #include <cstdio>
 #include <exception>
@@ -19,47 +21,25 @@ namespace {
 
 using namespace assetgen;
 
-enum class Kind {
-    Jpeg,
-    Bmp,      // opaque
-    KeyedBmp, // see-through where it has its bottom-left pixel's colour
-};
-
-struct Picture {
-    const char* fileName;
-    QSize size;
-    Kind kind;
-    std::function<QImage()> draw;
-};
-
 std::vector<Picture> catalogue() {
-    return {
-        {"title.jpg",
-         {1013, 679},
-         Kind::Jpeg,
-         [] {
-             return drawGearPicture({1013, 679});
-         }},
-        {"about.jpg",
-         {768, 512},
-         Kind::Jpeg,
-         [] {
-             return drawGearPicture({768, 512});
-         }},
-        {"background.bmp",
-         {1000, 800},
-         Kind::Bmp,
-         [] {
-             return drawBackground({1000, 800});
-         }},
-        {"glyph_back.bmp", {28, 28}, Kind::KeyedBmp, drawBackGlyph},
-        {"glyph_home.bmp", {28, 28}, Kind::KeyedBmp, drawHomeGlyph},
-        {"glyph_next.bmp", {28, 28}, Kind::KeyedBmp, drawNextGlyph},
-        {"tick.bmp", {32, 29}, Kind::KeyedBmp, drawTick},
-        {"pipes.bmp", {175, 175}, Kind::KeyedBmp, drawPipes},
-        {"arrow_red.bmp", {41, 49}, Kind::KeyedBmp, drawRedArrow},
-        {"ball_red.bmp", {17, 25}, Kind::KeyedBmp, drawRedBall},
-    };
+    std::vector<Picture> all;
+    for (auto part : {sharedPictures, shellPictures, theoryPictures, protectionPictures, trainerPictures,
+                      testingPictures})
+        for (Picture& picture : part())
+            all.push_back(std::move(picture));
+    return all;
+}
+
+// The resource list the build compiles into the program: every picture under :/assets/<file name>.
+QString writeResourceList(const std::vector<Picture>& pictures, const QDir& dir) {
+    QByteArray list = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/assets\">\n";
+    for (const Picture& picture : pictures)
+        list += QByteArray("  <file>") + picture.fileName + "</file>\n";
+    list += "</qresource>\n</RCC>\n";
+    QFile file(dir.filePath(QStringLiteral("pictures.qrc")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(list) != list.size())
+        return file.errorString();
+    return {};
 }
 
 // Catches drawing mistakes that would otherwise only show up on screen.
@@ -109,7 +89,17 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     int failures = 0;
-    for (const Picture& picture : catalogue()) {
+    const std::vector<Picture> pictures = catalogue();
+    QSet<QString> names;
+    for (const Picture& picture : pictures) {
+        const QString name = QString::fromLatin1(picture.fileName);
+        if (names.contains(name)) {
+            std::fprintf(stderr, "assetgen: %s is in the catalogue twice\n", picture.fileName);
+            ++failures;
+        }
+        names.insert(name);
+    }
+    for (const Picture& picture : pictures) {
         const QString problem = produce(picture, dir);
         if (!problem.isEmpty()) {
             std::fprintf(stderr, "assetgen: %s: %s\n", picture.fileName, qPrintable(problem));
@@ -121,7 +111,11 @@ int main(int argc, char** argv) {
                      qPrintable(target));
         return 1;
     }
-    std::printf("assetgen: %zu pictures in %lld ms\n", catalogue().size(),
+    if (const QString problem = writeResourceList(pictures, dir); !problem.isEmpty()) {
+        std::fprintf(stderr, "assetgen: cannot write the resource list: %s\n", qPrintable(problem));
+        return 1;
+    }
+    std::printf("assetgen: %zu pictures in %lld ms\n", pictures.size(),
                 static_cast<long long>(timer.elapsed()));
     return 0;
 }

@@ -8,7 +8,7 @@
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Pictures.h"
+#include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 
 #include "screens/protection/Unit5.h"
@@ -97,11 +97,11 @@ TForm1::TForm1() : app::Screen(1) {
 
 void TForm1::buildDesign() {
     Image1 = new ui::Image(client(), "Image1", QRect(QPoint(), designClientSize()));
-    Image1->setPicture(ui::embeddedPicture("title.jpg"));
+    Image1->setPicture(ui::Picture::embedded("title.jpg"));
     Label1 = new ui::Label(client(), "Label1", {376, 136}, titleFont, "ТАВРОЛИН ");
     Label2 = new ui::Label(client(), "Label2", {672, 168}, titleFont, "ВЕРНИДАЛ ");
 
-    const QImage tick = ui::embeddedPicture("tick.bmp");
+    const QImage tick = ui::Picture::embedded("tick.bmp").image();
     auto button = [&](const char* name, QRect place, const char* caption, const ui::FontSpec& font,
                       bool withTick) {
         auto* b = new ui::SpeedButton(client(), name, place, caption);
@@ -117,7 +117,7 @@ void TForm1::buildDesign() {
     SpeedButton2 = button("SpeedButton2", {344, 392, 209, 49}, "ТРЕНАЖЕР", mainButtonFont, true);
     SpeedButton3 = button("SpeedButton3", {624, 552, 217, 49}, "КОНТРОЛЬ", mainButtonFont, true);
     Image2 = new ui::Image(client(), "Image2", {776, 344, 193, 185});
-    Image2->setPicture(ui::embeddedPicture("pipes.bmp"));
+    Image2->setPicture(ui::Picture::embedded("pipes.bmp"));
     Image2->setTransparent(true);
     Image2->setShown(false);
     SpeedButton8 = button("SpeedButton8", {376, 256, 209, 49}, "ТРЕНАЖЕР", mainButtonFont, true);

@@ -6,7 +6,7 @@
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Pictures.h"
+#include "ui/Picture.h"
 
 #include "screens/theory/Unit13.h"
 
@@ -58,7 +58,7 @@ void TForm15::buildDesign() {
         return new ui::Label(client(), name, place, font);
     };
     auto bullet = [this](const char* name, QPoint place, const QString& picture) {
-        const QImage drawn = ui::embeddedPicture(picture);
+        const ui::Picture drawn = ui::Picture::embedded(picture);
         auto* image = new ui::Image(client(), name, QRect(place, drawn.size()));
         image->setPicture(drawn);
         image->setTransparent(true);

@@ -2,7 +2,7 @@
 
 #include "engine/RevealScript.h"
 #include "ui/Label.h"
-#include "ui/Pictures.h"
+#include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 #include "ui/Timer.h"
 
@@ -62,7 +62,7 @@ const std::vector<PlacedButton> designBars{
 // A glyph as a button draws it.
 QImage drawnGlyph(const char* file) {
     ui::SpeedButton reference(nullptr, QStringLiteral("reference"), {});
-    reference.setGlyph(ui::embeddedPicture(QString::fromLatin1(file)));
+    reference.setGlyph(ui::Picture::embedded(QString::fromLatin1(file)).image());
     return reference.glyph();
 }
 

@@ -9,7 +9,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Menu.h"
-#include "ui/Pictures.h"
+#include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 
 #include <QTest>
@@ -130,7 +130,7 @@ TEST_F(ConceptLesson, TheControlsAreBuiltAsDesigned) {
     for (const ImageRow& row : images) {
         const auto& image = control<ui::Image>(15, row.name);
         EXPECT_EQ(image.geometry(), row.place) << row.name;
-        EXPECT_EQ(image.picture(), ui::embeddedPicture(row.picture)) << row.name;
+        EXPECT_EQ(image.source(), ui::Picture::embedded(row.picture)) << row.name;
         EXPECT_TRUE(image.isTransparent()) << row.name;
         EXPECT_EQ(image.cursor().shape(), row.cursor) << row.name;
     }

@@ -2,6 +2,7 @@
 
 #include "ui/Error.h"
 #include "ui/Image.h"
+#include "ui/Picture.h"
 #include "ui/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST(Pictures, BmpFilesAreReadByTheirExtension) {
 }
 
 TEST(Pictures, TheEmbeddedJpegPicturesDecodeThroughLibjpeg) {
-    const QImage title = ui::embeddedPicture("title.jpg");
+    const QImage title = ui::Picture::embedded("title.jpg").image();
     EXPECT_EQ(title.size(), QSize(1013, 679));
 }
 

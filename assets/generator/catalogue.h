@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <functional>
+#include <vector>
+
+namespace assetgen {
+
+enum class Kind {
+    Jpeg,
+    Bmp,      // opaque
+    KeyedBmp, // see-through where it has its bottom-left pixel's colour
+};
+
+// One picture the program embeds, under its file name.
+struct Picture {
+    const char* fileName;
+    QSize size;
+    Kind kind;
+    std::function<QImage()> draw;
+};
+
+// The pictures by the part of the course that shows them; each list lives in its own file.
+std::vector<Picture> sharedPictures();     // the background and the navigation glyphs
+std::vector<Picture> shellPictures();      // the main screen and the information screens
+std::vector<Picture> theoryPictures();     // the theory lessons
+std::vector<Picture> protectionPictures(); // the protection lessons
+std::vector<Picture> trainerPictures();    // the trainer screen
+std::vector<Picture> testingPictures();    // the tests and the quiz
+
+} // namespace assetgen

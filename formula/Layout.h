@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Parser.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QSizeF>
+
+#include <vector>
+
+class QPainter;
+
+namespace formula {
+
+// Something to draw, placed relative to its line's baseline at the line's left edge.
+struct Piece {
+    enum class Kind { Text, Arrow };
+    Kind kind = Kind::Text;
+    QPointF at;
+    QString text;
+    QFont font;
+    QColor colour; // invalid: the style's colour
+    formula::Arrow arrow = Arrow::Right;
+    qreal length = 0; // arrows: along their direction
+    qreal em = 0;     // arrows: the size of the text they stand in
+};
+
+struct Box {
+    qreal width = 0;
+    qreal ascent = 0;
+    qreal descent = 0;
+    std::vector<Piece> pieces;
+};
+
+struct Laid {
+    QSizeF size;
+    std::vector<Box> lines;
+    std::vector<qreal> baselines; // from the top of the whole formula
+    qreal margin = 0;
+};
+
+Laid layOut(const Row& row, const QFont& font);
+void drawLaid(QPainter& painter, const Laid& laid, QPointF topLeft, const QColor& colour,
+              Qt::Alignment alignment);
+
+} // namespace formula

@@ -1,0 +1,136 @@
+#include "Picture.h"
+
+#include "Error.h"
+#include "Pictures.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+
+#include <algorithm>
+#include <future>
+#include <mutex>
+
+namespace ui {
+
+struct Picture::Source {
+    QString key;
+    QSize size;
+    std::function<QImage(qreal)> make;
+    QString description;
+    bool decodedAnywhere = false; // decoding needs no font or painter, so any thread may do it
+    std::mutex guard;             // prepare() may decode on a worker thread
+    QImage image;                 // made at `ratio`
+    qreal ratio = 0;
+};
+
+namespace {
+
+QHash<QString, std::shared_ptr<Picture::Source>>& known() {
+    static QHash<QString, std::shared_ptr<Picture::Source>> sources;
+    return sources;
+}
+
+} // namespace
+
+Picture Picture::embedded(const QString& name) {
+    const QString key = QStringLiteral(":/assets/") + name;
+    if (auto found = known().constFind(key); found != known().constEnd())
+        return Picture(*found);
+    if (!QFile::exists(key))
+        throw Error(QStringLiteral("В программе нет рисунка «%1».").arg(name));
+    // Reading the header alone tells the size; the pixels wait until a screen shows them.
+    const QSize size = QImageReader(key).size();
+    auto source = std::make_shared<Source>();
+    source->key = key;
+    source->size = size;
+    source->make = [key](qreal) { return loadPicture(key); };
+    source->decodedAnywhere = true;
+    known().insert(key, source);
+    return Picture(source);
+}
+
+Picture Picture::drawn(const QString& key, QSize size, std::function<QImage(qreal)> draw) {
+    const QString fullKey = QStringLiteral("drawn:") + key;
+    if (auto found = known().constFind(fullKey); found != known().constEnd())
+        return Picture(*found);
+    auto source = std::make_shared<Source>();
+    source->key = fullKey;
+    source->size = size;
+    source->make = std::move(draw);
+    known().insert(fullKey, source);
+    return Picture(source);
+}
+
+Picture Picture::fromImage(const QImage& image) {
+    auto source = std::make_shared<Source>();
+    source->key = QStringLiteral("image:%1").arg(image.cacheKey());
+    source->size = image.size() / image.devicePixelRatio();
+    source->image = image;
+    source->ratio = image.devicePixelRatio();
+    source->make = [image](qreal) { return image; };
+    return Picture(source);
+}
+
+QSize Picture::size() const {
+    return source_ ? source_->size : QSize();
+}
+
+QString Picture::key() const {
+    return source_ ? source_->key : QString();
+}
+
+QString Picture::description() const {
+    return source_ ? source_->description : QString();
+}
+
+Picture& Picture::describedAs(const QString& words) {
+    if (source_)
+        source_->description = words;
+    return *this;
+}
+
+const QImage& Picture::image(qreal devicePixelRatio) const {
+    static const QImage none;
+    if (!source_)
+        return none;
+    const std::lock_guard lock(source_->guard);
+    // A picture made for a finer screen serves a coarser one as it is.
+    if (source_->image.isNull() || source_->ratio < devicePixelRatio) {
+        source_->image = source_->make(devicePixelRatio);
+        source_->ratio = devicePixelRatio;
+    }
+    return source_->image;
+}
+
+bool Picture::isReady(qreal devicePixelRatio) const {
+    if (!source_)
+        return true;
+    const std::lock_guard lock(source_->guard);
+    return !source_->image.isNull() && source_->ratio >= devicePixelRatio;
+}
+
+void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio) {
+    std::vector<const Picture*> decoded;
+    std::vector<const Picture*> drawnHere;
+    for (const Picture& picture : pictures) {
+        if (picture.isReady(devicePixelRatio))
+            continue;
+        auto& list = picture.source_->decodedAnywhere ? decoded : drawnHere;
+        if (std::none_of(list.begin(), list.end(), [&](const Picture* p) { return *p == picture; }))
+            list.push_back(&picture);
+    }
+    // One worker decodes beside this thread, which meanwhile draws what needs fonts and painters.
+    std::future<void> worker;
+    if (!decoded.empty())
+        worker = std::async(std::launch::async, [&decoded, devicePixelRatio] {
+            for (const Picture* picture : decoded)
+                picture->image(devicePixelRatio);
+        });
+    for (const Picture* picture : drawnHere)
+        picture->image(devicePixelRatio);
+    if (worker.valid())
+        worker.get();
+}
+
+} // namespace ui

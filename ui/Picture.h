@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+// A picture as the screens name it: its size is known at once, its pixels are decoded or drawn the
+// first time a control needs them, and every control that shows the same picture shares them.
+class Picture {
+public:
+    Picture() = default;
+    // A picture embedded in the executable as ":/assets/<name>"; throws ui::Error if there is none.
+    static Picture embedded(const QString& name);
+    // A picture drawn on demand at `size` (times the device pixel ratio it is asked for). Pictures
+    // made with the same key are one picture.
+    static Picture drawn(const QString& key, QSize size, std::function<QImage(qreal devicePixelRatio)> draw);
+    // A picture that is there already (a film frame read from a file).
+    static Picture fromImage(const QImage& image);
+
+    bool isNull() const { return !source_; }
+    QSize size() const;
+    QString key() const;
+    // What the picture shows, in words, for screen readers; empty where nobody said.
+    QString description() const;
+    Picture& describedAs(const QString& words);
+
+    // The pixels, decoded or drawn now if they are not yet.
+    const QImage& image(qreal devicePixelRatio = 1.0) const;
+    bool isReady(qreal devicePixelRatio = 1.0) const;
+
+    bool operator==(const Picture& other) const { return source_ == other.source_; }
+
+    struct Source;
+
+private:
+    friend void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio);
+    explicit Picture(std::shared_ptr<Source> source) : source_(std::move(source)) {}
+    std::shared_ptr<Source> source_;
+};
+
+// Makes ready, side by side on at most two threads, the pictures that are not ready yet.
+void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio = 1.0);
+
+} // namespace ui
