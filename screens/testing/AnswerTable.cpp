@@ -60,11 +60,11 @@ ui::Panel* makeRadioPanel(QWidget* parent, const char* name, QRect place, const 
     return panel;
 }
 
-ui::Image* makePicture(QWidget* parent, const char* name, QPoint place, const QString& file) {
+ui::Image* makePicture(QWidget* parent, const char* name, QPoint place, const QString& file, Ground ground) {
     const ui::Picture picture = ui::Picture::embedded(file);
     auto* image = new ui::Image(parent, QString::fromUtf8(name), QRect(place, picture.size()));
     image->setPicture(picture);
-    image->setTransparent(true);
+    image->setTransparent(ground == Ground::SeeThrough);
     return image;
 }
 

@@ -48,8 +48,11 @@ ui::FontSpec formulaIn(QRect box, const QColor& colour);
 void make(QWidget* parent, const std::vector<Item>& items);
 // A borderless panel that holds one question's radio buttons, so that they are a group of their own.
 ui::Panel* makeRadioPanel(QWidget* parent, const char* name, QRect place, const QColor& colour);
-// A see-through embedded picture at its own size.
-ui::Image* makePicture(QWidget* parent, const char* name, QPoint place, const QString& file);
+// An embedded picture at its own size, see-through where it has its bottom-left pixel's colour
+// unless it is `opaque`.
+enum class Ground { SeeThrough, Opaque };
+ui::Image* makePicture(QWidget* parent, const char* name, QPoint place, const QString& file,
+                       Ground ground = Ground::SeeThrough);
 
 // The control with that design name on the screen; a name the screen lacks is a fault of its design
 // tables, so it throws rather than letting an answer go unseen.

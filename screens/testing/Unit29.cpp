@@ -110,7 +110,7 @@ const QuizQuestion* questionOf(int number) {
 } // namespace
 
 TForm29::TForm29() : app::Screen(29) {
-    makePicture(client(), "Image7", {48, 0}, QStringLiteral("activity_series.bmp"));
+    makePicture(client(), "Image7", {48, 0}, QStringLiteral("activity_series.bmp"), Ground::Opaque);
     auto* back = makePicture(client(), "Image2", {728, 592}, QStringLiteral("arrow_back_green.bmp"));
     back->setCursor(Qt::PointingHandCursor);
     back->OnClick = [this] { Image2Click(); };
@@ -124,9 +124,8 @@ TForm29::TForm29() : app::Screen(29) {
     }
     // The faces are pictures on a white ground of their own, not see-through.
     for (const QuizQuestion& q : questions) {
-        makePicture(client(), q.smilingFace, q.facePlace, QStringLiteral("face_smiling.bmp"))
-            ->setTransparent(false);
-        makePicture(client(), q.sadFace, q.facePlace, QStringLiteral("face_sad.bmp"))->setTransparent(false);
+        makePicture(client(), q.smilingFace, q.facePlace, QStringLiteral("face_smiling.bmp"), Ground::Opaque);
+        makePicture(client(), q.sadFace, q.facePlace, QStringLiteral("face_sad.bmp"), Ground::Opaque);
     }
 
     for (const QuizQuestion& q : questions) {
