@@ -50,7 +50,7 @@ struct Formula {
 const Formula formulas[] = {
     {"Image2", {344, 104, 65, 57},  "CO_2",                   22, Qt::AlignCenter},
     {"Image3", {520, 112, 57, 41},  "SO_2",                   22, Qt::AlignCenter},
-    {"Image4", {208, 312, 281, 65}, "4Fe + 3O_2 -> 2Fe_2O_3", 26, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Image4", {208, 312, 281, 65}, "4Fe + 3O_2 -> 2Fe_2O_3", 22, Qt::AlignLeft | Qt::AlignVCenter},
 };
 // clang-format on
 
