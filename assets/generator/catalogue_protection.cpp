@@ -16,8 +16,8 @@ std::vector<Picture> protectionPictures() {
         {"brace_up.bmp", {154, 72}, Kind::KeyedBmp, drawBraceUp},
         {"scratched_zinc_on_iron.bmp", {300, 231}, Kind::Bmp, drawScratchedZincOnIron},
         {"scratched_tin_on_iron.bmp", {300, 234}, Kind::Bmp, drawScratchedTinOnIron},
-        {"cathodic_protection.bmp", {250, 225}, Kind::Bmp, drawCathodicProtection},
-        {"protector_protection.bmp", {434, 365}, Kind::Bmp, drawProtectorProtection},
+        {"cathodic_protection_scheme.bmp", {250, 225}, Kind::Bmp, drawCathodicProtectionScheme},
+        {"protector_pipe_in_soil.bmp", {434, 365}, Kind::Bmp, drawProtectorPipeInSoil},
     };
 }
 

@@ -66,7 +66,7 @@ void joint(QPainter& p, QPointF at) {
 
 } // namespace
 
-QImage drawCathodicProtection() {
+QImage drawCathodicProtectionScheme() {
     QImage picture(250, 225, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
@@ -143,7 +143,7 @@ QImage drawCathodicProtection() {
     return picture;
 }
 
-QImage drawProtectorProtection() {
+QImage drawProtectorPipeInSoil() {
     QImage picture(434, 365, QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

@@ -58,7 +58,7 @@ void TForm11::buildDesign() {
     Label6 = addLabel(on, "Label6", {16, 112}, line);
     Label7 = addLabel(on, "Label7", {16, 136}, line);
     Label8 = addLabel(on, "Label8", {16, 160}, line);
-    Image2 = addPicture(on, "Image2", {600, 24, 249, 225}, QStringLiteral("cathodic_protection.bmp"), false); // 250 × 225
+    Image2 = addPicture(on, "Image2", {600, 24, 249, 225}, QStringLiteral("cathodic_protection_scheme.bmp"), false); // 250 × 225
     SpeedButton4 = addButton(on, "SpeedButton4", {8, 192, 273, 33}, QStringLiteral("Протекторная защита"), link, false);
     // clang-format on
 }

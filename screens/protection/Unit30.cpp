@@ -24,6 +24,6 @@ void TForm30::buildDesign() {
     Label4 = addLabel(on, "Label4", {8, 152}, line, QStringLiteral("активным металлом) проводником электрического тока."));
     Label5 = addLabel(on, "Label5", {8, 208}, line, QStringLiteral("При коррозии протектор служит анодом и разрушается,"));
     Label6 = addLabel(on, "Label6", {8, 232}, line, QStringLiteral("предохраняя этим защищаемую конструкцию от разрушения."));
-    Image8 = addPicture(on, "Image8", {604, 8, 389, 369}, QStringLiteral("protector_protection.bmp"), false); // 434 × 365
+    Image8 = addPicture(on, "Image8", {604, 8, 389, 369}, QStringLiteral("protector_pipe_in_soil.bmp"), false); // 434 × 365
     // clang-format on
 }
