@@ -157,6 +157,24 @@ TEST_F(CellFilm, TheFramesComeFromBesideTheExecutableWhateverTheCurrentDirectory
     QDir::setCurrent(before);
 }
 
+// The frames the build writes beside the program: the cell of the trainer's picture at rest, then
+// sixteen frames of it working, each one moving on from the one before.
+TEST(CellFilmFrames, TheBuildWritesSeventeenFramesOfTheCellBesideTheExecutable) {
+    const QDir film(QDir(QCoreApplication::applicationDirPath()).filePath("Фильмы"));
+    const QImage still = ui::Picture::embedded("cell.bmp").image().convertToFormat(QImage::Format_RGB32);
+    QImage previous;
+    for (const QString& file : frameFiles) {
+        SCOPED_TRACE(file.toStdString());
+        const QImage frame = ui::loadPicture(film.filePath(file)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(frame.size(), QSize(241, 161));
+        if (file == "00.bmp")
+            EXPECT_EQ(frame, still); // rewind shows the cell as the picture showed it
+        else
+            EXPECT_NE(frame, previous);
+        previous = frame;
+    }
+}
+
 // A frame that cannot be read ends the pass where it stands, with one report naming its path.
 struct BrokenFrame {
     const char* what;

@@ -59,21 +59,52 @@ TEST_F(Trainer, TheActivityRowRunsFromTheMostActiveMetalToTheNoblestWithHydrogen
 }
 
 // Every couple of the fifteen metals, each judged twice: once as the anode is picked with the
-// cathode chosen, once as the cathode is picked with the anode chosen.
+// cathode chosen, once as the cathode is picked with the anode chosen. The picks follow one another
+// as a student's would, so each is checked against what was on screen just before it: a right
+// couple shows the cell and leaves earlier feedback as it stands.
 TEST_F(Trainer, EveryCoupleIsJudgedByTheSeriesInBothPickOrders) {
     openTrainer();
-    for (const auto& [anode, anodeRank] : seriesRank) {
-        for (const auto& [cathode, cathodeRank] : seriesRank) {
-            const bool right = anodeRank < cathodeRank;
-            SCOPED_TRACE((anode + " | " + cathode).toStdString());
-            pickCathode(cathode); // judged with whatever anode is chosen; set-up only
-            reopen();
-            pickAnode(anode);
-            expectOutcome(right ? Outcome::Right : Outcome::WrongAnode, anode, cathode);
-            reopen();
-            pickCathode(cathode);
-            expectOutcome(right ? Outcome::Right : Outcome::WrongCathode, anode, cathode);
-            reopen();
+    struct Feedback {
+        bool headline, anodeLine, cathodeLine, pointer;
+        bool operator==(const Feedback&) const = default;
+    };
+    auto feedback = [this] {
+        return Feedback{shown("Label7"), shown("Label8"), shown("Label10"), shown("Label9")};
+    };
+    QString anode;
+    QString cathode;
+    auto pick = [&](bool anodePick, const QString& metal) {
+        if (anodePick) {
+            chooseAnode();
+            anode = metal;
+        } else {
+            chooseCathode();
+            cathode = metal;
+        }
+        const Feedback before = feedback();
+        const bool cellBefore = cellShown();
+        clickMetal(metal);
+        SCOPED_TRACE(
+            (QString(anodePick ? "anode pick " : "cathode pick ") + anode + " | " + cathode).toStdString());
+        EXPECT_EQ(caption("Label5"), anode);
+        EXPECT_EQ(caption("Label6"), cathode);
+        EXPECT_EQ(caption(anodePick ? "Label16" : "Label17"), metal);
+        if (anode.isEmpty() || cathode.isEmpty()) {
+            EXPECT_EQ(feedback(), before);
+            EXPECT_EQ(cellShown(), cellBefore);
+        } else if (seriesRank.at(anode) < seriesRank.at(cathode)) {
+            EXPECT_TRUE(cellShown());
+            EXPECT_EQ(feedback(), before);
+        } else {
+            EXPECT_FALSE(cellShown());
+            EXPECT_EQ(feedback(), (Feedback{true, anodePick, !anodePick, true}));
+        }
+    };
+    for (const auto& [a, anodeRank] : seriesRank) {
+        for (const auto& [c, cathodeRank] : seriesRank) {
+            pick(false, c); // judged with the anode of the couple before
+            pick(true, a);
+            pick(false, c);
             if (HasFailure())
                 return;
         }
