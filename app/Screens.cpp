@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "NavigationBar.h"
+#include "People.h"
 #include "SectionMenu.h"
 
 #include "screens/protection/Unit10.h"
@@ -104,6 +105,7 @@ ScreenSet::ScreenSet() {
     // The fonts load while the screens are made, which measure no text; they are needed only once a
     // screen is shown. Pictures are decoded when their screen is first shown.
     auto fonts = ui::startLoadingFonts();
+    loadCredits();
     alive = this;
     screens_[0] = make(Form1);
     screens_[1] = make(Form2);
