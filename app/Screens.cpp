@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include "Keyboard.h"
 #include "NavigationBar.h"
 #include "People.h"
 #include "SectionMenu.h"
@@ -42,6 +43,7 @@
 #include "screens/theory/Unit37.h"
 #include "screens/trainer/Unit16.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 
 TForm1* Form1 = nullptr;
@@ -95,6 +97,7 @@ template <typename T> Screen* make(T*& reference) {
     reference = new T;
     installSectionMenu(*reference);
     installNavigationBar(*reference);
+    installKeyboard(*reference);
     reference->runOnCreate();
     return reference;
 }
@@ -106,6 +109,7 @@ ScreenSet::ScreenSet() {
     // screen is shown. Pictures are decoded when their screen is first shown.
     auto fonts = ui::startLoadingFonts();
     loadCredits();
+    ui::installAccessibility();
     alive = this;
     screens_[0] = make(Form1);
     screens_[1] = make(Form2);

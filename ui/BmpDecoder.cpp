@@ -1,13 +1,21 @@
 #include "BmpDecoder.h"
 
+#include "PictureLimits.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QtEndian>
 
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 namespace ui {
 
 namespace {
+
+constexpr int kFileHeaderBytes = 14;
+constexpr int kCoreHeaderBytes = 12; // the oldest kind of info header, with 16-bit sizes
+constexpr int kInfoHeaderBytes = 40;
 
 template <typename T> T field(const QByteArray& data, int offset) {
     T value;
@@ -15,38 +23,104 @@ template <typename T> T field(const QByteArray& data, int offset) {
     return qFromLittleEndian(value);
 }
 
+struct BmpHeader {
+    std::uint32_t pixelsAt = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0; // negative for rows stored top-down
+    int bits = 0;
+    std::uint32_t compression = 0;
+};
+
+bool readHeader(const QByteArray& data, BmpHeader& header, QString& why) {
+    if (data.size() < kFileHeaderBytes + 4 || data[0] != 'B' || data[1] != 'M') {
+        why = QStringLiteral("это не рисунок BMP");
+        return false;
+    }
+    const auto infoSize = field<std::uint32_t>(data, 14);
+    const qsizetype needed =
+        kFileHeaderBytes + (infoSize == kCoreHeaderBytes ? kCoreHeaderBytes : kInfoHeaderBytes);
+    if ((infoSize != kCoreHeaderBytes && infoSize < kInfoHeaderBytes) || data.size() < needed) {
+        why = QStringLiteral("заголовок рисунка BMP испорчен или обрезан");
+        return false;
+    }
+    header.pixelsAt = field<std::uint32_t>(data, 10);
+    if (infoSize == kCoreHeaderBytes) {
+        header.width = field<std::uint16_t>(data, 18);
+        header.height = field<std::uint16_t>(data, 20);
+        header.bits = field<std::uint16_t>(data, 24);
+    } else {
+        // Widened before any arithmetic: a height of -2^31 has no positive counterpart in 32 bits.
+        header.width = field<std::int32_t>(data, 18);
+        header.height = field<std::int32_t>(data, 22);
+        header.bits = field<std::uint16_t>(data, 28);
+        header.compression = field<std::uint32_t>(data, 30);
+    }
+    return checkPictureSize(header.width, header.height < 0 ? -header.height : header.height, why);
+}
+
+// Uncompressed 24- and 32-bit rows hold blue, green, red (and an unused byte) in that order: a
+// row of either is one copy into the matching image format.
+QImage copyRows(const QByteArray& data, const BmpHeader& header, QString& why) {
+    const int width = static_cast<int>(header.width);
+    const int height = static_cast<int>(header.height < 0 ? -header.height : header.height);
+    const int bytesPerPixel = header.bits / 8;
+    const qsizetype rowBytes = qsizetype(width) * bytesPerPixel;
+    const qsizetype stride = (rowBytes + 3) & ~qsizetype(3);
+    if (header.pixelsAt > std::uint32_t(data.size()) ||
+        data.size() - qsizetype(header.pixelsAt) < stride * height) {
+        why = QStringLiteral("файл обрезан: в нём нет всех строк рисунка %1 × %2").arg(width).arg(height);
+        return {};
+    }
+    QImage image(width, height, header.bits == 24 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+    if (image.isNull()) {
+        why = QStringLiteral("не хватает памяти для рисунка %1 × %2").arg(width).arg(height);
+        return {};
+    }
+    const auto* pixels = reinterpret_cast<const uchar*>(data.constData()) + header.pixelsAt;
+    for (int row = 0; row < height; ++row) {
+        const int stored = header.height > 0 ? height - 1 - row : row;
+        std::memcpy(image.scanLine(row), pixels + stride * stored, static_cast<std::size_t>(rowBytes));
+    }
+    if (header.bits == 32) {
+        // The fourth byte is unused in this kind of file and may hold anything; an opaque image
+        // needs it full.
+        for (int row = 0; row < height; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+            for (int x = 0; x < width; ++x)
+                line[x] |= 0xFF000000u;
+        }
+        return image;
+    }
+    QImage converted = image.convertToFormat(QImage::Format_RGB32);
+    if (converted.isNull())
+        why = QStringLiteral("не хватает памяти для рисунка %1 × %2").arg(width).arg(height);
+    return converted;
+}
+
 } // namespace
 
-QImage decodePlainBmp(const QByteArray& data) {
-    constexpr int fileHeader = 14;
-    if (data.size() < fileHeader + 40 || data[0] != 'B' || data[1] != 'M')
+QSize readBmpSize(const QByteArray& data, QString& why) {
+    BmpHeader header;
+    if (!readHeader(data, header, why))
         return {};
-    const auto pixelsAt = field<quint32>(data, 10);
-    const auto infoSize = field<quint32>(data, 14);
-    const auto width = field<qint32>(data, 18);
-    const auto signedHeight = field<qint32>(data, 22);
-    const auto planes = field<quint16>(data, 26);
-    const auto bits = field<quint16>(data, 28);
-    const auto compression = field<quint32>(data, 30);
-    if (infoSize < 40 || planes != 1 || compression != 0 || (bits != 24 && bits != 32))
-        return {};
-    if (width <= 0 || width > 16384 || signedHeight == 0 || std::abs(signedHeight) > 16384)
-        return {};
-    const int height = std::abs(signedHeight);
-    const qsizetype stride = ((qsizetype(width) * bits + 31) / 32) * 4;
-    if (pixelsAt > quint32(data.size()) || qsizetype(data.size()) - pixelsAt < stride * height)
-        return {};
+    return QSize(static_cast<int>(header.width),
+                 static_cast<int>(header.height < 0 ? -header.height : header.height));
+}
 
-    QImage image(width, height, QImage::Format_RGB32);
-    const int bytesPerPixel = bits / 8;
-    for (int row = 0; row < height; ++row) {
-        // Rows are stored bottom-up unless the height is negative.
-        const int stored = signedHeight > 0 ? height - 1 - row : row;
-        const auto* in = reinterpret_cast<const uchar*>(data.constData()) + pixelsAt + stride * stored;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int x = 0; x < width; ++x, in += bytesPerPixel)
-            out[x] = qRgb(in[2], in[1], in[0]);
-    }
+QImage decodeBmp(const QByteArray& data, QString& why) {
+    BmpHeader header;
+    if (!readHeader(data, header, why))
+        return {};
+    if (header.compression == 0 && (header.bits == 24 || header.bits == 32))
+        return copyRows(data, header, why);
+
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "bmp");
+    QImage image = reader.read();
+    if (image.isNull())
+        why = QStringLiteral("рисунок BMP испорчен или этот его вид не поддерживается (%1)")
+                  .arg(reader.errorString());
     return image;
 }
 

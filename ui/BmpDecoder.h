@@ -2,11 +2,19 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
+#include <QString>
 
 namespace ui {
 
-// Reads the common kind of BMP file, uncompressed with 24 or 32 bits a pixel, in one pass. Returns a
-// null image for any other kind, which Qt's general reader then handles.
-QImage decodePlainBmp(const QByteArray& data);
+// The size a BMP file's header declares, checked against the largest picture we accept before
+// anything is allocated. An invalid size, with `why` saying what is wrong, for a header that is
+// broken or too large.
+QSize readBmpSize(const QByteArray& data, QString& why);
+
+// Decodes a BMP file. The common kind (uncompressed, 24 or 32 bits a pixel) is copied row by row;
+// other kinds go to Qt's reader once the header has passed the same checks. A null image, with
+// `why` set, for anything broken, truncated or too large.
+QImage decodeBmp(const QByteArray& data, QString& why);
 
 } // namespace ui

@@ -54,6 +54,13 @@ public:
     void Close();
     void ShowModal(); // shown with every other window blocked until it is hidden again
 
+    // Escape closes the window, as it closes a dialog on every desktop.
+    void setClosesOnEscape(bool on) { closesOnEscape_ = on; }
+    bool closesOnEscape() const { return closesOnEscape_; }
+
+    // Opens the window's menu bar at its first menu, for the keyboard (F10, Alt).
+    void openMenuBar();
+
     void setMainWindow(bool on) { main_ = on; }
     bool isMainWindow() const { return main_; }
     // The main window was closed: the run is ending, and nothing brings it back.
@@ -77,6 +84,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QSize designWindowSize() const; // client area plus menu bar
@@ -96,6 +105,8 @@ private:
     bool ending_ = false;
     bool placed_ = false;
     bool menuWanted_ = false;
+    bool closesOnEscape_ = false;
+    bool altAlone_ = false; // Alt pressed and nothing else since
 };
 
 } // namespace ui

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QImageReader>
 
 #include <algorithm>
 #include <future>
@@ -40,7 +39,7 @@ Picture Picture::embedded(const QString& name) {
     if (!QFile::exists(key))
         throw Error(QStringLiteral("В программе нет рисунка «%1».").arg(name));
     // Reading the header alone tells the size; the pixels wait until a screen shows them.
-    const QSize size = QImageReader(key).size();
+    const QSize size = readPictureSize(key);
     auto source = std::make_shared<Source>();
     source->key = key;
     source->size = size;

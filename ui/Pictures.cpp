@@ -4,16 +4,16 @@
 #include "Error.h"
 #include "JpegDecoder.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-
+#include <QResource>
 
 namespace ui {
 
 namespace {
+
+enum class Format { Bmp, Jpeg };
 
 QString fullPath(const QString& path) {
     return path.startsWith(QLatin1Char(':')) ? path : QFileInfo(path).absoluteFilePath();
@@ -24,36 +24,62 @@ QString fullPath(const QString& path) {
                     .arg(QDir::toNativeSeparators(fullPath(path)), why));
 }
 
-} // namespace
-
-QImage loadPicture(const QString& path) {
+Format formatOf(const QString& path) {
     const QString extension = QFileInfo(path).suffix().toLower();
-    const bool isJpeg = extension == QLatin1String("jpg") || extension == QLatin1String("jpeg");
-    if (!isJpeg && extension != QLatin1String("bmp"))
-        fail(path, QStringLiteral("неизвестный формат файла «.%1»").arg(extension));
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
+        return Format::Jpeg;
+    if (extension == QLatin1String("bmp"))
+        return Format::Bmp;
+    fail(path, QStringLiteral("неизвестный формат файла «.%1»").arg(extension));
+}
 
+// The file's bytes. Embedded pictures are stored uncompressed and read in place, without a copy.
+QByteArray contents(const QString& path) {
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
+            resource.data())
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    }
     QFile file(path);
     if (!file.exists())
         fail(path, QStringLiteral("файл не найден"));
     if (!file.open(QIODevice::ReadOnly))
         fail(path, file.errorString());
-    const QByteArray data = file.readAll();
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        fail(path, file.errorString());
+    return data;
+}
 
-    QImage image;
-    if (isJpeg) {
-        QString why;
-        image = decodeJpeg(data, why);
-        if (image.isNull())
-            fail(path, why.isEmpty() ? QStringLiteral("это не рисунок JPEG") : why);
-    } else if (image = decodePlainBmp(data); image.isNull()) {
-        QBuffer buffer;
-        buffer.setData(data);
-        QImageReader reader(&buffer, "bmp");
-        image = reader.read();
-        if (image.isNull())
-            fail(path, QStringLiteral("это не рисунок BMP (%1)").arg(reader.errorString()));
-    }
+} // namespace
+
+QImage decodePicture(const QByteArray& data, const QString& path) {
+    const Format format = formatOf(path);
+    QString why;
+    QImage image = format == Format::Jpeg ? decodeJpeg(data, why) : decodeBmp(data, why);
+    if (image.isNull())
+        fail(path, why.isEmpty() ? QStringLiteral("рисунок не читается") : why);
     return image;
+}
+
+QSize decodePictureSize(const QByteArray& data, const QString& path) {
+    const Format format = formatOf(path);
+    QString why;
+    const QSize size = format == Format::Jpeg ? readJpegSize(data, why) : readBmpSize(data, why);
+    if (!size.isValid())
+        fail(path, why.isEmpty() ? QStringLiteral("рисунок не читается") : why);
+    return size;
+}
+
+QImage loadPicture(const QString& path) {
+    formatOf(path); // an unknown kind of file is refused before it is read
+    return decodePicture(contents(path), path);
+}
+
+QSize readPictureSize(const QString& path) {
+    formatOf(path);
+    return decodePictureSize(contents(path), path);
 }
 
 } // namespace ui

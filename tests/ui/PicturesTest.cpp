@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <climits>
 
 namespace {
 
@@ -66,6 +69,130 @@ TEST(Pictures, EveryFailureNamesTheFullPathAndWhatIsWrong) {
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.named))) << text.toStdString();
     }
     QDir::setCurrent(previous.path());
+}
+
+// A 24-bit BMP header for a picture of the given size followed by `pixelBytes` bytes of pixels.
+QByteArray bmp(qint32 width, qint32 height, int pixelBytes, quint16 bits = 24) {
+    QByteArray data(54, '\0');
+    auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, data.data() + at); };
+    auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, data.data() + at); };
+    data[0] = 'B';
+    data[1] = 'M';
+    put32(2, quint32(54 + pixelBytes));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(width));
+    put32(22, quint32(height));
+    put16(26, 1);
+    put16(28, bits);
+    return data + QByteArray(pixelBytes, '\x7f');
+}
+
+QByteArray embeddedBytes(const QString& name) {
+    QFile file(":/assets/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The title picture with the size in its frame header replaced.
+QByteArray jpegClaiming(quint16 width, quint16 height) {
+    QByteArray data = embeddedBytes("title.jpg");
+    for (qsizetype at = 2; at + 9 < data.size(); ++at) {
+        const auto marker = uchar(data[at + 1]);
+        if (uchar(data[at]) == 0xFF && (marker == 0xC0 || marker == 0xC1 || marker == 0xC2)) {
+            qToBigEndian(height, data.data() + at + 5);
+            qToBigEndian(width, data.data() + at + 7);
+            return data;
+        }
+    }
+    return {};
+}
+
+// The JPEG's header up to the start of its first scan and a few bytes of the scan: all that a
+// decoder reads before it allocates the picture.
+QByteArray headerOnly(const QByteArray& jpeg) {
+    for (qsizetype at = 2; at + 4 < jpeg.size(); ++at)
+        if (uchar(jpeg[at]) == 0xFF && uchar(jpeg[at + 1]) == 0xDA)
+            return jpeg.left(at + 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2) + 16);
+    return {};
+}
+
+TEST(Pictures, DamagedAndHostileFilesAreRefusedWithThePathAndWhatIsWrong) {
+    const QByteArray title = embeddedBytes("title.jpg");
+    ASSERT_GT(title.size(), 1000);
+    struct Case {
+        const char* what;
+        const char* file;
+        QByteArray data;
+        QString reason;
+    };
+    const std::vector<Case> cases{
+        {"a height of -2^31", "0.bmp", bmp(4, INT_MIN, 64), "больше самого большого"},
+        {"a zero width", "1.bmp", bmp(0, 4, 64), "неверный размер"},
+        {"a picture wider than any we accept", "2.bmp", bmp(8193, 1, 64), "больше самого большого"},
+        {"a picture taller than any we accept", "3.bmp", bmp(1, -9000, 64), "больше самого большого"},
+        {"rows missing at the end", "4.bmp", bmp(100, 100, 100 * 300 - 1), "обрезан"},
+        {"rows missing at the end, 32 bits", "5.bmp", bmp(10, 10, 399, 32), "обрезан"},
+        {"a header cut short", "6.bmp", bmp(10, 10, 0).left(30), "заголовок"},
+        {"a forged frame header claiming 65500 × 65500", "huge.jpg", headerOnly(jpegClaiming(65500, 65500)),
+         "больше самого большого"},
+        {"a forged frame header claiming 8192 × 8192", "large.jpg", headerOnly(jpegClaiming(8192, 8192)),
+         "обрезан"},
+        {"a JPEG cut in half", "half.jpg", title.left(title.size() / 2), "обрезан"},
+        {"a JPEG cut after its header", "header.jpeg", title.left(700), "обрезан"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(c.file);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.data);
+        file.close();
+        const QString text = errorOf(path);
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+    }
+}
+
+TEST(Pictures, TheSizeIsReadFromTheHeaderWithTheSameChecks) {
+    EXPECT_EQ(ui::decodePictureSize(bmp(3, -2, 24), "a.bmp"), QSize(3, 2));
+    EXPECT_EQ(ui::decodePictureSize(jpegClaiming(8192, 17), "a.jpg"), QSize(8192, 17));
+    EXPECT_EQ(ui::readPictureSize(":/assets/title.jpg"), QSize(1013, 679));
+    EXPECT_THROW(ui::decodePictureSize(bmp(3, INT_MIN, 24), "a.bmp"), ui::Error);
+    EXPECT_THROW(ui::decodePictureSize(jpegClaiming(8193, 17), "a.jpg"), ui::Error);
+    EXPECT_THROW(ui::decodePictureSize("BM", "a.bmp"), ui::Error);
+}
+
+TEST(Pictures, BmpRowsAreReadInTheirStoredOrderFromEveryCommonLayout) {
+    // Two rows of two pixels: the first row stored is the bottom one unless the height is negative.
+    struct Case {
+        qint32 height;
+        quint16 bits;
+    };
+    for (const Case c : {Case{2, 24}, Case{-2, 24}, Case{2, 32}, Case{-2, 32}}) {
+        SCOPED_TRACE(testing::Message() << c.height << " rows, " << c.bits << " bits");
+        const int bytes = c.bits / 8;
+        const int stride = (2 * bytes + 3) & ~3;
+        QByteArray data = bmp(2, c.height, 2 * stride, c.bits);
+        auto pixel = [&](int storedRow, int x, QRgb colour) {
+            char* at = data.data() + 54 + storedRow * stride + x * bytes;
+            at[0] = char(qBlue(colour));
+            at[1] = char(qGreen(colour));
+            at[2] = char(qRed(colour));
+            if (bytes == 4)
+                at[3] = 0; // the unused byte; the picture is opaque whatever it holds
+        };
+        pixel(0, 0, 0x102030);
+        pixel(0, 1, 0x405060);
+        pixel(1, 0, 0x708090);
+        pixel(1, 1, 0xA0B0C0);
+        const QImage image = ui::decodePicture(data, "x.bmp");
+        const int firstStored = c.height > 0 ? 1 : 0;
+        EXPECT_EQ(image.pixel(0, firstStored), 0xFF102030u);
+        EXPECT_EQ(image.pixel(1, firstStored), 0xFF405060u);
+        EXPECT_EQ(image.pixel(0, 1 - firstStored), 0xFF708090u);
+        EXPECT_EQ(image.pixel(1, 1 - firstStored), 0xFFA0B0C0u);
+    }
 }
 
 TEST(Pictures, ATransparentPictureDropsTheColourOfItsBottomLeftPixel) {
