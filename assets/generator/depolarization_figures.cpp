@@ -48,10 +48,23 @@ QFont sans(int pixels, bool bold = false) {
 }
 
 // A label of the figure through the course's one typesetter, so that its formulas have real
-// subscripts and charges.
+// subscripts and charges. It is always set at its font's size: where the box is smaller than the
+// label, the box grows about its aligned edge or centre instead of the label shrinking.
 void label(QPainter& p, const QString& text, const QRectF& box, const QFont& font, const QColor& colour,
            Qt::Alignment alignment = Qt::AlignCenter) {
-    formula::paint(p, text, box, {font, colour, alignment});
+    const QSizeF natural = formula::naturalSize(text, font);
+    QRectF room = box;
+    if (natural.width() > room.width()) {
+        const double grow = natural.width() - room.width();
+        const double left = alignment & Qt::AlignLeft ? 0.0 : alignment & Qt::AlignRight ? grow : grow / 2;
+        room.adjust(-left, 0, grow - left, 0);
+    }
+    if (natural.height() > room.height()) {
+        const double grow = natural.height() - room.height();
+        const double top = alignment & Qt::AlignTop ? 0.0 : alignment & Qt::AlignBottom ? grow : grow / 2;
+        room.adjust(0, -top, 0, grow - top);
+    }
+    formula::paint(p, text, room, {font, colour, alignment});
 }
 
 void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double width = 1.6,
@@ -117,7 +130,7 @@ QImage drawRustingDrop() {
     p.setPen(QPen(QColor(0x3C, 0x7F, 0xB8), 1.4));
     p.setBrush(water);
     p.drawPath(drop);
-    label(p, QStringLiteral("капля H_2O"), {122, 62, 100, 18}, serif(13), kCathodeBlue);
+    label(p, QStringLiteral("капля H_2O"), {122, 60, 100, 22}, serif(13), kCathodeBlue);
 
     // The iron, with a small pit under the middle of the drop, where it dissolves.
     metalSection(p, {6, surface, 333, 42}, QColor(0x7C, 0x86, 0x92), QColor(0x3E, 0x47, 0x52));
@@ -129,7 +142,7 @@ QImage drawRustingDrop() {
 
     // Oxygen of the air diffusing into the drop near its edges.
     for (double x : {74.0, 271.0}) {
-        label(p, QStringLiteral("O_2"), {x - 15, 3, 30, 18}, serif(14), kCathodeBlue);
+        label(p, QStringLiteral("O_2"), {x - 20, 1, 40, 22}, serif(15), kCathodeBlue);
         arrow(p, {x, 22}, {x + (x < 172 ? 10 : -10), 100}, kCathodeBlue);
     }
     label(p, QStringLiteral("воздух"), {140, 6, 64, 16}, sans(12), QColor(0x6A, 0x6A, 0x6A));
@@ -137,9 +150,9 @@ QImage drawRustingDrop() {
     // Iron ions leaving the anode, hydroxide forming at the cathode, and between the two the ring
     // where they meet and rust is laid down.
     arrow(p, {172, 123}, {172, 106}, kAnodeRed, 1.5, 5.5);
-    label(p, QStringLiteral("Fe^{2+}"), {150, 86, 44, 20}, serif(14), kAnodeRed);
+    label(p, QStringLiteral("Fe^{2+}"), {144, 82, 56, 24}, serif(15), kAnodeRed);
     for (double x : {96.0, 248.0})
-        label(p, QStringLiteral("OH^-"), {x - 20, 100, 40, 20}, serif(14), kCathodeBlue);
+        label(p, QStringLiteral("OH^-"), {x - 26, 98, 52, 24}, serif(15), kCathodeBlue);
     Noise grain(0x5E11);
     for (double x : {128.0, 216.0}) {
         QPainterPath crust;
@@ -171,7 +184,7 @@ QImage drawRustingDrop() {
     arrow(p, {148, 160}, {98, 160}, kElectron, 2.0, 7.0);
     arrow(p, {196, 160}, {246, 160}, kElectron, 2.0, 7.0);
     for (double x : {123.0, 221.0})
-        label(p, QStringLiteral("e^-"), {x - 12, 136, 24, 18}, serif(14, true), QColor(0xFF, 0xD8, 0x4A));
+        label(p, QStringLiteral("e^-"), {x - 16, 131, 32, 24}, serif(15, true), QColor(0xFF, 0xD8, 0x4A));
 
     // The two electrode reactions, as the lesson writes them.
     label(p, QStringLiteral("\\color{#B01010}{анод (−):}   Fe − 2e^- = Fe^{2+}"), {10, 173, 325, 24},
@@ -221,7 +234,7 @@ QImage drawTinIronCouple() {
     strip.lineTo(tin.center().x(), tin.top());
     p.drawPath(strip);
     arrow(p, {146, 22}, {210, 22}, kElectron, 2.4, 8.0);
-    label(p, QStringLiteral("e^-"), {160, 1, 36, 20}, serif(15, true), QColor(0x9A, 0x60, 0x00));
+    label(p, QStringLiteral("e^-"), {160, 0, 36, 24}, serif(15, true), QColor(0x9A, 0x60, 0x00));
 
     // Iron, eaten away where the acid reaches it.
     QPainterPath ironPlate;
@@ -261,16 +274,17 @@ QImage drawTinIronCouple() {
         label(p, QStringLiteral("Fe^{2+}"), {134, y - 10, 40, 20}, serif(14), kAnodeRed,
               Qt::AlignLeft | Qt::AlignVCenter);
     }
-    for (double y : {112.0, 146.0}) {
-        label(p, QStringLiteral("H^+"), {192, y - 10, 28, 20}, serif(14), kCathodeBlue,
+    for (double y : {118.0, 150.0}) {
+        label(p, QStringLiteral("H^+"), {180, y - 12, 30, 24}, serif(15), kCathodeBlue,
               Qt::AlignRight | Qt::AlignVCenter);
-        arrow(p, {222, y}, {238, y}, kCathodeBlue, 1.4, 5.0);
+        arrow(p, {210, y}, {230, y}, kCathodeBlue, 1.4, 5.0);
     }
-    const double bubbles[][3] = {{240, 168, 3.5}, {236, 152, 3.0}, {241, 132, 4.0}, {235, 118, 3.0},
-                                 {240, 100, 4.5}, {234, 86, 3.5},  {228, 72, 3.0},  {220, 58, 2.5}};
+    // Bubbles form on the tin's face, grow as they rise and leave at the surface.
+    const double bubbles[][3] = {{241, 168, 2.5}, {240, 158, 3.0}, {241, 138, 3.0}, {239, 128, 3.5},
+                                 {240, 106, 3.5}, {238, 96, 4.0},  {239, 86, 4.5}};
     for (const auto& b : bubbles)
         bubble(p, {b[0], b[1]}, b[2]);
-    label(p, QStringLiteral("H_2\\up"), {186, 44, 36, 22}, serif(15), kCathodeBlue);
+    label(p, QStringLiteral("H_2\\up"), {192, 50, 44, 26}, serif(16), kCathodeBlue);
 
     // What happens at each plate, written under it.
     label(p, QStringLiteral("Fe − 2e^- -> Fe^{2+}"), {6, 194, 180, 34}, serif(15), kAnodeRed);
@@ -331,7 +345,7 @@ QImage drawProtectorProtection() {
     label(p, QStringLiteral("протектор"), {270, 84, 100, 18}, sans(12, true), kInk);
     label(p, QStringLiteral("\\color{#B01010}{анод (−)}"), {270, 170, 98, 18}, sans(12, true), kAnodeRed);
     arrow(p, {284, 130}, {226, 130}, kElectron, 2.2, 8.0);
-    label(p, QStringLiteral("e^-"), {240, 110, 30, 18}, serif(15, true), QColor(0x9A, 0x60, 0x00));
+    label(p, QStringLiteral("e^-"), {240, 106, 30, 24}, serif(15, true), QColor(0x9A, 0x60, 0x00));
     for (double y : {124.0, 150.0}) {
         arrow(p, {348, y}, {370, y - 6}, kAnodeRed, 1.4, 5.0);
         label(p, QStringLiteral("Zn^{2+}"), {370, y - 22, 44, 20}, serif(14), kAnodeRed,

@@ -122,9 +122,36 @@ void paintAcid(QPainter& p, const Moment& m) {
     p.drawPath(surface);
 }
 
+// The outline of a plate whose faces below the acid have been eaten `erosion` pixels deep, unevenly.
+QPainterPath plateShape(const QRectF& plate, double erosion, std::uint32_t seed) {
+    QPainterPath shape;
+    if (erosion <= 0.0) {
+        shape.addRect(plate);
+        return shape;
+    }
+    const Noise edge(seed + 3);
+    const double bottom = plate.bottom() - 0.5 * erosion;
+    shape.moveTo(plate.topLeft());
+    shape.lineTo(plate.right(), plate.top());
+    shape.lineTo(plate.right(), kSurface);
+    for (double y = kSurface; y <= bottom; y += 2.0)
+        shape.lineTo(plate.right() - erosion * smoothstep(kSurface, kSurface + 6.0, y) *
+                                         (0.45 + 0.9 * edge.fbm(3.0, y * 0.18, 2)),
+                     y);
+    for (double y = bottom; y >= kSurface; y -= 2.0)
+        shape.lineTo(plate.left() + erosion * smoothstep(kSurface, kSurface + 6.0, y) *
+                                        (0.45 + 0.9 * edge.fbm(9.0, y * 0.18, 2)),
+                     y);
+    shape.lineTo(plate.left(), kSurface);
+    shape.closeSubpath();
+    return shape;
+}
+
 // A metal plate seen from the front: brushed, lit from the top left, with a thin dark edge. The
-// anode loses metal while the cell works: its faces grow pitted below the surface.
-void paintPlate(QPainter& p, const QRectF& plate, const QColor& base, std::uint32_t seed, double pitting) {
+// anode loses metal while the cell works: its faces below the surface grow pitted and thinner.
+QPainterPath paintPlate(QPainter& p, const QRectF& plate, const QColor& base, std::uint32_t seed,
+                        double pitting, double erosion) {
+    const QPainterPath shape = plateShape(plate, erosion, seed);
     const Noise grain(seed);
     const Noise pits(seed + 7);
     QImage metal(plate.size().toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -147,10 +174,13 @@ void paintPlate(QPainter& p, const QRectF& plate, const QColor& base, std::uint3
             line[x] = toQRgb(colour * std::clamp(light, 0.0, 1.25), hash01(seed, x, y));
         }
     }
+    p.save();
+    p.setClipPath(shape);
     p.drawImage(plate.topLeft(), metal);
+    p.restore();
     p.setPen(QPen(QColor(0x2E, 0x34, 0x3C), 1.0));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(plate.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawPath(erosion > 0.0 ? shape : plateShape(plate.adjusted(0.5, 0.5, -0.5, -0.5), 0.0, seed));
     // The clamp that holds the wire.
     const QRectF clamp(plate.center().x() - 5.0, plate.top() - 5.0, 10.0, 7.0);
     QLinearGradient brass(clamp.topLeft(), clamp.topRight());
@@ -160,13 +190,16 @@ void paintPlate(QPainter& p, const QRectF& plate, const QColor& base, std::uint3
     p.setPen(QPen(QColor(0x22, 0x26, 0x2C), 0.8));
     p.setBrush(brass);
     p.drawRoundedRect(clamp, 1.5, 1.5);
+    return shape;
 }
 
 // What the acid does to what is seen through it: the plates below the surface take its tint.
-void tintSubmerged(QPainter& p, const QRectF& plate) {
+void tintSubmerged(QPainter& p, const QPainterPath& plate) {
+    QPainterPath below;
+    below.addRect(QRectF(0.0, kSurface, kWidth, kHeight));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x7C, 0xC8, 0x6C, 52));
-    p.drawRect(QRectF(plate.left(), kSurface, plate.width(), plate.bottom() - kSurface));
+    p.drawPath(plate.intersected(below));
 }
 
 QPainterPath wirePath() {
@@ -241,13 +274,8 @@ void paintElectrons(QPainter& p, const Moment& m) {
         p.drawEllipse(at, 2.3, 2.3);
     }
     // Which way they go, under the wire on the anode's side.
-    const QColor ink(0xFF, 0xF4, 0x9A);
-    p.setPen(QPen(ink, 1.2));
-    const double y = kWireY + 9.0;
-    p.drawLine(QPointF(80.0, y), QPointF(97.0, y));
-    p.setBrush(ink);
-    p.drawPolygon(QPolygonF{{100.0, y}, {95.0, y - 2.6}, {95.0, y + 2.6}});
-    typeset(p, QStringLiteral("\\e"), QRectF(82.0, y, 14.0, 14.0), ink, 13);
+    typeset(p, QStringLiteral("\\e ->"), QRectF(84.0, kWireY + 3.0, 30.0, 15.0), QColor(0xFF, 0xF4, 0x9A), 14,
+            Qt::AlignCenter, true);
 }
 
 // A metal ion leaving the anode: a small sphere marked with its charge.
@@ -276,8 +304,10 @@ void paintIons(QPainter& p, const Moment& m) {
         const bool towardCathode = i % 3 != 0;
         const double face = towardCathode ? kAnode.right() + 2.5 : kAnode.left() - 2.5;
         const double direction = towardCathode ? 1.0 : -1.0;
-        const double startY = kSurface + 24.0 + hash01(11, i, 0) * (kAnode.bottom() - kSurface - 58.0);
-        const double reach = towardCathode ? 44.0 : 14.0;
+        // Spread evenly over the face, so that the ions do not bunch.
+        const double band = ((i * 7) % 17 + hash01(11, i, 0)) / 17.0;
+        const double startY = kSurface + 20.0 + band * (kAnode.bottom() - kSurface - 52.0);
+        const double reach = towardCathode ? 30.0 + 22.0 * hash01(13, i, 0) : 12.0;
         const double travelled = reach * (1.0 - std::exp(-age / 5.0));
         const QPointF at(face + direction * travelled, startY - age * 0.6 + 1.6 * std::sin(age * 0.9 + i));
         const double opacity = std::clamp(1.0 - (age - 9.0) / 6.0, 0.0, 1.0);
@@ -357,10 +387,11 @@ QImage drawCell(const Moment& m) {
     paintAcid(p, m);
     // Lighter metal on the left, the anode; darker on the right, the cathode.
     const double pitting = m.working ? std::min(1.0, 0.15 + m.t / 15.0) : 0.0;
-    paintPlate(p, kAnode, QColor(0xD4, 0xD9, 0xDF), 5, pitting);
-    paintPlate(p, kCathode, QColor(0x9C, 0xA2, 0xAA), 9, 0.0);
-    tintSubmerged(p, kAnode);
-    tintSubmerged(p, kCathode);
+    const double erosion = m.working ? 0.4 + 2.2 * m.t / 15.0 : 0.0;
+    const QPainterPath anode = paintPlate(p, kAnode, QColor(0xD4, 0xD9, 0xDF), 5, pitting, erosion);
+    const QPainterPath cathode = paintPlate(p, kCathode, QColor(0x9C, 0xA2, 0xAA), 9, 0.0, 0.0);
+    tintSubmerged(p, anode);
+    tintSubmerged(p, cathode);
     typeset(p, QStringLiteral("H_2SO_4"), QRectF(82.0, 126.0, 56.0, 22.0), QColor(0x17, 0x4A, 0x1E), 15,
             Qt::AlignCenter, true);
     if (m.working) {

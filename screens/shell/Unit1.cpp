@@ -106,7 +106,7 @@ void TForm1::buildDesign() {
     Label1 = new ui::Label(client(), "Label1", {376, 136}, titleFont, "ТАВРОЛИН ");
     Label2 = new ui::Label(client(), "Label2", {672, 168}, titleFont, "ВЕРНИДАЛ ");
 
-    const QImage tick = ui::Picture::embedded("tick.bmp").image();
+    const ui::Picture tick = ui::Picture::embedded("tick.bmp");
     auto button = [&](const char* name, QRect place, const char* caption, const ui::FontSpec& font,
                       bool withTick) {
         auto* b = new ui::SpeedButton(client(), name, place, caption);
