@@ -159,6 +159,11 @@ void TrainerWindow::buildStartPage() {
     }
     begin_ = button(startPage_, QStringLiteral("StartButton"), {16, 220, 160, 38}, QStringLiteral("Начать"));
     begin_->OnClick = [this] { start(); };
+    // The rule of the mark is known before the first answer.
+    new ui::Label(startPage_, QStringLiteral("StartMarkRule"), {16, 286}, arial(15, kHintColour),
+                  markRule().section(QLatin1Char('\n'), 0, 0));
+    new ui::Label(startPage_, QStringLiteral("StartMarkRule2"), {16, 306}, arial(15, kHintColour),
+                  markRule().section(QLatin1Char('\n'), 1, 1));
     setTabOrder(name_, media_[0]);
     setTabOrder(media_[0], media_[1]);
 }

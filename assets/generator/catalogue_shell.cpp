@@ -1,5 +1,7 @@
 #include "catalogue.h"
 #include "pictures.h"
+#include "portrait.h"
+#include "potentials.h"
 
 namespace assetgen {
 
@@ -25,6 +27,37 @@ std::vector<Picture> shellPictures() {
          }},
         {"tick.bmp", {32, 29}, Kind::KeyedBmp, drawTick, [] { return atDoubleScale(drawTick); }},
         {"pipes.bmp", {175, 175}, Kind::KeyedBmp, drawPipes},
+        {"potentials.bmp",
+         {445, 594},
+         Kind::Bmp,
+         [] {
+             return drawPotentialsTable({445, 594});
+         }},
+        // The portraits stand in for the photographs of the cards, each at its card's photograph size.
+        {"portrait_programmer1.bmp",
+         {321, 313},
+         Kind::Bmp,
+         [] {
+             return drawPortrait({321, 313});
+         }},
+        {"portrait_programmer2.bmp",
+         {337, 417},
+         Kind::Bmp,
+         [] {
+             return drawPortrait({337, 417});
+         }},
+        {"portrait_supervisor1.bmp",
+         {484, 355},
+         Kind::Bmp,
+         [] {
+             return drawPortrait({484, 355});
+         }},
+        {"portrait_supervisor2.bmp",
+         {257, 222},
+         Kind::Bmp,
+         [] {
+             return drawPortrait({257, 222});
+         }},
     };
 }
 

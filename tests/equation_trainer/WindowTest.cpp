@@ -149,6 +149,8 @@ TEST_F(TrainerWindowTest, AStudentGoesThroughTheSixStepsWithTheMouseAndTheJourna
     journal::SqliteJournal journal(journalPath());
     auto window = openWindow(&journal);
     typeInto(&find<QLineEdit>(*window, "Name"), QStringLiteral("Иванова Мария"));
+    EXPECT_TRUE(
+        find<ui::Label>(*window, "StartMarkRule2").caption().contains(QStringLiteral("5 шагов — «5»")));
     realClick(find<ui::SpeedButton>(*window, "StartButton"));
     EXPECT_TRUE(feedback(*window).contains(QStringLiteral("Выберите вид деполяризации")));
     realClick(find<ChoiceButton>(*window, "Medium1"));
