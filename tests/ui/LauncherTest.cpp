@@ -1,4 +1,5 @@
 #include "support/Printing.h"
+#include "support/Recorders.h"
 
 #include "ui/Launcher.h"
 
@@ -47,8 +48,21 @@ TEST_F(RealLaunch, StartsTheProgramAtARelativePathWithoutArguments) {
     ASSERT_TRUE(appears("started"));
 }
 
-TEST_F(RealLaunch, AMissingProgramIsNotReported) {
+TEST_F(RealLaunch, AMissingProgramIsNotReportedAndNothingStartsInItsPlace) {
+    testing_support::RecordedMessages messages;
+    // A program of the same name on the search path must not stand in for the missing one.
+    writeProgram("elsewhere/Project1", "#!/bin/sh\ntouch stand-in\n");
+    const QByteArray searchPath = qgetenv("PATH");
+    qputenv("PATH", dir_.filePath("elsewhere").toLocal8Bit() + ":" + searchPath);
     EXPECT_NO_THROW(ui::launchProgram("тренажер/Project1"));
+    qputenv("PATH", searchPath);
+    // A program launched after it has run: a stand-in started before it would have left its trace.
+    writeProgram("after", "#!/bin/sh\ntouch after-ran\n");
+    ui::launchProgram("after");
+    ASSERT_TRUE(appears("after-ran"));
+    EXPECT_FALSE(QFile::exists(dir_.filePath("stand-in")));
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join(" | ").toStdString();
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
 
 TEST_F(RealLaunch, NothingInThePathIsReadByAShell) {
