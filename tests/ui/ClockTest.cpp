@@ -110,14 +110,15 @@ TEST(RealClock, TicksComeTheTimersIntervalApart) {
     elapsed.start();
     timer.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return at.size() >= 3; }, 5000));
+    const qint64 changedAt = elapsed.elapsed();
     timer.setInterval(60);
     const std::size_t before = at.size();
     ASSERT_TRUE(QTest::qWaitFor([&] { return at.size() >= before + 2; }, 5000));
     timer.stop();
-    // Never early; late only by what a busy machine adds.
+    // Tick k comes k intervals after the start at the earliest (a busy machine only delays it).
     EXPECT_GE(at[0], 30 - 1);
-    EXPECT_GE(at[2] - at[0], 2 * 30 - 2);
-    EXPECT_GE(at[before + 1] - at[before], 60 - 1);
+    EXPECT_GE(at[2], 3 * 30 - 1);
+    EXPECT_GE(at[before + 1], changedAt + 2 * 60 - 1);
     const std::size_t stoppedAt = at.size();
     QTest::qWait(100);
     EXPECT_EQ(at.size(), stoppedAt);
