@@ -6,6 +6,7 @@ namespace app {
 
 void setUpApplication() {
     QApplication::setApplicationDisplayName(QStringLiteral("Тавролин вернидал"));
+    QApplication::setDesktopFileName(QStringLiteral("tavrolin"));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

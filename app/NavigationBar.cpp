@@ -10,7 +10,10 @@
 #include "ui/SpeedButton.h"
 #include "ui/Timer.h"
 
+#include <QShortcut>
+
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace app {
@@ -210,6 +213,45 @@ QImage glyphOf(Role role) {
     return {};
 }
 
+// Alt+Left, Alt+Home and Alt+Right press the bar's buttons, as a browser's keys do. Where a screen has
+// two buttons of one role (one shown at a time), the key presses the one a student can see.
+void addKeys(Screen& screen, const std::vector<std::pair<Role, ui::SpeedButton*>>& made) {
+    const std::array<std::pair<Role, QKeySequence>, 3> keys{{
+        {Back, QKeySequence(Qt::ALT | Qt::Key_Left)},
+        {Home, QKeySequence(Qt::ALT | Qt::Key_Home)},
+        {Next, QKeySequence(Qt::ALT | Qt::Key_Right)},
+    }};
+    for (const auto& [role, sequence] : keys) {
+        std::vector<ui::SpeedButton*> pressed;
+        for (const auto& [own, control] : made)
+            if (own == role)
+                pressed.push_back(control);
+        if (pressed.empty())
+            continue;
+        auto* shortcut = new QShortcut(sequence, &screen);
+        QObject::connect(shortcut, &QShortcut::activated, &screen, [pressed] {
+            for (ui::SpeedButton* control : pressed)
+                if (control->isVisibleTo(control->window())) {
+                    control->click();
+                    return;
+                }
+        });
+    }
+}
+
+// What a screen reader says for a glyph that has no caption.
+QString spokenNameOf(Role role) {
+    switch (role) {
+    case Back:
+        return QStringLiteral("Назад");
+    case Home:
+        return QStringLiteral("В начало раздела");
+    case Next:
+        return QStringLiteral("Далее");
+    }
+    return {};
+}
+
 int numberIn(const char* name) {
     return QString::fromLatin1(name).remove(QStringLiteral("SpeedButton")).toInt();
 }
@@ -226,11 +268,13 @@ void installNavigationBar(Screen& screen) {
     std::sort(buttons.begin(), buttons.end(),
               [](const BarButton* a, const BarButton* b) { return numberIn(a->name) < numberIn(b->name); });
 
+    std::vector<std::pair<Role, ui::SpeedButton*>> made;
     for (const BarButton* button : buttons) {
         auto* control =
             new ui::SpeedButton(screen.client(), QString::fromLatin1(button->name), button->place);
         control->setFlat(true);
         control->setGlyph(glyphOf(button->role));
+        control->setAccessibleName(spokenNameOf(button->role));
         std::vector<Deed> first;
         std::vector<Deed> afterNavigating;
         for (const Extra& extra : extras)
@@ -248,7 +292,9 @@ void installNavigationBar(Screen& screen) {
             for (const Deed& deed : afterNavigating)
                 perform(deed, screen);
         };
+        made.emplace_back(button->role, control);
     }
+    addKeys(screen, made);
 }
 
 } // namespace app

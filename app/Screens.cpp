@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include "Keyboard.h"
 #include "NavigationBar.h"
 #include "SectionMenu.h"
 
@@ -41,6 +42,7 @@
 #include "screens/theory/Unit37.h"
 #include "screens/trainer/Unit16.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 
 TForm1* Form1 = nullptr;
@@ -94,6 +96,7 @@ template <typename T> Screen* make(T*& reference) {
     reference = new T;
     installSectionMenu(*reference);
     installNavigationBar(*reference);
+    installKeyboard(*reference);
     reference->runOnCreate();
     return reference;
 }
@@ -104,6 +107,7 @@ ScreenSet::ScreenSet() {
     // The fonts load while the screens are made, which measure no text; they are needed only once a
     // screen is shown. Pictures are decoded when their screen is first shown.
     auto fonts = ui::startLoadingFonts();
+    ui::installAccessibility();
     alive = this;
     screens_[0] = make(Form1);
     screens_[1] = make(Form2);

@@ -1,11 +1,16 @@
 #include "app/Application.h"
 #include "app/Screens.h"
+#include "app/SingleInstance.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     app::setUpApplication();
+    app::SingleInstance instance;
+    if (instance.handedOver())
+        return 0;
     const auto screens = app::startUp();
+    instance.OnAnotherStart = app::bringCourseToFront;
     return QApplication::exec();
 }

@@ -120,6 +120,8 @@ void RevealScript::perform(const std::vector<Resolved>& actions) {
 void RevealScript::tick(const Compiled& step) {
     perform(step.everyTick);
     if (!step.target) {
+        if (!step.text.isEmpty())
+            RevealText = step.text;
         step.timer->stop();
         perform(step.atEnd);
         RevealPos = 0;

@@ -39,7 +39,7 @@ inline Action start(const QString& timer) {
 
 // One row of a screen's reveal script, column for column as the lessons are designed. A row with a
 // target is a typing step; one without is an action step (its "every tick" actions) or, with no
-// actions at all, a pause step.
+// actions at all, a pause step. A pause step may still name a text: it leaves it in RevealText.
 struct Step {
     QString timer;
     int interval;

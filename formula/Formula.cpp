@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace formula {
@@ -40,20 +41,25 @@ QSize naturalSize(const QString& text, const QFont& font) {
 
 void paint(QPainter& painter, const QString& text, const QRectF& box, const Style& style) {
     const Laid laid = fitted(parse(text), style.font, box.size());
+    // Below the smallest legible type a formula is scaled down whole rather than clipped.
+    const qreal scale = std::min({1.0, box.width() / laid.size.width(), box.height() / laid.size.height()});
+    const QSizeF size = laid.size * scale;
     qreal x = box.left();
     qreal y = box.top();
     if (style.alignment & Qt::AlignHCenter)
-        x += (box.width() - laid.size.width()) / 2;
+        x += (box.width() - size.width()) / 2;
     else if (style.alignment & Qt::AlignRight)
-        x += box.width() - laid.size.width();
+        x += box.width() - size.width();
     if (style.alignment & Qt::AlignVCenter)
-        y += (box.height() - laid.size.height()) / 2;
+        y += (box.height() - size.height()) / 2;
     else if (style.alignment & Qt::AlignBottom)
-        y += box.height() - laid.size.height();
+        y += box.height() - size.height();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    drawLaid(painter, laid, QPointF(x, y), style.colour, style.alignment);
+    painter.translate(x, y);
+    painter.scale(scale, scale);
+    drawLaid(painter, laid, QPointF(), style.colour, style.alignment);
     painter.restore();
 }
 

@@ -23,7 +23,8 @@ class QPainter;
 //   \b{...} \i{...}             bold, italic
 //   first line \\ second line   a line break
 //   \{ \} \_ \^ \\ ... \\       a brace, underscore or caret as itself; "\\" alone breaks the line
-// Any other character, Cyrillic included, stands as typed; a "-" in a script is set as a minus sign.
+// Any other character, Cyrillic included, stands as typed. A "-" is set as a minus sign (Fe - 2\e,
+// -0,44, e^-) except between two letters, where it stays a hyphen.
 namespace formula {
 
 class SyntaxError : public std::runtime_error {

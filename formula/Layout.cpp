@@ -11,9 +11,10 @@ namespace formula {
 
 namespace {
 
-// Where scripts sit, in ems of the text they follow: a superscript's baseline is raised, a
-// subscript's lowered, as a chemistry textbook sets Fe²⁺ and SO₄²⁻.
-constexpr qreal superscriptRise = 0.40;
+// Where scripts sit: a superscript stands on the x-height of the symbol it follows, so a charge
+// reads as raised (Fe²⁺), and a subscript hangs below the baseline by a part of an em, a little
+// lower under a superscript so the two never touch (SO₄²⁻).
+constexpr qreal leastSuperscriptRise = 0.40;
 constexpr qreal subscriptDrop = 0.22;
 constexpr qreal subscriptDropUnderSuperscript = 0.26;
 constexpr qreal arrowAxis = 0.30; // the height of a reaction arrow above the baseline, about a minus sign's
@@ -118,11 +119,13 @@ Box layItem(const Item& item, const Context& outer) {
     // Scripts follow their symbol, one above the other when it has both.
     const Context script = scriptContext(context);
     const qreal start = box.width + 0.03 * em;
+    const qreal superscriptRise =
+        std::max(leastSuperscriptRise * em, QFontMetricsF(context.font).xHeight() + 0.03 * em);
     qreal scriptsWidth = 0;
     if (item.sup) {
         const Box sup = layRow(*item.sup, script);
-        append(box, sup, start, -superscriptRise * em);
-        box.ascent = std::max(box.ascent, superscriptRise * em + sup.ascent);
+        append(box, sup, start, -superscriptRise);
+        box.ascent = std::max(box.ascent, superscriptRise + sup.ascent);
         scriptsWidth = std::max(scriptsWidth, sup.width);
     }
     if (item.sub) {

@@ -45,12 +45,17 @@ private:
     [[noreturn]] void fail(const QString& why) const { throw SyntaxError(text_, pos_, why); }
     bool at(QStringView s) const { return QStringView(text_).mid(pos_).startsWith(s); }
     bool more() const { return pos_ < text_.size(); }
+    // A hyphen inside a word (окислительно-восстановительный) stays one; every other "-" is the
+    // minus of a half-reaction or a negative potential.
+    bool joinsTwoLetters(int at) const {
+        return at > 0 && at + 1 < text_.size() && text_.at(at - 1).isLetter() && text_.at(at + 1).isLetter();
+    }
 
     // Items up to the end, or up to the "}" closing a group (which is left for the caller).
     Row sequence(bool inGroup, bool inScript) {
         Row row;
         auto appendChar = [&](QChar c) {
-            if (inScript && c == QLatin1Char('-'))
+            if (c == QLatin1Char('-') && (inScript || !joinsTwoLetters(pos_ - 1)))
                 c = minusSign;
             if (row.empty() || row.back().kind != Item::Kind::Text || row.back().sub || row.back().sup)
                 row.push_back(Item{});
@@ -66,12 +71,14 @@ private:
             if (c == QLatin1Char('_') || c == QLatin1Char('^')) {
                 if (row.empty() || row.back().kind == Item::Kind::LineBreak)
                     fail(QStringLiteral("a script with nothing before it"));
-                ++pos_;
+                const int caret = pos_++;
                 auto script = std::make_shared<Row>(scriptBody());
                 auto& slot = c == QLatin1Char('_') ? row.back().sub : row.back().sup;
-                if (slot)
+                if (slot) {
+                    pos_ = caret;
                     fail(QStringLiteral("a second %1 on one symbol")
                              .arg(c == QLatin1Char('_') ? "subscript" : "superscript"));
+                }
                 slot = std::move(script);
                 continue;
             }
@@ -181,14 +188,22 @@ private:
     }
 
     template <typename AppendChar> void command(Row& row, bool inScript, AppendChar appendChar) {
-        ++pos_; // the backslash
+        const int backslash = pos_++;
         if (!more())
             fail(QStringLiteral("a \"\\\" at the end"));
         const QChar next = text_.at(pos_);
         if (next == QLatin1Char('\\')) {
             ++pos_;
-            if (inScript)
+            if (inScript) {
+                pos_ = backslash;
                 fail(QStringLiteral("a line break inside a script"));
+            }
+            // Blanks around a line break would only shift a line off the common left edge.
+            if (!row.empty() && row.back().kind == Item::Kind::Text && !row.back().sub && !row.back().sup)
+                while (row.back().text.endsWith(QLatin1Char(' ')))
+                    row.back().text.chop(1);
+            while (more() && text_.at(pos_) == QLatin1Char(' '))
+                ++pos_;
             Item item;
             item.kind = Item::Kind::LineBreak;
             row.push_back(item);
@@ -251,9 +266,9 @@ Row parse(const QString& text) {
 }
 
 QString plain(const Row& row) {
-    static const QString ordinary = QStringLiteral("0123456789+\u2212=()");
-    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼⁽⁾");
-    static const QString subscripts = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋₌₍₎");
+    static const QString ordinary = QStringLiteral("0123456789+\u2212=()n");
+    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼⁽⁾ⁿ");
+    static const QString subscripts = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋₌₍₎ₙ");
     QString out;
     for (const Item& item : row) {
         switch (item.kind) {
@@ -286,10 +301,10 @@ QString plain(const Row& row) {
             }
             break;
         }
-        if (item.sub)
-            out += scripted(*item.sub, ordinary, subscripts);
-        if (item.sup)
-            out += scripted(*item.sup, ordinary, superscripts);
+        // SO₄²⁻ reads subscript first; a subscript with no Unicode form (E⁰_(Fe²⁺/Fe)) goes last.
+        const QString sub = item.sub ? scripted(*item.sub, ordinary, subscripts) : QString();
+        const QString sup = item.sup ? scripted(*item.sup, ordinary, superscripts) : QString();
+        out += sub.startsWith(QLatin1Char('_')) ? sup + sub : sub + sup;
     }
     return out;
 }

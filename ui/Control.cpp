@@ -2,6 +2,7 @@
 
 #include "Dispatch.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 namespace ui {
@@ -18,6 +19,11 @@ void Control::setCaption(const QString& text) {
     caption_ = text;
     captionChanged();
     update();
+    // A screen reader follows a lesson as it is typed.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Control::setFontColor(const QColor& color) {

@@ -42,6 +42,7 @@ QFont makeFont(const FontSpec& wanted) {
     font.setPixelSize(wanted.pixels);
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

@@ -8,13 +8,14 @@
 
 namespace ui {
 
-// A font as the design names it: family, character height in pixels, style, colour.
+// A font as the design names it: family, character height in pixels, style, colour, underline.
 struct FontSpec {
     QString family = QStringLiteral("MS Sans Serif");
     int pixels = 11;
     bool bold = false;
     bool italic = false;
     QColor color = Qt::black;
+    bool underline = false;
 };
 
 // The installed, freely licensed family that stands in for a design family. Each one covers every

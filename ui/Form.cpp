@@ -11,10 +11,12 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace ui {
 
@@ -230,6 +232,35 @@ void Form::closeEvent(QCloseEvent* event) {
     event->accept();
     if (main_)
         endProgram();
+}
+
+void Form::openMenuBar() {
+    if (!menuWidget() || menuBar()->actions().isEmpty())
+        return;
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(menuBar()->actions().constFirst());
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    altAlone_ = event->key() == Qt::Key_Alt && event->modifiers() == Qt::AltModifier;
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        openMenuBar();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && closesOnEscape_) {
+        dispatch([this] { Close(); });
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void Form::keyReleaseEvent(QKeyEvent* event) {
+    // Alt pressed and let go alone opens the menus, where the style does not do it already.
+    const bool styleDoesIt = style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, this) != 0;
+    if (event->key() == Qt::Key_Alt && altAlone_ && !styleDoesIt)
+        openMenuBar();
+    altAlone_ = false;
+    QMainWindow::keyReleaseEvent(event);
 }
 
 bool Form::event(QEvent* event) {

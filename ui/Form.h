@@ -52,6 +52,13 @@ public:
     void Close();     // Hide, except on the main window, where it ends the program
     void ShowModal(); // shown with every other window blocked until it is hidden again
 
+    // Escape closes the window, as it closes a dialog on every desktop.
+    void setClosesOnEscape(bool on) { closesOnEscape_ = on; }
+    bool closesOnEscape() const { return closesOnEscape_; }
+
+    // Opens the window's menu bar at its first menu, for the keyboard (F10, Alt).
+    void openMenuBar();
+
     void setMainWindow(bool on) { main_ = on; }
     bool isMainWindow() const { return main_; }
 
@@ -73,6 +80,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QSize designWindowSize() const; // client area plus menu bar
@@ -91,6 +100,8 @@ private:
     bool main_ = false;
     bool placed_ = false;
     bool menuWanted_ = false;
+    bool closesOnEscape_ = false;
+    bool altAlone_ = false; // Alt pressed and nothing else since
 };
 
 } // namespace ui

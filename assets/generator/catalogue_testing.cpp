@@ -1,10 +1,20 @@
+#include "activity_series.h"
+#include "answer_marks.h"
 #include "catalogue.h"
-#include "pictures.h"
+#include "quiz_faces.h"
 
 namespace assetgen {
 
 std::vector<Picture> testingPictures() {
-    return {};
+    return {
+        {"mark_tick.bmp", {21, 19}, Kind::KeyedBmp, drawAnswerTick},
+        {"mark_cross.bmp", {17, 18}, Kind::KeyedBmp, drawAnswerCross},
+        {"glyph_ok.bmp", {16, 14}, Kind::KeyedBmp, drawOkGlyph},
+        {"face_smiling.bmp", {107, 97}, Kind::Bmp, drawSmilingFace},
+        {"face_sad.bmp", {103, 94}, Kind::Bmp, drawSadFace},
+        {"activity_series.bmp", {673, 41}, Kind::Bmp, drawActivitySeries},
+        {"arrow_back_green.bmp", {33, 33}, Kind::KeyedBmp, drawReturnArrow},
+    };
 }
 
 } // namespace assetgen

@@ -1,10 +1,15 @@
 #include "catalogue.h"
-#include "pictures.h"
+#include "film_glyphs.h"
+#include "galvanic_cell.h"
 
 namespace assetgen {
 
 std::vector<Picture> trainerPictures() {
-    return {};
+    return {
+        {"cell.bmp", {241, 161}, Kind::Bmp, drawCellStill},
+        {"film_play.bmp", {18, 18}, Kind::KeyedBmp, drawFilmPlayGlyph},
+        {"film_rewind.bmp", {18, 18}, Kind::KeyedBmp, drawFilmRewindGlyph},
+    };
 }
 
 } // namespace assetgen

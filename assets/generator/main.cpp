@@ -1,8 +1,10 @@
 // Draws every picture the program shows and writes them into one directory,
-// from which the build embeds them as resources.
+// from which the build embeds them as resources; with --film, writes the
+// frames of the trainer's cell film, which the program reads from files.
 
 #include "catalogue.h"
 #include "colour_key.h"
+#include "galvanic_cell.h"
 #include "image_writers.h"
 #include "pictures.h"
 
@@ -71,12 +73,36 @@ QString produce(const Picture& picture, const QDir& dir) {
     return problem;
 }
 
+// The film frames, named as the trainer reads them.
+int writeFilm(const QString& target) {
+    if (!QDir().mkpath(target)) {
+        std::fprintf(stderr, "assetgen: cannot create directory %s\n", qPrintable(target));
+        return 1;
+    }
+    const QDir dir(target);
+    int failures = 0;
+    for (const FilmFrame& frame : cellFilm()) {
+        const QImage image = frame.draw();
+        const QString path = dir.filePath(frame.fileName);
+        QString problem = image.size() == QSize(241, 161) ? writeBmp24(image, path)
+                                                          : QStringLiteral("drawn at the wrong size");
+        if (!problem.isEmpty()) {
+            QFile::remove(path);
+            std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(frame.fileName), qPrintable(problem));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--film")
+        return writeFilm(QString::fromLocal8Bit(argv[2]));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen <output-dir>\n");
+        std::fprintf(stderr, "usage: assetgen <output-dir>\n       assetgen --film <film-dir>\n");
         return 2;
     }
     const QString target = QString::fromLocal8Bit(argv[1]);

@@ -1,3 +1,103 @@
 #include "Unit27.h"
 
-TForm27::TForm27() : app::Screen(27) {}
+#include "FinalTest.h"
+
+#include "app/Navigation.h"
+#include "app/Screens.h"
+
+#include "ui/Colors.h"
+#include "ui/SpeedButton.h"
+
+#include "screens/testing/Unit21.h"
+
+namespace {
+
+using namespace assessment;
+
+FinalOption at(int question, int option, const char* radio, int top, bool right = false) {
+    return {question, option, radio, QRect(120, top, 17, 17), right};
+}
+
+const FinalScreen& design() {
+    // clang-format off
+    static const FinalScreen screen{
+        27,
+        {16, 8, 73, 473},
+        ui::clMenuHighlight,
+        {
+            markNumber("Label18", {16, 8},   "1. "),
+            markNumber("Label19", {16, 48},  "2. "),
+            markNumber("Label20", {16, 88},  "3. "),
+            markNumber("Label21", {16, 128}, "4. "),
+            markNumber("Label22", {16, 176}, "5. "),
+            markNumber("Label23", {16, 216}, "6. "),
+            markNumber("Label24", {16, 256}, "7. "),
+            markNumber("Label25", {16, 304}, "8. "),
+            markNumber("Label26", {16, 344}, "9."),
+            markNumber("Label27", {8, 392},  "10."),
+            markNumber("Label28", {8, 440},  "11."),
+        },
+        {
+            finalQuestion("Label1",  {104, 8},   "9. Две железные пластинки частично покрытые одна оловом, другая "),
+            finalQuestion("Label2",  {104, 32},  "медью, находятся во влажном воздухе. Ржавчина быстрее образуется"),
+            finalQuestion("Label3",  {104, 56},  "на _________ пластинке."),
+            finalQuestion("Label6",  {112, 152}, "10. Протектором от коррозии свинца целесообразнее выбрать..."),
+            finalQuestion("Label11", {112, 288}, "11. Cплав металлов, при атмосферной коррозии которого образуется "),
+            finalFormula("Image8",   {96, 304, 81, 41}, "Al(OH)_3"),
+            text("Label13", {184, 312}, "...", {QStringLiteral("MS Sans Serif"), 19, true, false, ui::clWhite}),
+
+            finalOption("Label4",  {144, 80},  " медной"),
+            finalOption("Label5",  {144, 104}, " оловяной"),
+            finalOption("Label12", {152, 128}, "железной"),
+            finalOption("Label7",  {152, 184}, " Zn"),
+            finalOption("Label8",  {152, 208}, " Au"),
+            finalOption("Label9",  {152, 232}, " Co"),
+            finalOption("Label10", {152, 256}, " Na"),
+            finalOption("Label14", {152, 344}, " Al - Mg"),
+            finalOption("Label15", {152, 368}, " Al - Co"),
+            finalOption("Label16", {152, 392}, " Al - Na"),
+            finalOption("Label17", {152, 416}, " Al - Ca"),
+        },
+        {
+            {9,  "Panel2", {120, 80, 17, 65}},
+            {10, "Panel3", {120, 184, 17, 89}},
+            {11, "Panel4", {120, 344, 17, 89}},
+        },
+        {
+        //     Q   Opt Radio          Row top  Right
+            at(9,  1, "RadioButton1",  80,     true),
+            at(9,  2, "RadioButton2",  104),
+            at(9,  3, "RadioButton11", 128),
+            at(10, 1, "RadioButton3",  184,    true),
+            at(10, 2, "RadioButton4",  208),
+            at(10, 3, "RadioButton5",  232),
+            at(10, 4, "RadioButton6",  256),
+            at(11, 1, "RadioButton7",  344),
+            at(11, 2, "RadioButton8",  368,    true),
+            at(11, 3, "RadioButton9",  392),
+            at(11, 4, "RadioButton10", 416),
+        },
+        {
+            {10, {"Label6", "Label7", "Label8", "Label9", "Label10", "Panel3", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6"}},
+            {11, {"Label11", "Image8", "Label13", "Label14", "Label15", "Label16", "Label17", "Panel4", "RadioButton7", "RadioButton8", "RadioButton9", "RadioButton10"}},
+            // After the last question, the way to the result.
+            {12, {"SpeedButton3"}},
+        },
+    };
+    // clang-format on
+    return screen;
+}
+
+} // namespace
+
+TForm27::TForm27() : app::Screen(27) {
+    SpeedButton3 = new ui::SpeedButton(client(), QStringLiteral("SpeedButton3"), QRect(512, 448, 97, 25),
+                                       QStringLiteral("   результат     "));
+    SpeedButton3->setFontSpec({QStringLiteral("Arial"), 16, false, false, ui::clNavy});
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    buildFinalScreen(*this, design());
+}
+
+void TForm27::SpeedButton3Click() {
+    nav::openOver(*Form21);
+}

@@ -1,3 +1,121 @@
 #include "Unit32.h"
 
-TForm32::TForm32() : app::Screen(32) {}
+#include "app/FormulaPicture.h"
+
+#include "ui/Colors.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+
+namespace {
+
+using engine::setCaption;
+using engine::show;
+using engine::start;
+
+// The lesson, at 40 ms a tick. The drop picture comes in with the heading's last line, the
+// half-reactions with the end of the processes, the rust scheme with the last line.
+std::vector<engine::Step> lessonScript() {
+    // clang-format off
+    //  Timer       ms  Target     Text typed                                                                              Length Limit Every tick also                                   At end
+    return {
+        {"Timer1",  40, "Label1",  "Коррозия металлов с кислородной деполяризацией ",                                    47,    48,   {},                                               {start("Timer2")}},
+        {"Timer2",  40, "Label2",  "(Атмосферная коррозия) ",                                                            23,    23,   {},                                               {start("Timer3")}},
+        {"Timer3",  40, "Label3",  "Коррозия металла с участием раcтворенного кислорода в воде. ",                       60,    59,   {show("Image1")},                                 {start("Timer4")}},
+        {"Timer4",  40, "Label4",  "Ржавление железа во влажном воздухе состоит из двух",                                51,    51,   {},                                               {start("Timer5")}},
+        {"Timer5",  40, "Label5",  "процессов:",                                                                         10,    10,   {},                                               {start("Timer6")}},
+        {"Timer6",  40, "Label6",  "анодный (- )",                                                                       12,    12,   {},                                               {start("Timer7")}},
+        {"Timer7",  40, "Label7",  " -окисление металла",                                                                19,    19,   {},                                               {start("Timer8")}},
+        {"Timer8",  40, "Label8",  "катодный (+ )",                                                                      13,    13,   {},                                               {start("Timer9")}},
+        {"Timer9",  40, "Label9",  " -восстановление растворенного в воде",                                              37,    38,   {},                                               {start("Timer10")}},
+        {"Timer10", 40, "Label10", "кислорода",                                                                          9,     9,    {show("Image2"), show("Image3"), show("Image5"), show("Image4"),
+                                                                                                                                       show("Image11"), show("Image12"),
+                                                                                                                                       setCaption("Label13", "(   )"), setCaption("Label14", "(   )")},
+                                                                                                                                                                                        {start("Timer11")}},
+        {"Timer11", 40, "Label11", "Образовавшийся гидроксид окисляется кислородом воздуха до гидратированного оксида",  81,    81,   {},                                               {start("Timer12")}},
+        {"Timer12", 40, "Label12", "железа (III)  (ржавчины) :",                                                         26,    26,   {show("Image6"), show("Image7"), show("Image8"), show("Image10"),
+                                                                                                                                       show("Image9")},                                 {}},
+    };
+    // clang-format on
+}
+
+} // namespace
+
+const std::vector<theory::Formula>& TForm32::formulas() {
+    const ui::FontSpec white = app::formulaFont(21, ui::clWhite);
+    const ui::FontSpec small = app::formulaFont(20, ui::clWhite);
+    // The half-reactions carry the coefficients that make the overall equation and their standard
+    // potentials; in neutral water oxygen is reduced to hydroxide at +0,40 V.
+    // clang-format off
+    static const std::vector<theory::Formula> rows{
+        {"Image2",  {488, 256, 401, 49}, QStringLiteral("Fe(тв) − 2e^- = Fe^{2+}   | 2     \\color{clYellow}{E^0_{Fe^{2+}/Fe} = −0,44 в}"), small},
+        {"Image3",  {432, 296, 521, 41}, QStringLiteral("O_2 + 2H_2O + 4e^- = 4OH^-   | 1   \\color{clYellow}{E^0_{2H_2O,O_2/4OH^-} = +0,40 в}"), small},
+        {"Image4",  {440, 344, 273, 41}, QStringLiteral("2Fe + O_2 + 2H_2O = 2Fe(OH)_2"), white},
+        {"Image6",  {328, 450, 321, 41}, QStringLiteral("4Fe(OH)_2 + O_2 + 2H_2O = 4Fe(OH)_3"), white},
+        {"Image10", {504, 512, 65, 33},  QStringLiteral("2H_2O"), white},
+        {"Image9",  {600, 512, 161, 33}, QStringLiteral("Fe_2O_3 · nH_2O"), white},
+    };
+    // clang-format on
+    return rows;
+}
+
+TForm32::TForm32() : app::Screen(32) {
+    buildDesign();
+    setRevealScript(lessonScript());
+    OnShow = [this] { FormShow(); };
+}
+
+void TForm32::buildDesign() {
+    auto label = [this](const char* name, QPoint place, const ui::FontSpec& font) {
+        return new ui::Label(client(), name, place, font);
+    };
+    auto picture = [this](const char* name, QPoint place, const QString& file) {
+        const ui::Picture drawn = ui::Picture::embedded(file);
+        auto* image = new ui::Image(client(), name, QRect(place, drawn.size()));
+        image->setPicture(drawn);
+        image->setTransparent(true);
+        return image;
+    };
+    auto formula = [this](const char* name) {
+        return theory::placeFormula(client(), theory::formulaOf(formulas(), name));
+    };
+    const ui::FontSpec heading{QStringLiteral("MS Sans Serif"), 24, true, false, ui::clWhite};
+    const ui::FontSpec subject{QStringLiteral("MS Sans Serif"), 19, true, false, ui::clYellow};
+    const ui::FontSpec lead{QStringLiteral("Arial"), 19, false, false, ui::clWhite};
+    const ui::FontSpec line{QStringLiteral("@Arial Unicode MS"), 19, false, false, ui::clWhite};
+    const ui::FontSpec process{QStringLiteral("@Arial Unicode MS"), 19, false, false, ui::clYellow};
+    const ui::FontSpec sign{QStringLiteral("MS Sans Serif"), 21, false, false, ui::clRed};
+
+    // In design order: a later control lies on top where their boxes meet.
+    Label1 = label("Label1", {160, 8}, heading);
+    Label2 = label("Label2", {344, 40}, heading);
+    Label3 = label("Label3", {40, 80}, subject);
+    Image1 = new ui::Image(client(), "Image1", {8, 112, 345, 225});
+    Image1->setPicture(ui::Picture::embedded(QStringLiteral("rusting_drop.bmp")));
+    Label4 = label("Label4", {424, 112}, lead);
+    Label5 = label("Label5", {392, 136}, line);
+    Label6 = label("Label6", {440, 168}, process);
+    Label7 = label("Label7", {576, 168}, line);
+    Label8 = label("Label8", {440, 200}, process);
+    Label9 = label("Label9", {576, 200}, line);
+    Label10 = label("Label10", {584, 224}, line);
+    Image11 = picture("Image11", {376, 256}, QStringLiteral("sign_minus_red.bmp"));
+    Label13 = label("Label13", {384, 264}, sign);
+    Image2 = formula("Image2");
+    Image12 = picture("Image12", {376, 304}, QStringLiteral("sign_plus_red.bmp"));
+    Label14 = label("Label14", {384, 312}, sign);
+    Image3 = formula("Image3");
+    Image5 = picture("Image5", {440, 337}, QStringLiteral("rule_oxygen.bmp"));
+    Image4 = formula("Image4");
+    Label11 = label("Label11", {80, 408}, line);
+    Label12 = label("Label12", {40, 432}, line);
+    Image6 = formula("Image6");
+    Image7 = picture("Image7", {544, 480}, QStringLiteral("arrow_to_water.bmp"));
+    Image8 = picture("Image8", {600, 480}, QStringLiteral("arrow_to_rust.bmp"));
+    Image10 = formula("Image10");
+    Image9 = formula("Image9");
+}
+
+void TForm32::FormShow() {
+    reveal().restart();
+}

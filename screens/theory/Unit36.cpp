@@ -1,3 +1,128 @@
 #include "Unit36.h"
 
-TForm36::TForm36() : app::Screen(36) {}
+#include "app/FormulaPicture.h"
+
+#include "ui/Colors.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+
+namespace {
+
+using engine::setCaption;
+using engine::show;
+using engine::start;
+
+// The lesson, at 40 ms a tick. The whole cell, with its signs and equations, comes in with the
+// line that announces it.
+std::vector<engine::Step> lessonScript() {
+    // clang-format off
+    //  Timer      ms  Target     Text typed                                                                          Length Limit Every tick also                                                       At end
+    return {
+        {"Timer1", 40, "Label9",  "Коррозия с водородной деполяризацией",                                             36,    36,   {},                                                                   {start("Timer2")}},
+        {"Timer2", 40, "Label1",  "Коррозия металла в кислых средах сопровождается выделением водорода",              67,    67,   {},                                                                   {start("Timer3")}},
+        {"Timer3", 40, "Label2",  "на катоде. Например, при контакте Sn и Fe пластинок, опущенных в раствор серной",  79,    79,   {},                                                                   {start("Timer4")}},
+        {"Timer4", 40, "Label3",  "кислоты возникает гальванический элемент:",                                        41,    41,   {show("Image15"), show("Image16"), show("Image3"), show("Image4"),
+                                                                                                                                    show("Image13"), show("Image14"), show("Image9"), show("Image5"),
+                                                                                                                                    show("Image8"), show("Image11"), show("Image10"), show("Image12"),
+                                                                                                                                    show("Image2"),
+                                                                                                                                    setCaption("Label4", "-"), setCaption("Label5", "+"),
+                                                                                                                                    setCaption("Label7", "анод"), setCaption("Label8", "катод"),
+                                                                                                                                    setCaption("Label15", "<"), setCaption("Label11", "-"),
+                                                                                                                                    setCaption("Label13", "(   )"), setCaption("Label12", "+"),
+                                                                                                                                    setCaption("Label14", "(   )")},    {start("Timer5")}},
+        {"Timer5", 40, "Label6",  "В результате",                                                                     12,    12,   {},                                                                   {start("Timer6")}},
+        {"Timer6", 40, "Label10", "разрушается железная пластинка, выполняющая роль анода.",                          55,    55,   {},                                                                   {start("Timer7")}},
+        {"Timer7", 40, "Label16", "Водород",                                                                          7,     7,    {},                                                                   {start("Timer8")}},
+        {"Timer8", 40, "Label17", "выделяется на оловянной пластинке, выполняющей роль катода.",                      59,    59,   {},                                                                   {}},
+    };
+    // clang-format on
+}
+
+} // namespace
+
+const std::vector<theory::Formula>& TForm36::formulas() {
+    const ui::FontSpec white = app::formulaFont(24, ui::clWhite);
+    const ui::FontSpec potential = app::formulaFont(20, ui::clWhite);
+    const ui::FontSpec coefficient = app::formulaFont(24, ui::clYellow);
+    // clang-format off
+    static const std::vector<theory::Formula> rows{
+        {"Image5",  {472, 88, 257, 65},  QStringLiteral("Fe/Fe^{2+}//2H^+/H_2, Sn"), white},
+        {"Image15", {384, 168, 193, 41}, QStringLiteral("E^0_{Fe^{2+}/Fe} = −0,44 в"), potential},
+        {"Image16", {608, 168, 185, 41}, QStringLiteral("E^0_{Sn^{2+}/Sn} = −0,14 в"), potential},
+        {"Image3",  {488, 216, 217, 57}, QStringLiteral("Fe^0 – 2e -> Fe^{2+}"), white},
+        {"Image4",  {504, 272, 217, 57}, QStringLiteral("2H^+ + 2e^- -> H_2\\up"), white},
+        {"Image13", {712, 216, 41, 57},  QStringLiteral("1"), coefficient, Qt::AlignRight | Qt::AlignVCenter},
+        {"Image14", {712, 272, 41, 57},  QStringLiteral("1"), coefficient, Qt::AlignRight | Qt::AlignVCenter},
+        {"Image12", {464, 336, 281, 57}, QStringLiteral("Fe + 2H^+ -> Fe^{2+} + H_2\\up"), white},
+    };
+    // clang-format on
+    return rows;
+}
+
+TForm36::TForm36() : app::Screen(36) {
+    buildDesign();
+    setRevealScript(lessonScript());
+    OnShow = [this] { FormShow(); };
+}
+
+void TForm36::buildDesign() {
+    Image1 = sharedBackground();
+    auto label = [this](const char* name, QPoint place, const ui::FontSpec& font) {
+        return new ui::Label(client(), name, place, font);
+    };
+    auto picture = [this](const char* name, QPoint place, const QString& file) {
+        const ui::Picture drawn = ui::Picture::embedded(file);
+        auto* image = new ui::Image(client(), name, QRect(place, drawn.size()));
+        image->setPicture(drawn);
+        image->setTransparent(true);
+        return image;
+    };
+    auto formula = [this](const char* name) {
+        return theory::placeFormula(client(), theory::formulaOf(formulas(), name));
+    };
+    auto arial = [](int pixels, bool bold, const QColor& colour) {
+        return ui::FontSpec{QStringLiteral("Arial"), pixels, bold, false, colour};
+    };
+    const ui::FontSpec line = arial(19, false, ui::clWhite);
+    const ui::FontSpec stressed = arial(19, false, ui::clYellow);
+    const ui::FontSpec bigSign = arial(32, false, ui::clRed);
+    const ui::FontSpec brackets{QStringLiteral("MS Sans Serif"), 21, false, false, ui::clRed};
+
+    // In design order: a later control lies on top where their boxes meet.
+    Label9 = label("Label9", {184, 8}, arial(19, true, ui::clWhite));
+    Label1 = label("Label1", {64, 40}, line);
+    Label2 = label("Label2", {8, 64}, line);
+    Label3 = label("Label3", {8, 88}, line);
+    Image2 = new ui::Image(client(), "Image2", {16, 120, 354, 233});
+    Image2->setPicture(ui::Picture::embedded(QStringLiteral("tin_iron_couple.bmp")));
+    Image10 = picture("Image10", {408, 80}, QStringLiteral("circle_red.bmp"));
+    Label4 = label("Label4", {432, 96}, bigSign);
+    Image5 = formula("Image5");
+    Image11 = picture("Image11", {696, 88}, QStringLiteral("circle_red.bmp"));
+    Label5 = label("Label5", {720, 104}, bigSign);
+    Label7 = label("Label7", {480, 152}, stressed);
+    Label8 = label("Label8", {608, 152}, stressed);
+    Image15 = formula("Image15");
+    Label15 = label("Label15", {584, 176}, {QStringLiteral("MS Sans Serif"), 24, false, false, ui::clYellow});
+    Image16 = formula("Image16");
+    Label11 = label("Label11", {456, 224}, bigSign);
+    Label13 = label("Label13", {448, 232}, brackets);
+    Image3 = formula("Image3");
+    Label12 = label("Label12", {456, 280}, bigSign);
+    Label14 = label("Label14", {448, 288}, brackets);
+    Image4 = formula("Image4");
+    Image9 = picture("Image9", {712, 216}, QStringLiteral("rule_coefficients.bmp"));
+    Image13 = formula("Image13");
+    Image14 = formula("Image14");
+    Image8 = picture("Image8", {432, 328}, QStringLiteral("rule_hydrogen.bmp"));
+    Image12 = formula("Image12");
+    Label6 = label("Label6", {16, 400}, line);
+    Label10 = label("Label10", {144, 400}, stressed);
+    Label16 = label("Label16", {16, 424}, line);
+    Label17 = label("Label17", {104, 424}, stressed);
+}
+
+void TForm36::FormShow() {
+    reveal().restart();
+}

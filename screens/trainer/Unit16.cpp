@@ -1,3 +1,231 @@
 #include "Unit16.h"
 
-TForm16::TForm16() : app::Screen(16) {}
+#include "ui/Button.h"
+#include "ui/Colors.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+#include "ui/SpeedButton.h"
+#include "ui/Timer.h"
+
+#include <algorithm>
+
+namespace {
+
+using trainer::Verdict;
+
+ui::FontSpec arial(int pixels, const QColor& colour) {
+    return {QStringLiteral("Arial"), pixels, false, false, colour};
+}
+
+constexpr int kBlinkMs = 350;
+constexpr int kExplanationMs = 8000;
+
+// The row's buttons: 33 × 33, one every 40 pixels from the left.
+QRect metalButtonPlace(int place) {
+    return {32 + 40 * (place - 1), 48, 33, 33};
+}
+
+} // namespace
+
+TForm16::TForm16() : app::Screen(16) {
+    buildDesign();
+    film_ = std::make_unique<trainer::CellFilm>(*this, *Image2);
+    connectHandlers();
+}
+
+TForm16::~TForm16() = default;
+
+void TForm16::buildDesign() {
+    Image1 = sharedBackground();
+    auto label = [this](const char* name, QPoint place, const ui::FontSpec& font, const QString& caption) {
+        return new ui::Label(client(), name, place, font, caption);
+    };
+    const ui::FontSpec prompt = arial(24, ui::clWhite);
+    const ui::FontSpec chosen = arial(19, ui::clYellow);
+    const ui::FontSpec feedback = arial(16, ui::clWhite);
+    const ui::FontSpec cellCaption = arial(19, ui::clWhite);
+    const ui::FontSpec electrodeName = arial(19, ui::clBlack);
+
+    // In design order: a later control lies on top where their boxes meet.
+    Label1 = label("Label1", {208, 8}, prompt, QStringLiteral("Ряд активности металлов:"));
+    buildActivityRow();
+    Label3 = label("Label3", {160, 96}, arial(19, ui::clWhite),
+                   QStringLiteral("Из выше приведенных элементов выберите"));
+    Label2 = label("Label2", {48, 128}, prompt, QStringLiteral("анод:"));
+    Label5 = label("Label5", {120, 128}, chosen, {});
+    Label4 = label("Label4", {520, 136}, prompt, QStringLiteral("катод: "));
+    Label6 = label("Label6", {600, 136}, chosen, {});
+    Button1 = new ui::Button(client(), "Button1", {64, 168, 75, 25}, QStringLiteral("выбор"));
+    Button2 = new ui::Button(client(), "Button2", {560, 176, 75, 25}, QStringLiteral("выбор"));
+    Label7 = label("Label7", {264, 152}, arial(16, ui::clRed), QStringLiteral("не правильно!"));
+    Label8 = label("Label8", {192, 176}, feedback, QStringLiteral("потенциал анода < потенциала катода"));
+    Label10 =
+        label("Label10", {184, 176}, feedback, QStringLiteral("потенциал катода более положит, чем у анода"));
+    Label9 = label("Label9", {248, 200}, feedback, QStringLiteral("см. таблицу потенциалов"));
+
+    ui::Picture cell = ui::Picture::embedded(QStringLiteral("cell.bmp"));
+    Image2 = new ui::Image(client(), "Image2", {248, 240, 241, 161});
+    Image2->setPicture(cell.describedAs(
+        QStringLiteral("Гальванический элемент: два металлических электрода в растворе серной кислоты")));
+    Label15 = label("Label15", {216, 352}, cellCaption, QStringLiteral("-"));
+    Label14 = label("Label14", {520, 352}, cellCaption, QStringLiteral("+"));
+    Label12 = label("Label12", {192, 376}, cellCaption, QStringLiteral("Анод"));
+    Label13 = label("Label13", {512, 376}, cellCaption, QStringLiteral("Катод"));
+    Label16 = label("Label16", {296, 368}, electrodeName, {});
+    Label17 = label("Label17", {392, 360}, electrodeName, {});
+
+    auto glyphButton = [this](const char* name, QRect place, const char* glyph) {
+        auto* button = new ui::SpeedButton(client(), name, place);
+        button->setFlat(true);
+        button->setGlyph(ui::Picture::embedded(QString::fromLatin1(glyph)).image());
+        return button;
+    };
+    SpeedButton17 = glyphButton("SpeedButton17", {336, 416, 23, 22}, "film_play.bmp");
+    SpeedButton18 = glyphButton("SpeedButton18", {368, 416, 23, 22}, "film_rewind.bmp");
+    SpeedButton17->setToolTip(QStringLiteral("Показать работу элемента"));
+    SpeedButton18->setToolTip(QStringLiteral("К началу"));
+
+    Timer1 = new ui::Timer(this, QStringLiteral("Timer1"), kBlinkMs);
+    Timer2 = new ui::Timer(this, QStringLiteral("Timer2"), kBlinkMs);
+    Timer3 = new ui::Timer(this, QStringLiteral("Timer3"), kBlinkMs);
+    Timer4 = new ui::Timer(this, QStringLiteral("Timer4"), kExplanationMs);
+    // The prompts blink from start-up on, unseen until the first choose button: the screen's
+    // showing stops them.
+    Timer1->start();
+    Timer2->start();
+
+    for (ui::Label* hidden : {Label7, Label8, Label10, Label9})
+        hidden->Hide();
+    showCell(false);
+}
+
+void TForm16::buildActivityRow() {
+    const ui::FontSpec symbol{QStringLiteral("Times New Roman"), 21, false, false, ui::clNavy};
+    // Created in the order of their design names, whatever their places in the row.
+    for (int number = 1; number <= trainer::kRowLength; ++number) {
+        const QString name = QStringLiteral("SpeedButton%1").arg(number);
+        const auto& row = trainer::activityRow();
+        const trainer::Metal& metal = *std::find_if(row.begin(), row.end(), [&name](const trainer::Metal& m) {
+            return name == QLatin1String(m.button);
+        });
+        auto* button = new ui::SpeedButton(client(), name, metalButtonPlace(metal.place),
+                                           QString::fromLatin1(metal.caption));
+        ui::FontSpec font = symbol;
+        if (!metal.pickable)
+            font.color = ui::clRed;
+        button->setFontSpec(font);
+        if (metal.pickable)
+            button->OnClick = [this, caption = QString::fromLatin1(metal.caption)] { metalClick(caption); };
+        metalButtons.at(static_cast<std::size_t>(number - 1)) = button;
+    }
+}
+
+void TForm16::connectHandlers() {
+    OnShow = [this] { FormShow(); };
+    Button1->OnClick = [this] { Button1Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+    Timer1->OnTimer = [this] { blinkPrompt(*Label2); };
+    Timer2->OnTimer = [this] { blinkPrompt(*Label4); };
+    Timer3->OnTimer = [this] { Timer3Timer(); };
+    Timer4->OnTimer = [this] { Timer4Timer(); };
+    SpeedButton17->OnClick = [this] { film_->play(); };
+    SpeedButton18->OnClick = [this] { film_->rewind(); };
+}
+
+// The student always arrives at still, white prompts, with no feedback and no cell; the chosen
+// electrodes, the selection mode and a running film carry on.
+void TForm16::FormShow() {
+    for (ui::Timer* timer : {Timer1, Timer2, Timer3, Timer4})
+        timer->stop();
+    for (ui::Label* feedback : {Label7, Label8, Label9, Label10})
+        feedback->Hide();
+    showCell(false);
+    Label2->setFontColor(ui::clWhite);
+    Label4->setFontColor(ui::clWhite);
+}
+
+// A choose button freezes whatever feedback is on screen as it stands, and admits one pick.
+void TForm16::Button1Click() {
+    Timer1->start();
+    Timer2->stop();
+    Timer3->stop();
+    Timer4->stop();
+    Label5->setCaption({});
+    SelectionMode = 1;
+    PickCount = 0;
+}
+
+void TForm16::Button2Click() {
+    Timer1->stop();
+    Timer2->start();
+    Timer3->stop();
+    Timer4->stop();
+    Label6->setCaption({});
+    SelectionMode = 2;
+    PickCount = 0;
+}
+
+void TForm16::metalClick(const QString& metal) {
+    if (PickCount != 0)
+        return;
+    if (SelectionMode == 1) {
+        Label5->setCaption(metal);
+        Label16->setCaption(metal);
+        Label2->setFontColor(ui::clWhite);
+        Timer1->stop();
+        apply(trainer::judgeCouple(metal, Label6->caption()), Electrode::Anode);
+    } else if (SelectionMode == 2) {
+        Label6->setCaption(metal);
+        Label17->setCaption(metal);
+        Label4->setFontColor(ui::clWhite);
+        Timer2->stop();
+        apply(trainer::judgeCouple(Label5->caption(), metal), Electrode::Cathode);
+    }
+    // A click before any choose button only uses up the pick.
+    ++PickCount;
+}
+
+void TForm16::apply(Verdict verdict, Electrode picked) {
+    switch (verdict) {
+    case Verdict::Pending:
+        return;
+    case Verdict::Right:
+        // Feedback from an earlier wrong pick, frozen by the choose button, stays beside the cell.
+        showCell(true);
+        return;
+    case Verdict::Wrong:
+        // A cell standing from an earlier right couple must not carry the wrong metal's name.
+        showCell(false);
+        Label7->Show();
+        Label8->setShown(picked == Electrode::Anode);
+        Label10->setShown(picked == Electrode::Cathode);
+        Label9->Show();
+        Timer3->start();
+        Timer4->start();
+        return;
+    }
+}
+
+void TForm16::blinkPrompt(ui::Label& prompt) {
+    prompt.setFontColor(BlinkPhase == 0 ? ui::clYellow : ui::clRed);
+    BlinkPhase = 1 - BlinkPhase;
+}
+
+void TForm16::Timer3Timer() {
+    Label7->setShown(BlinkPhase == 0);
+    BlinkPhase = 1 - BlinkPhase;
+}
+
+// Its later ticks find the lines hidden already.
+void TForm16::Timer4Timer() {
+    Label8->Hide();
+    Label9->Hide();
+    Label10->Hide();
+}
+
+void TForm16::showCell(bool shown) {
+    for (QWidget* part : std::initializer_list<QWidget*>{Label12, Label13, Label14, Label15, Label16, Label17,
+                                                         Image2, SpeedButton17, SpeedButton18})
+        part->setVisible(shown);
+}

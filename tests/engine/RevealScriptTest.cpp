@@ -120,6 +120,23 @@ TEST(RevealScript, StartingANextTimerWithoutATickActionEndsTheScript) {
     EXPECT_FALSE(script.isRunning());
 }
 
+TEST(RevealScript, APauseThatNamesATextLeavesItInRevealTextAndTypesNothing) {
+    ui::ScopedVirtualClock clock;
+    Lesson lesson({
+        {"Timer1", 40, {}, "заголовок ", 10, 0, {}, {start("Timer2")}},
+        {"Timer2", 40, "Label2", "язвы", 4, 4, {}, {}},
+    });
+    lesson.script->restart();
+    clock->advance(40);
+    EXPECT_EQ(lesson.script->RevealText, "заголовок ");
+    EXPECT_EQ(lesson.script->RevealPos, 0);
+    EXPECT_EQ(lesson.caption("Label1"), "");
+    EXPECT_EQ(lesson.caption("Label2"), "");
+    clock->advance(40);
+    EXPECT_EQ(lesson.script->RevealText, "язвы");
+    EXPECT_EQ(lesson.caption("Label2"), "я");
+}
+
 TEST(RevealScript, TwoScreensTypeAtOnceEachIntoItsOwnLabels) {
     ui::ScopedVirtualClock clock;
     Lesson first(twoLines(6));

@@ -1,0 +1,74 @@
+#include "ChoiceButton.h"
+
+#include "formula/Formula.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace trainer {
+
+ChoiceButton::ChoiceButton(QWidget* parent, const QString& name, QRect place, const ui::FontSpec& font)
+    : QAbstractButton(parent), font_(font) {
+    setObjectName(name);
+    setGeometry(place);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+}
+
+void ChoiceButton::setAnswer(int number, const QString& formula) {
+    number_ = number;
+    formula_ = formula;
+    verdict_ = Verdict::None;
+    setAccessibleName(QStringLiteral("%1. %2").arg(number).arg(formula::plainText(formula)));
+    update();
+}
+
+void ChoiceButton::setVerdict(Verdict verdict) {
+    verdict_ = verdict;
+    update();
+}
+
+void ChoiceButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter on the answer already found goes on to the next step, as it does elsewhere.
+        if (verdict_ == Verdict::Right) {
+            event->ignore();
+            return;
+        }
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void ChoiceButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QColor fill(255, 255, 255, underMouse() ? 60 : 34);
+    QColor edge(255, 255, 255, 110);
+    if (verdict_ == Verdict::Right) {
+        fill = QColor(0x2E, 0x9E, 0x4F, 150);
+        edge = QColor(0x7C, 0xF0, 0x9A);
+    } else if (verdict_ == Verdict::Wrong) {
+        fill = QColor(0xB0, 0x30, 0x30, 140);
+        edge = QColor(0xFF, 0x8A, 0x80);
+    }
+    if (isDown())
+        fill = fill.darker(130);
+    QPainterPath path;
+    path.addRoundedRect(box, 6, 6);
+    painter.fillPath(path, fill);
+    painter.setPen(QPen(hasFocus() ? QColor(0xFF, 0xE0, 0x40) : edge, hasFocus() ? 2.5 : 1.2));
+    painter.drawPath(path);
+
+    const formula::Style style{ui::makeFont(font_), font_.color, Qt::AlignLeft | Qt::AlignVCenter};
+    const QRectF numberBox = box.adjusted(10, 0, 0, 0);
+    formula::paint(painter, QStringLiteral("%1.").arg(number_),
+                   QRectF(numberBox.topLeft(), QSizeF(30, box.height())), style);
+    formula::paint(painter, formula_, box.adjusted(44, 2, -8, -2), style);
+}
+
+} // namespace trainer

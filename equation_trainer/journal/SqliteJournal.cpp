@@ -1,0 +1,258 @@
+#include "SqliteJournal.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+namespace journal {
+
+namespace {
+
+constexpr const char* kStepColumns[kJudgedSteps] = {"couple_right", "reactions_right", "coefficients_right",
+                                                    "overall_right", "product_right"};
+
+// SQLite's primary result codes, as the driver reports them.
+JournalError::Kind kindOf(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (!ok)
+        return JournalError::Other;
+    switch (code) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return JournalError::Locked;
+    case 8: // SQLITE_READONLY
+        return JournalError::ReadOnly;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return JournalError::Corrupt;
+    case 13: // SQLITE_FULL
+        return JournalError::DiskFull;
+    case 14: // SQLITE_CANTOPEN
+        return JournalError::CannotOpen;
+    default:
+        return JournalError::Other;
+    }
+}
+
+JournalError failure(const QSqlError& error, const QString& path) {
+    const JournalError::Kind kind = kindOf(error);
+    switch (kind) {
+    case JournalError::Locked:
+        return {
+            kind,
+            QStringLiteral("Журнал занят другой программой: %1.\nПопробуйте ещё раз чуть позже.").arg(path)};
+    case JournalError::ReadOnly:
+        return {kind, QStringLiteral("Журнал доступен только для чтения: %1.\nНет права записи в этот файл.")
+                          .arg(path)};
+    case JournalError::Corrupt:
+        return {kind, QStringLiteral("Файл журнала повреждён: %1.\nОн оставлен без изменений; "
+                                     "сообщите об этом преподавателю.")
+                          .arg(path)};
+    case JournalError::DiskFull:
+        return {kind, QStringLiteral("На диске нет места для журнала: %1.").arg(path)};
+    case JournalError::CannotOpen:
+        return {kind, QStringLiteral("Не удаётся открыть журнал: %1.").arg(path)};
+    case JournalError::Other:
+        break;
+    }
+    return {kind, QStringLiteral("Ошибка журнала (%1): %2").arg(path, error.text())};
+}
+
+QString nextConnectionName() {
+    static QAtomicInt counter;
+    return QStringLiteral("journal-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QSqlQuery prepared(const QString& connection, const QString& sql, const QString& path) {
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    if (!query.prepare(sql))
+        throw failure(query.lastError(), path);
+    return query;
+}
+
+void run(QSqlQuery& query, const QString& path) {
+    if (!query.exec())
+        throw failure(query.lastError(), path);
+}
+
+void exec(const QString& connection, const QString& sql, const QString& path) {
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    if (!query.exec(sql))
+        throw failure(query.lastError(), path);
+}
+
+// Runs `body` in one transaction: committed whole, or rolled back and reported.
+template <typename Body> void inTransaction(const QString& connection, const QString& path, Body body) {
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    // BEGIN IMMEDIATE takes the write lock at once, so a busy file is found before anything is
+    // written rather than at the commit.
+    exec(connection, QStringLiteral("BEGIN IMMEDIATE"), path);
+    try {
+        body();
+        exec(connection, QStringLiteral("COMMIT"), path);
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+} // namespace
+
+SqliteJournal::SqliteJournal(const QString& path, int busyTimeoutMs)
+    : path_(path), connection_(nextConnectionName()) {
+    const QFileInfo file(path);
+    createdNew_ = !file.exists();
+    if (!QDir().mkpath(file.absolutePath()))
+        throw JournalError(JournalError::CannotOpen,
+                           QStringLiteral("Не удаётся создать папку журнала: %1.").arg(file.absolutePath()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+        if (!db.isValid())
+            throw JournalError(JournalError::CannotOpen,
+                               QStringLiteral("Нет драйвера SQLite для журнала (пакет libqt6sql6-sqlite)."));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        if (!db.open()) {
+            const JournalError error = failure(db.lastError(), path);
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connection_);
+            throw error;
+        }
+    }
+    try {
+        // A rollback journal synced at every commit: what was committed survives a crash.
+        exec(connection_, QStringLiteral("PRAGMA synchronous = FULL"), path);
+        // Reading the schema is what finds a file that is not a journal, before anything is written.
+        exec(connection_, QStringLiteral("SELECT count(*) FROM sqlite_master"), path);
+        QSqlQuery existing =
+            prepared(connection_,
+                     QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
+                                    "IN ('attempts', 'settings')"),
+                     path);
+        run(existing, path);
+        existing.next();
+        if (existing.value(0).toInt() < 2) {
+            inTransaction(connection_, path, [&] {
+                exec(connection_,
+                     QStringLiteral("CREATE TABLE IF NOT EXISTS attempts ("
+                                    " id INTEGER PRIMARY KEY,"
+                                    " student TEXT NOT NULL,"
+                                    " finished TEXT NOT NULL,"
+                                    " medium TEXT NOT NULL,"
+                                    " anode TEXT NOT NULL,"
+                                    " cathode TEXT NOT NULL,"
+                                    " couple_right INTEGER NOT NULL,"
+                                    " reactions_right INTEGER NOT NULL,"
+                                    " coefficients_right INTEGER NOT NULL,"
+                                    " overall_right INTEGER NOT NULL,"
+                                    " product_right INTEGER NOT NULL,"
+                                    " mark INTEGER NOT NULL CHECK (mark BETWEEN 2 AND 5))"),
+                     path);
+                exec(connection_,
+                     QStringLiteral(
+                         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+                     path);
+            });
+        }
+    } catch (...) {
+        QSqlDatabase::database(connection_, false).close();
+        QSqlDatabase::removeDatabase(connection_);
+        throw;
+    }
+}
+
+SqliteJournal::~SqliteJournal() {
+    QSqlDatabase::database(connection_, false).close();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+void SqliteJournal::add(const Attempt& a) {
+    inTransaction(connection_, path_, [&] {
+        QSqlQuery insert =
+            prepared(connection_,
+                     QStringLiteral("INSERT INTO attempts (student, finished, medium, anode, cathode, "
+                                    "couple_right, reactions_right, coefficients_right, overall_right, "
+                                    "product_right, mark) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     path_);
+        insert.addBindValue(a.student);
+        insert.addBindValue(a.finished.toString(kTimeFormat));
+        insert.addBindValue(a.medium);
+        insert.addBindValue(a.anode);
+        insert.addBindValue(a.cathode);
+        for (const bool right : a.rightFirstTime)
+            insert.addBindValue(right ? 1 : 0);
+        insert.addBindValue(a.mark);
+        run(insert, path_);
+    });
+}
+
+std::vector<Attempt> SqliteJournal::attempts(const Filter& filter) const {
+    // The dates are compared in SQL; the name in Qt, which folds the case of Cyrillic letters too.
+    const QString from =
+        filter.from ? filter.from->startOfDay().toString(kTimeFormat) : QStringLiteral("0000");
+    const QString to =
+        filter.to ? filter.to->addDays(1).startOfDay().toString(kTimeFormat) : QStringLiteral("9999");
+    QString columns;
+    for (const char* column : kStepColumns)
+        columns += QLatin1String(column) + QLatin1Char(',');
+    QSqlQuery query =
+        prepared(connection_,
+                 QStringLiteral("SELECT student, finished, medium, anode, cathode, %1 mark FROM attempts "
+                                "WHERE finished >= ? AND finished < ? "
+                                "ORDER BY finished, id")
+                     .arg(columns),
+                 path_);
+    query.addBindValue(from);
+    query.addBindValue(to);
+    run(query, path_);
+    std::vector<Attempt> found;
+    while (query.next()) {
+        Attempt a;
+        a.student = query.value(0).toString();
+        a.finished = QDateTime::fromString(query.value(1).toString(), kTimeFormat);
+        a.medium = query.value(2).toString();
+        a.anode = query.value(3).toString();
+        a.cathode = query.value(4).toString();
+        for (int step = 0; step < kJudgedSteps; ++step)
+            a.rightFirstTime[step] = query.value(5 + step).toInt() != 0;
+        a.mark = query.value(5 + kJudgedSteps).toInt();
+        if (matches(a, filter))
+            found.push_back(a);
+    }
+    if (query.lastError().isValid())
+        throw failure(query.lastError(), path_);
+    return found;
+}
+
+QString SqliteJournal::teacherPasswordHash() const {
+    QSqlQuery query =
+        prepared(connection_, QStringLiteral("SELECT value FROM settings WHERE key = ?"), path_);
+    query.addBindValue(QStringLiteral("teacher_password"));
+    run(query, path_);
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+void SqliteJournal::setTeacherPasswordHash(const QString& hash) {
+    inTransaction(connection_, path_, [&] {
+        QSqlQuery query = prepared(
+            connection_, QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"), path_);
+        query.addBindValue(QStringLiteral("teacher_password"));
+        query.addBindValue(hash);
+        run(query, path_);
+    });
+}
+
+QString defaultJournalPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/journal.sqlite");
+}
+
+} // namespace journal

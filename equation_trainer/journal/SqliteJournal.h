@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Journal.h"
+
+#include <QString>
+
+namespace journal {
+
+// The journal in an SQLite file. Every record is written in one transaction with the file synced,
+// so a killed program or a full disk loses no earlier record and never leaves half of one.
+class SqliteJournal final : public Journal {
+public:
+    // Opens the file, creating it and its folder if there is none; throws JournalError. A file
+    // that is not a journal is left exactly as it is.
+    explicit SqliteJournal(const QString& path, int busyTimeoutMs = 3000);
+    ~SqliteJournal() override;
+    SqliteJournal(const SqliteJournal&) = delete;
+    SqliteJournal& operator=(const SqliteJournal&) = delete;
+
+    void add(const Attempt& attempt) override;
+    std::vector<Attempt> attempts(const Filter& filter) const override;
+    QString teacherPasswordHash() const override;
+    void setTeacherPasswordHash(const QString& hash) override;
+
+    const QString& path() const { return path_; }
+    // Whether opening made a new, empty file.
+    bool createdNew() const { return createdNew_; }
+
+private:
+    QString path_;
+    QString connection_;
+    bool createdNew_ = false;
+};
+
+// Where this computer keeps the journal: the user's application data folder.
+QString defaultJournalPath();
+
+} // namespace journal

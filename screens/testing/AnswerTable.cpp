@@ -1,0 +1,90 @@
+#include "AnswerTable.h"
+
+#include "app/FormulaPicture.h"
+
+#include "ui/Error.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Picture.h"
+
+namespace assessment {
+
+Item text(const char* name, QPoint place, const QString& content, const ui::FontSpec& font) {
+    return {Item::Kind::Text, name, QRect(place, QSize()), content, font};
+}
+
+Item formula(const char* name, QRect place, const QString& content, const ui::FontSpec& font) {
+    return {Item::Kind::Formula, name, place, content, font};
+}
+
+Item radio(const char* name, QRect place, const QColor& background) {
+    return {Item::Kind::Radio, name, place, {}, {}, background};
+}
+
+ui::FontSpec arial(int pixels, const QColor& colour, bool bold) {
+    return {QStringLiteral("Arial"), pixels, bold, false, colour};
+}
+
+// The design's formula boxes are 25, 33 or 41 pixels high; the taller ones leave room for the
+// scripts of an ion's charge, so their main line may be larger.
+ui::FontSpec formulaIn(QRect box, const QColor& colour) {
+    return app::formulaFont(box.height() >= 33 ? 20 : 18, colour);
+}
+
+void make(QWidget* parent, const std::vector<Item>& items) {
+    for (const Item& item : items) {
+        const QString name = QString::fromUtf8(item.name);
+        switch (item.kind) {
+        case Item::Kind::Text:
+            new ui::Label(parent, name, item.place.topLeft(), item.font, item.content);
+            break;
+        case Item::Kind::Formula: {
+            auto* image = new ui::Image(parent, name, item.place);
+            image->setPicture(app::formulaPicture(item.content, item.place.size(), item.font));
+            image->setTransparent(true);
+            break;
+        }
+        case Item::Kind::Radio:
+            (new ui::RadioButton(parent, name, item.place))->setBackground(item.background);
+            break;
+        }
+    }
+}
+
+ui::Panel* makeRadioPanel(QWidget* parent, const char* name, QRect place, const QColor& colour) {
+    auto* panel = new ui::Panel(parent, QString::fromUtf8(name), place);
+    panel->setBackground(colour);
+    panel->setBevel(ui::Panel::Bevel::None);
+    return panel;
+}
+
+ui::Image* makePicture(QWidget* parent, const char* name, QPoint place, const QString& file, Ground ground) {
+    const ui::Picture picture = ui::Picture::embedded(file);
+    auto* image = new ui::Image(parent, QString::fromUtf8(name), QRect(place, picture.size()));
+    image->setPicture(picture);
+    image->setTransparent(ground == Ground::SeeThrough);
+    return image;
+}
+
+ui::Control& control(const ui::Form& screen, const QString& name) {
+    auto* found = screen.findChild<ui::Control*>(name);
+    if (!found)
+        throw ui::Error(QStringLiteral("%1 has no control %2").arg(screen.objectName(), name));
+    return *found;
+}
+
+ui::RadioButton& radioButton(const ui::Form& screen, const QString& name) {
+    auto* found = qobject_cast<ui::RadioButton*>(&control(screen, name));
+    if (!found)
+        throw ui::Error(QStringLiteral("%1 of %2 is no radio button").arg(name, screen.objectName()));
+    return *found;
+}
+
+void setShown(const ui::Form& screen, const std::vector<const char*>& names, bool shown) {
+    for (const char* name : names)
+        control(screen, QString::fromUtf8(name)).setShown(shown);
+}
+
+} // namespace assessment

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/Fonts.h"
+#include "ui/RadioButton.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace ui {
+class Control;
+class Form;
+class Image;
+class Label;
+class Panel;
+} // namespace ui
+
+// What the training test, the final test and the quiz share: their controls are made from rows that
+// read like their designs, and each radio button's answer is one row of an answer table, handled by
+// one rule per kind of test.
+namespace assessment {
+
+// A control of a test screen: a label, a formula set by the typesetter, or a radio button.
+struct Item {
+    enum class Kind { Text, Formula, Radio };
+    Kind kind;
+    const char* name;
+    QRect place; // a label's size comes from its text
+    QString content;
+    ui::FontSpec font;
+    QColor background = {}; // a radio button's; invalid: see-through
+};
+
+Item text(const char* name, QPoint place, const QString& content, const ui::FontSpec& font);
+// `content` in the typesetter's text form; the picture is exactly `place`'s size.
+Item formula(const char* name, QRect place, const QString& content, const ui::FontSpec& font);
+Item radio(const char* name, QRect place, const QColor& background);
+
+// The faces the tests are set in.
+ui::FontSpec arial(int pixels, const QColor& colour, bool bold = false);
+// A formula in the option text's colour, as large as its box comfortably holds.
+ui::FontSpec formulaIn(QRect box, const QColor& colour);
+
+// Makes each item on `parent`, in order, so a later one lies on top of an earlier one.
+void make(QWidget* parent, const std::vector<Item>& items);
+// A borderless panel that holds one question's radio buttons, so that they are a group of their own.
+ui::Panel* makeRadioPanel(QWidget* parent, const char* name, QRect place, const QColor& colour);
+// An embedded picture at its own size, see-through where it has its bottom-left pixel's colour
+// unless it is `opaque`.
+enum class Ground { SeeThrough, Opaque };
+ui::Image* makePicture(QWidget* parent, const char* name, QPoint place, const QString& file,
+                       Ground ground = Ground::SeeThrough);
+
+// The control with that design name on the screen; a name the screen lacks is a fault of its design
+// tables, so it throws rather than letting an answer go unseen.
+ui::Control& control(const ui::Form& screen, const QString& name);
+void setShown(const ui::Form& screen, const std::vector<const char*>& names, bool shown);
+
+ui::RadioButton& radioButton(const ui::Form& screen, const QString& name);
+
+// Runs `answer` with the row of the radio button that the student has just checked (each row names
+// its radio button in `radio`); the rows must live as long as the screen.
+template <typename Row>
+void onAnswers(const ui::Form& screen, const std::vector<Row>& rows, std::function<void(const Row&)> answer) {
+    for (const Row& row : rows)
+        radioButton(screen, QString::fromUtf8(row.radio)).OnClick = [answer, &row] { answer(row); };
+}
+
+} // namespace assessment

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "AnswerTable.h"
+
+namespace app {
+class Screen;
+}
+
+// The training test: every choice is answered at once with a verdict and, for most wrong ones, an
+// explanation; a right answer brings up the next question of the screen.
+namespace assessment {
+
+// One option: what checking it shows and hides, and whether it is the question's right answer.
+struct TrainingAnswer {
+    int question;
+    const char* radio;
+    bool right;
+    std::vector<const char*> shows;
+    std::vector<const char*> hides;
+};
+
+// The controls that a right answer to the question before brings up.
+struct RevealSet {
+    int question;
+    std::vector<const char*> controls;
+};
+
+struct TrainingScreen {
+    std::vector<Item> controls; // in design order: questions, options, radio buttons, feedback
+    std::vector<TrainingAnswer> answers;
+    std::vector<RevealSet> reveals;
+};
+
+// Makes the controls on the screen itself, so that its radio buttons are one group, and leaves in
+// view only the first question with its options.
+void buildTrainingScreen(app::Screen& screen, const TrainingScreen& design);
+
+// The design's faces and colours for the parts of a training question.
+Item question(const char* name, QPoint place, const QString& content);
+Item option(const char* name, QPoint place, const QString& content);
+Item optionFormula(const char* name, QRect place, const QString& content);
+Item optionRadio(const char* name, int left, int top);
+Item rightVerdict(const char* name, QPoint place);
+Item wrongVerdict(const char* name, QPoint place, const QString& content);
+Item explanation(const char* name, QPoint place, const QString& content);
+Item explanationFormula(const char* name, QRect place, const QString& content);
+
+} // namespace assessment

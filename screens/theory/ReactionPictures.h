@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/Fonts.h"
+
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+class Image;
+}
+
+namespace theory {
+
+// A reaction picture of a lesson as its design sets it: the typesetter's text in the picture's box.
+struct Formula {
+    const char* image;
+    QRect place;
+    QString text;
+    ui::FontSpec font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// The row of `image`; throws std::logic_error where the table has none.
+const Formula& formulaOf(const std::vector<Formula>& table, const char* image);
+
+// The picture control for the row, see-through around the ink, at the row's place.
+ui::Image* placeFormula(QWidget* parent, const Formula& row);
+
+// The same formula at another place (a second page that repeats a lesson's equations).
+ui::Image* placeFormula(QWidget* parent, const Formula& row, const char* name, QPoint topLeft);
+
+} // namespace theory

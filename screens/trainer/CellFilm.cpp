@@ -1,0 +1,69 @@
+#include "CellFilm.h"
+
+#include "ui/Image.h"
+#include "ui/Launcher.h"
+#include "ui/Timer.h"
+
+#include <QDir>
+
+namespace trainer {
+
+namespace {
+
+constexpr int kFrameMs = 100;
+constexpr int kFirstTimer = 5;
+
+} // namespace
+
+const std::vector<QString>& CellFilm::frameFiles() {
+    // The still cell first, "00", then the sixteen frames of the reaction.
+    static const std::vector<QString> files = [] {
+        std::vector<QString> names{QStringLiteral("00.bmp")};
+        for (int frame = 0; frame <= 15; ++frame)
+            names.push_back(QStringLiteral("%1.bmp").arg(frame));
+        return names;
+    }();
+    return files;
+}
+
+CellFilm::CellFilm(QObject& owner, ui::Image& picture) : picture_(picture) {
+    const std::size_t count = frameFiles().size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const QString name = QStringLiteral("Timer%1").arg(kFirstTimer + static_cast<int>(index));
+        auto* timer = new ui::Timer(&owner, name, kFrameMs);
+        timer->OnTimer = [this, index] { step(index); };
+        steps_.push_back(timer);
+    }
+}
+
+QString CellFilm::folder() const {
+    if (!folder_.isEmpty())
+        return folder_;
+    return QDir(ui::executableFolder()).filePath(QStringLiteral("Фильмы"));
+}
+
+void CellFilm::play() {
+    steps_.front()->start();
+}
+
+void CellFilm::rewind() {
+    for (ui::Timer* timer : steps_)
+        timer->stop();
+    load(0);
+}
+
+void CellFilm::step(std::size_t index) {
+    // Stopped before the load, so that a frame that cannot be read ends the pass with one report
+    // instead of a new one every 100 ms.
+    steps_.at(index)->stop();
+    load(index);
+    if (index + 1 < steps_.size())
+        steps_.at(index + 1)->start();
+}
+
+void CellFilm::load(std::size_t index) {
+    // The path is built afresh at every step: the folder may come and go while the program runs.
+    picture_.loadFromFile(QDir(folder()).filePath(frameFiles().at(index)));
+}
+
+} // namespace trainer

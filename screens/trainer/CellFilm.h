@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+namespace ui {
+class Image;
+class Timer;
+} // namespace ui
+
+namespace trainer {
+
+// The film of the working cell: a chain of step timers, `Timer5` to `Timer21` at 100 ms, each
+// loading one frame file from the folder "Фильмы" beside the executable into the cell picture and
+// handing on to the next. The frames are read afresh at every step, so a frame file that is
+// missing or broken is reported when its turn comes; the pass ends there and the picture keeps
+// the frame before it.
+class CellFilm {
+public:
+    // The timers become children of `owner`, under their design names.
+    CellFilm(QObject& owner, ui::Image& picture);
+
+    // Starts a pass, unless its first step is waiting already.
+    void play();
+    // Stops the pass wherever it is and shows the first frame.
+    void rewind();
+
+    // The folder the frames are read from: "Фильмы" beside the executable, whatever the current
+    // directory. Tests point it elsewhere.
+    QString folder() const;
+    void setFolder(const QString& folder) { folder_ = folder; }
+
+    // The frame files in the order they are shown.
+    static const std::vector<QString>& frameFiles();
+
+private:
+    void step(std::size_t index);
+    void load(std::size_t index);
+
+    ui::Image& picture_;
+    std::vector<ui::Timer*> steps_;
+    QString folder_; // empty: beside the executable
+};
+
+} // namespace trainer

@@ -1,0 +1,352 @@
+// The trainer's window as a student and a teacher use it: real clicks and key presses, the journal
+// on a temporary file, and the built program beside the course.
+#include "equation_trainer/ChoiceButton.h"
+#include "equation_trainer/FormulaView.h"
+#include "equation_trainer/OpenJournal.h"
+#include "equation_trainer/TeacherView.h"
+#include "equation_trainer/TrainerWindow.h"
+#include "equation_trainer/journal/SqliteJournal.h"
+
+#include "support/Recorders.h"
+
+#include "ui/Label.h"
+#include "ui/SpeedButton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using trainer::ChoiceButton;
+using trainer::Stage;
+using trainer::TrainerWindow;
+
+namespace {
+
+// Types text as a keyboard with a Russian layout would (the test library's typing knows only ASCII).
+void typeInto(QWidget* widget, const QString& text) {
+    ASSERT_NE(widget, nullptr) << "nothing has the keyboard focus";
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+class TrainerWindowTest : public ::testing::Test {
+protected:
+    TrainerWindowTest() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("tavrolin-tests"));
+        // Test programs run side by side: each keeps its remembered name in a settings file of its own.
+        QCoreApplication::setApplicationName(
+            QStringLiteral("equation-trainer-tests-%1").arg(QCoreApplication::applicationPid()));
+        QSettings().clear();
+    }
+    ~TrainerWindowTest() override { QFile::remove(QSettings().fileName()); }
+
+    QString journalPath() const { return dir.filePath(QStringLiteral("journal.sqlite")); }
+
+    std::unique_ptr<TrainerWindow> openWindow(journal::Journal* journal, const QString& problem = {}) {
+        auto window = std::make_unique<TrainerWindow>(journal, problem);
+        window->setShuffleSeed(11);
+        window->Show();
+        QApplication::setActiveWindow(window.get());
+        return window;
+    }
+
+    template <typename T> static T& find(QWidget& window, const QString& name) {
+        T* found = window.findChild<T*>(name);
+        if (!found)
+            throw std::logic_error("no control " + name.toStdString());
+        return *found;
+    }
+    static void realClick(QWidget& control, Qt::MouseButton button = Qt::LeftButton, QPoint at = {-1, -1}) {
+        ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString() << " is not shown";
+        QWidget* window = control.window();
+        const QPoint where = at.x() < 0 ? control.rect().center() : at;
+        QTest::mouseClick(window->windowHandle(), button, {}, control.mapTo(window, where));
+    }
+    // The answer of a list that reads `formula`, wherever the shuffle put it.
+    static ChoiceButton& answer(QWidget& window, const QString& prefix, const QString& formula) {
+        for (ChoiceButton* b : window.findChildren<ChoiceButton*>())
+            if (b->objectName().startsWith(prefix) && b->isVisible() && b->formula() == formula)
+                return *b;
+        throw std::logic_error("no answer " + formula.toStdString());
+    }
+    static int numberOf(QWidget& window, const QString& prefix, const QString& formula) {
+        return answer(window, prefix, formula).objectName().mid(prefix.size()).toInt();
+    }
+    static QString feedback(QWidget& window) {
+        return find<trainer::FormulaView>(window, "Feedback").formula();
+    }
+    static void key(int key, const QString& text = {}) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the keyboard focus";
+        QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::NoModifier);
+        (void)text;
+    }
+    static void typeText(const QString& text) { typeInto(QApplication::focusWidget(), text); }
+
+    // Goes through the six steps for Zn/Cu with oxygen depolarization from the keyboard alone,
+    // giving one wrong overall equation first.
+    void keyboardAttempt(TrainerWindow& window) {
+        typeText(QStringLiteral("Петров Иван"));
+        key(Qt::Key_Tab);
+        key(Qt::Key_1);
+        key(Qt::Key_Return);
+        ASSERT_EQ(window.session().stage(), Stage::Couple);
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Right); // Al Ti Mn Zn
+        key(Qt::Key_A);
+        for (int i = 0; i < 9; ++i)
+            key(Qt::Key_Right); // Cr Fe Co Ni Sn Pb H Bi Cu
+        key(Qt::Key_K);
+        EXPECT_TRUE(feedback(window).startsWith(QStringLiteral("Верно"))) << feedback(window).toStdString();
+        key(Qt::Key_Return);
+        ASSERT_EQ(window.session().stage(), Stage::Reactions);
+        key(Qt::Key_0 + numberOf(window, "AnodeReaction", "Zn -> Zn^{2+} + 2\\e"));
+        key(Qt::Key_0 + numberOf(window, "CathodeReaction", "O_2 + 2H_2O + 4\\e -> 4OH^-"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(window.session().stage(), Stage::Coefficients);
+        typeText(QStringLiteral("2"));
+        key(Qt::Key_Tab);
+        typeText(QStringLiteral("1"));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(feedback(window).startsWith(QStringLiteral("Верно"))) << feedback(window).toStdString();
+        key(Qt::Key_Return);
+        ASSERT_EQ(window.session().stage(), Stage::Overall);
+        key(Qt::Key_0 + numberOf(window, "Overall", "2Zn + O_2 -> 2Zn(OH)_2"));
+        EXPECT_TRUE(feedback(window).contains(QStringLiteral("Забыта вода")));
+        key(Qt::Key_0 + numberOf(window, "Overall", "2Zn + O_2 + 2H_2O -> 2Zn(OH)_2"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(window.session().stage(), Stage::Product);
+        key(Qt::Key_0 + numberOf(window, "Product", "Zn(OH)_2"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(window.session().stage(), Stage::Done);
+    }
+
+    QTemporaryDir dir;
+    testing_support::RecordedMessages messages;
+    testing_support::RecordedEnding ending;
+};
+
+TEST_F(TrainerWindowTest, AStudentGoesThroughTheSixStepsWithTheMouseAndTheJournalHoldsOneRecord) {
+    journal::SqliteJournal journal(journalPath());
+    auto window = openWindow(&journal);
+    typeInto(&find<QLineEdit>(*window, "Name"), QStringLiteral("Иванова Мария"));
+    realClick(find<ui::SpeedButton>(*window, "StartButton"));
+    EXPECT_TRUE(feedback(*window).contains(QStringLiteral("Выберите вид деполяризации")));
+    realClick(find<ChoiceButton>(*window, "Medium1"));
+    realClick(find<ui::SpeedButton>(*window, "StartButton"));
+    ASSERT_EQ(window->session().stage(), Stage::Couple);
+
+    // Left button the anode, right button the cathode; a reversed couple is explained first.
+    realClick(find<ui::SpeedButton>(*window, "ElementCu"));
+    realClick(find<ui::SpeedButton>(*window, "ElementZn"), Qt::RightButton);
+    EXPECT_TRUE(feedback(*window).contains(QStringLiteral("Потенциал анода должен быть меньше")));
+    EXPECT_TRUE(find<ui::SpeedButton>(*window, "NextButton").isHidden());
+    realClick(find<ui::SpeedButton>(*window, "ElementZn"));
+    realClick(find<ui::SpeedButton>(*window, "ElementCu"), Qt::RightButton);
+    EXPECT_EQ(find<ui::Label>(*window, "AnodeChosen").caption(), QStringLiteral("Zn"));
+    EXPECT_EQ(find<ui::Label>(*window, "CathodeChosen").caption(), QStringLiteral("Cu"));
+    EXPECT_TRUE(feedback(*window).startsWith(QStringLiteral("Верно")));
+    realClick(find<ui::SpeedButton>(*window, "NextButton"));
+
+    ASSERT_EQ(window->session().stage(), Stage::Reactions);
+    realClick(answer(*window, "AnodeReaction", "Zn -> Zn^{2+} + 2\\e"));
+    realClick(answer(*window, "CathodeReaction", "O_2 + 2H_2O + 4\\e -> 4OH^-"));
+    realClick(find<ui::SpeedButton>(*window, "NextButton"));
+
+    ASSERT_EQ(window->session().stage(), Stage::Coefficients);
+    auto& anodeBox = find<QSpinBox>(*window, "AnodeCoefficient");
+    realClick(anodeBox, Qt::LeftButton, {anodeBox.width() - 6, 6}); // the up arrow: 1 -> 2
+    EXPECT_EQ(anodeBox.value(), 2);
+    realClick(find<ui::SpeedButton>(*window, "CheckButton"));
+    EXPECT_TRUE(feedback(*window).startsWith(QStringLiteral("Верно"))) << feedback(*window).toStdString();
+    realClick(find<ui::SpeedButton>(*window, "NextButton"));
+
+    ASSERT_EQ(window->session().stage(), Stage::Overall);
+    realClick(answer(*window, "Overall", "2Zn + O_2 + 2H_2O -> 2Zn(OH)_2"));
+    EXPECT_TRUE(find<trainer::FormulaView>(*window, "Summary")
+                    .plainText()
+                    .contains(QStringLiteral("2Zn + O₂ + 2H₂O → 2Zn(OH)₂")))
+        << find<trainer::FormulaView>(*window, "Summary").plainText().toStdString();
+    realClick(find<ui::SpeedButton>(*window, "NextButton"));
+
+    ASSERT_EQ(window->session().stage(), Stage::Product);
+    realClick(answer(*window, "Product", "Zn(OH)_2"));
+    realClick(find<ui::SpeedButton>(*window, "NextButton"));
+
+    ASSERT_EQ(window->session().stage(), Stage::Done);
+    EXPECT_EQ(find<ui::Label>(*window, "Mark").caption(), QStringLiteral("Оценка: 4"));
+    EXPECT_EQ(find<ui::Label>(*window, "Result2").caption(), QStringLiteral("2. Анод и катод — с ошибкой"));
+    EXPECT_TRUE(find<ui::Label>(*window, "MarkRule2").caption().contains(QStringLiteral("4 шага — «4»")));
+    EXPECT_TRUE(find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("записан в журнал")));
+
+    const auto records = journal.attempts({});
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].student, QStringLiteral("Иванова Мария"));
+    EXPECT_EQ(records[0].medium, QStringLiteral("oxygen"));
+    EXPECT_EQ(records[0].anode + "/" + records[0].cathode, QStringLiteral("Zn/Cu"));
+    EXPECT_EQ(records[0].rightFirstTime, (std::array<bool, 5>{false, true, true, true, true}));
+    EXPECT_EQ(records[0].mark, 4);
+    EXPECT_LE(records[0].finished.secsTo(QDateTime::currentDateTime()), 60);
+
+    // The name is remembered for the next attempt on this computer.
+    auto next = openWindow(&journal);
+    EXPECT_EQ(find<QLineEdit>(*next, "Name").text(), QStringLiteral("Иванова Мария"));
+}
+
+TEST_F(TrainerWindowTest, TheKeyboardAloneGoesThroughTheSixSteps) {
+    journal::SqliteJournal journal(journalPath());
+    auto window = openWindow(&journal);
+    keyboardAttempt(*window);
+    EXPECT_EQ(find<ui::Label>(*window, "Mark").caption(), QStringLiteral("Оценка: 4"));
+    const auto records = journal.attempts({});
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].student, QStringLiteral("Петров Иван"));
+    EXPECT_EQ(records[0].rightFirstTime, (std::array<bool, 5>{true, true, true, false, true}));
+
+    key(Qt::Key_Return); // another attempt, the name kept
+    EXPECT_EQ(window->session().stage(), Stage::Start);
+    EXPECT_EQ(find<QLineEdit>(*window, "Name").text(), QStringLiteral("Петров Иван"));
+}
+
+TEST_F(TrainerWindowTest, AStudentPractisesWithABrokenJournalAndIsToldTheResultIsNotRecorded) {
+    {
+        QFile file(journalPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const trainer::OpenedJournal opened = trainer::openJournal(journalPath());
+    EXPECT_EQ(opened.journal, nullptr);
+    EXPECT_TRUE(opened.problem.contains(QStringLiteral("повреждён"))) << opened.problem.toStdString();
+    EXPECT_TRUE(opened.problem.contains(QStringLiteral("Тренироваться можно")));
+
+    auto window = openWindow(nullptr, opened.problem);
+    realClick(find<ui::SpeedButton>(*window, "TeacherButton"));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0], opened.problem);
+    typeInto(&find<QLineEdit>(*window, "Name"), QString());
+    find<QLineEdit>(*window, "Name").setFocus();
+    keyboardAttempt(*window);
+    EXPECT_TRUE(find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("не записан")));
+    EXPECT_EQ(QFile(journalPath()).size(), 4096);
+}
+
+TEST_F(TrainerWindowTest, AJournalThatHasGoneIsReportedAndANewOneStarted) {
+    { EXPECT_TRUE(trainer::openJournal(journalPath()).problem.isEmpty()); }
+    QFile::remove(journalPath());
+    const trainer::OpenedJournal again = trainer::openJournal(journalPath());
+    EXPECT_NE(again.journal, nullptr);
+    EXPECT_TRUE(again.problem.contains(QStringLiteral("не найден"))) << again.problem.toStdString();
+}
+
+TEST_F(TrainerWindowTest, TheTeachersViewIsLockedByAPasswordSetOnFirstUseAndListsFiltersAndExports) {
+    journal::SqliteJournal journal(journalPath());
+    for (const char* name : {"Иванова Мария", "=Петров", "Сидоров Пётр"}) {
+        journal::Attempt a;
+        a.student = QString::fromUtf8(name);
+        a.finished = QDateTime(QDate(2026, 12, 20), QTime(9, 0));
+        a.medium = QStringLiteral("hydrogen");
+        a.anode = QStringLiteral("Zn");
+        a.cathode = QStringLiteral("Cu");
+        a.mark = 3;
+        journal.add(a);
+    }
+    auto window = openWindow(&journal);
+    realClick(find<ui::SpeedButton>(*window, "TeacherButton"));
+    auto* view = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("TeacherView") && w->isVisible())
+                return static_cast<trainer::TeacherView*>(w);
+        return static_cast<trainer::TeacherView*>(nullptr);
+    }();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->unlocked());
+    EXPECT_EQ(find<QTableWidget>(*view, "Attempts").rowCount(), 0);
+
+    // First use: the password is set, typed twice.
+    typeInto(&find<QLineEdit>(*view, "Password"), QStringLiteral("учитель1"));
+    typeInto(&find<QLineEdit>(*view, "RepeatedPassword"), QStringLiteral("учитель2"));
+    QTest::keyClick(&find<QLineEdit>(*view, "RepeatedPassword"), Qt::Key_Return);
+    EXPECT_FALSE(view->unlocked());
+    EXPECT_EQ(find<QLabel>(*view, "Refusal").text(), QStringLiteral("Пароли не совпадают."));
+    find<QLineEdit>(*view, "RepeatedPassword").clear();
+    typeInto(&find<QLineEdit>(*view, "RepeatedPassword"), QStringLiteral("учитель1"));
+    QTest::keyClick(&find<QLineEdit>(*view, "RepeatedPassword"), Qt::Key_Return);
+    ASSERT_TRUE(view->unlocked());
+    EXPECT_TRUE(journal.teacherPasswordHash().startsWith(QStringLiteral("$argon2id$")));
+
+    auto& table = find<QTableWidget>(*view, "Attempts");
+    EXPECT_EQ(table.rowCount(), 3);
+    typeInto(&find<QLineEdit>(*view, "NameFilter"), QStringLiteral("ПЁТР"));
+    ASSERT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("Сидоров Пётр"));
+    find<QLineEdit>(*view, "NameFilter").clear();
+    EXPECT_EQ(table.rowCount(), 3);
+
+    const QString csv = dir.filePath(QStringLiteral("export.csv"));
+    ASSERT_EQ(view->exportTo(csv), QString());
+    QFile exported(csv);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(exported.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\"'=Петров\"")));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 4);
+
+    // Closed and opened again: the password is asked for, and a wrong one is refused.
+    view->hide();
+    realClick(find<ui::SpeedButton>(*window, "TeacherButton"));
+    EXPECT_FALSE(view->unlocked());
+    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_TRUE(find<QLineEdit>(*view, "RepeatedPassword").isHidden());
+    typeInto(&find<QLineEdit>(*view, "Password"), QStringLiteral("учитель2"));
+    QTest::keyClick(&find<QLineEdit>(*view, "Password"), Qt::Key_Return);
+    EXPECT_FALSE(view->unlocked());
+    EXPECT_EQ(find<QLabel>(*view, "Refusal").text(), QStringLiteral("Неверный пароль."));
+    EXPECT_FALSE(view->exportTo(csv).isEmpty());
+    typeInto(&find<QLineEdit>(*view, "Password"), QStringLiteral("учитель1"));
+    QTest::keyClick(&find<QLineEdit>(*view, "Password"), Qt::Key_Return);
+    EXPECT_TRUE(view->unlocked());
+    view->hide();
+}
+
+TEST(EquationTrainerProgram, LiesBesideTheCourseAndPassesItsSelfTest) {
+    const QString expected =
+        QDir(QStringLiteral(COURSE_FOLDER)).filePath(QStringLiteral("тренажер/Project1"));
+    EXPECT_EQ(QFileInfo(QStringLiteral(TRAINER_PROGRAM)).canonicalFilePath(),
+              QFileInfo(expected).canonicalFilePath());
+    ASSERT_TRUE(QFileInfo(expected).isExecutable()) << expected.toStdString();
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(expected, {QStringLiteral("--self-test")});
+    ASSERT_TRUE(program.waitForFinished(120000)) << "the program did not end";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
+
+TEST_F(TrainerWindowTest, QuittingEndsTheProgram) {
+    auto window = openWindow(nullptr);
+    realClick(find<ui::SpeedButton>(*window, "QuitButton"));
+    EXPECT_EQ(ending.requests, 1);
+    window->close();
+    EXPECT_EQ(ending.requests, 2);
+}
+
+} // namespace

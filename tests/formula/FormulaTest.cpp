@@ -1,0 +1,219 @@
+#include "support/Printing.h"
+
+#include "formula/Formula.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// Ink colours that tell the parts of a formula apart: the formula's own colour is blue, a part
+// coloured red or lime in the text form shows where that part was set.
+enum class Ink { Blue, Red, Green };
+
+QFont textFace(int pixels) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+formula::Style blueOnNothing(int pixels = 40) {
+    return {textFace(pixels), QColor(0, 0, 255), Qt::AlignLeft | Qt::AlignVCenter, Qt::transparent};
+}
+
+std::optional<Ink> inkAt(const QImage& image, int x, int y, int minimumAlpha = 96) {
+    const QColor c = QColor::fromRgba(image.pixel(x, y));
+    if (c.alpha() < minimumAlpha)
+        return std::nullopt;
+    if (c.blue() >= c.red() && c.blue() >= c.green())
+        return Ink::Blue;
+    return c.red() >= c.green() ? Ink::Red : Ink::Green;
+}
+
+// The bounding box of every pixel of one ink (or of any ink), in image pixels.
+QRect inkBox(const QImage& image, std::optional<Ink> which = std::nullopt, int minimumAlpha = 96) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QRect box;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (const auto ink = inkAt(argb, x, y, minimumAlpha); ink && (!which || *ink == *which))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+std::string describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+QImage natural(const QString& text) {
+    const formula::Style style = blueOnNothing();
+    return formula::render(text, formula::naturalSize(text, style.font), style);
+}
+
+TEST(Formula, ASubscriptAndASuperscriptOnOneSymbolStandOneAboveTheOtherClearOfEachOther) {
+    // The base "x" shows the baseline (its ink's foot) and the x-height (its ink's top).
+    const std::vector<const char*> formulas{
+        "x_{\\color{lime}{4}}^{\\color{red}{2-}}",
+        "x_{\\color{lime}{2}}^{\\color{red}{+}}",
+        "x^{\\color{red}{3+}}_{\\color{lime}{12}}",
+        "x_{\\color{lime}{(тв)}}^{\\color{red}{0}}",
+    };
+    for (const char* text : formulas) {
+        SCOPED_TRACE(text);
+        const QImage image = natural(QString::fromUtf8(text));
+        const QRect base = inkBox(image, Ink::Blue);
+        const QRect sub = inkBox(image, Ink::Green);
+        const QRect sup = inkBox(image, Ink::Red);
+        ASSERT_FALSE(base.isEmpty() || sub.isEmpty() || sup.isEmpty());
+        EXPECT_LE(std::abs(sub.left() - sup.left()), 3) << "both start where the symbol ends";
+        EXPECT_GT(sub.left(), base.right() - 2);
+        EXPECT_LT(sup.bottom(), base.top()) << "the superscript stands above the x-height";
+        EXPECT_GT(sub.bottom(), base.bottom() + 3) << "the subscript hangs below the baseline";
+        EXPECT_GT(sub.top(), sup.bottom() + 2) << "the two never touch";
+        EXPECT_LT(sup.height(), base.height() * 1.2) << "scripts are set smaller";
+    }
+}
+
+TEST(Formula, ScriptsOfAScriptAreSetInsideItsOwnPlace) {
+    // The standard potential: E with 0 above and the couple Fe²⁺/Fe below.
+    const QImage image = natural(QString::fromUtf8("E^{\\color{red}{0}}_{\\color{lime}{Fe^{2+}/Fe}}"));
+    const QRect e = inkBox(image, Ink::Blue);
+    const QRect zero = inkBox(image, Ink::Red);
+    const QRect couple = inkBox(image, Ink::Green);
+    EXPECT_LT(zero.bottom(), couple.top()) << "the couple's own charge stays below the E's zero";
+    EXPECT_GT(couple.bottom(), e.bottom());
+    EXPECT_GT(couple.width(), zero.width() * 3);
+}
+
+TEST(Formula, AReactionArrowIsLongerThanWhatStandsOnItAndAnEquilibriumHasTwoShafts) {
+    const QImage labelled = natural(QString::fromUtf8("A \\color{lime}{->^{\\color{red}{t°, кат}}} B"));
+    const QRect arrow = inkBox(labelled, Ink::Green);
+    const QRect label = inkBox(labelled, Ink::Red);
+    const QRect letters = inkBox(labelled, Ink::Blue);
+    EXPECT_GT(arrow.width(), label.width());
+    EXPECT_LT(label.bottom(), arrow.top());
+    EXPECT_GT(arrow.top(), letters.top()) << "the shaft runs at the height of a minus sign";
+    EXPECT_LT(arrow.bottom(), letters.bottom());
+
+    const QImage plain = natural(QStringLiteral("A \\color{lime}{->} B"));
+    EXPECT_GE(inkBox(plain, Ink::Green).width(), 40 * 1.4) << "an arrow is longer than an em and a half";
+
+    const QImage both = natural(QStringLiteral("A \\color{lime}{<=>} B"));
+    const QRect shafts = inkBox(both, Ink::Green);
+    const QImage argb = both.convertToFormat(QImage::Format_ARGB32);
+    int runs = 0;
+    bool inRun = false;
+    for (int y = shafts.top(); y <= shafts.bottom(); ++y) {
+        const bool ink = inkAt(argb, shafts.center().x(), y) == Ink::Green;
+        runs += ink && !inRun;
+        inRun = ink;
+    }
+    EXPECT_EQ(runs, 2) << "⇄ is a forward and a backward harpoon, one above the other";
+}
+
+TEST(Formula, ALineBreakSetsTheSecondLineBelowTheFirst) {
+    const QImage image = natural(QStringLiteral("\\color{red}{2H^+ + 2\\e} \\\\ \\color{lime}{-> H_2\\up}"));
+    const QRect first = inkBox(image, Ink::Red);
+    const QRect second = inkBox(image, Ink::Green);
+    EXPECT_GT(second.top(), first.bottom());
+    EXPECT_LE(std::abs(first.left() - second.left()), 8) << "both lines start at the left";
+}
+
+TEST(Formula, AFormulaTooBigForItsBoxIsShrunkWholeWithAllItsInkInside) {
+    struct Case {
+        const char* text;
+        QSize box;
+    };
+    const std::vector<Case> cases{
+        {"4Fe(OH)_2 + O_2 + 2H_2O = 4Fe(OH)_3", {177, 33}},
+        {"4Fe + 3O_2 -> 2Fe_2O_3", {120, 24}},
+        {"E^0_{Fe^{2+}/Fe} = -0,44 в", {113, 33}},
+        {"2H^+ + 2\\e \\\\ -> H_2\\up", {60, 30}},
+        {"SO_4^{2-}", {30, 14}},
+        {"2H_2O + O_2 + 4\\e = 4OH^- + 2H_2O + O_2 + 4\\e = 4OH^-", {90, 12}}, // below legible type
+    };
+    for (const Case& c : cases) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << c.text << " at ratio " << ratio);
+            // Drawn into a box in the middle of a larger canvas, so that any ink outside shows.
+            QImage canvas(QSize(c.box.width() + 100, c.box.height() + 100) * ratio,
+                          QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(ratio);
+            canvas.fill(Qt::transparent);
+            const QRectF box(QPointF(50, 50), QSizeF(c.box));
+            {
+                QPainter painter(&canvas);
+                formula::paint(painter, QString::fromUtf8(c.text), box, blueOnNothing());
+            }
+            const QRect ink = inkBox(canvas, std::nullopt, 1); // the faintest edge counts
+            const QRect inPixels(QPoint(50, 50) * ratio, c.box * ratio);
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(inPixels.contains(ink)) << describe(ink) << " outside " << describe(inPixels);
+            EXPECT_TRUE(ink.width() > inPixels.width() * 0.75 || ink.height() > inPixels.height() * 0.6)
+                << "shrunk no further than it has to be";
+        }
+    }
+}
+
+TEST(Formula, ASharperPictureAtTwiceTheDevicePixelsHasTheSameLayout) {
+    const QString text = QStringLiteral("Fe^{2+} + 2\\e -> Fe");
+    const QSize box(113, 33);
+    const QImage once = formula::render(text, box, blueOnNothing(24), 1.0);
+    const QImage twice = formula::render(text, box, blueOnNothing(24), 2.0);
+    EXPECT_EQ(once.size(), box);
+    EXPECT_EQ(twice.size(), box * 2);
+    EXPECT_EQ(twice.devicePixelRatio(), 2.0);
+    const QRect small = inkBox(once);
+    const QRect large = inkBox(twice);
+    EXPECT_NEAR(large.left(), 2 * small.left(), 3);
+    EXPECT_NEAR(large.width(), 2 * small.width(), 4);
+    EXPECT_NEAR(large.height(), 2 * small.height(), 4);
+}
+
+TEST(Formula, ASyntaxErrorNamesWhereItLies) {
+    struct Case {
+        const char* text;
+        int position;
+    };
+    const std::vector<Case> cases{
+        {"Fe^{2+", 6},           {"SO_4}", 4},   {"H^", 2},           {"_2O", 0}, {"2H \\plus", 4},
+        {"\\color{nope}{H}", 6}, {"H_2^2^3", 5}, {"x^{a \\\\ b}", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            formula::plainText(QString::fromUtf8(c.text));
+            ADD_FAILURE() << "no error";
+        } catch (const formula::SyntaxError& error) {
+            EXPECT_EQ(error.position(), c.position) << error.what();
+            EXPECT_NE(QString::fromUtf8(error.what()).indexOf(QString::fromUtf8(c.text)), -1);
+        }
+    }
+}
+
+TEST(Formula, ReadsBackAsPlainUnicodeText) {
+    struct Case {
+        const char* text;
+        const char* plain;
+    };
+    const std::vector<Case> cases{
+        {"Fe^{2+} + 2\\e -> Fe", "Fe²⁺ + 2ē → Fe"},
+        {"SO_4^{2-}", "SO₄²⁻"},
+        {"2H^+ + 2e^- <=> H_2", "2H⁺ + 2e⁻ ⇄ H₂"},
+        {"Zn - 2\\e = Zn^{2+}", "Zn − 2ē = Zn²⁺"},
+        {"Zn + 2H^+ -> Zn^{2+} + H_2\\up", "Zn + 2H⁺ → Zn²⁺ + H₂↑"},
+        {"Me - ne^- -> Me^{n+}", "Me − ne⁻ → Meⁿ⁺"},
+        {"Fe(OH)_3\\down", "Fe(OH)₃↓"},
+        {"E^0_{Fe^{2+}/Fe} = -0,44 в", "E⁰_(Fe²⁺/Fe) = −0,44 в"},
+        {"\\color{clYellow}{CO_2}", "CO₂"},
+        {"окислительно-восстановительный", "окислительно-восстановительный"},
+        {"a \\\\ b", "a\nb"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formula::plainText(QString::fromUtf8(c.text)), QString::fromUtf8(c.plain)) << c.text;
+}
+
+} // namespace
