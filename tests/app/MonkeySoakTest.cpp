@@ -20,6 +20,7 @@
 
 #include <deque>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -47,7 +48,7 @@ private:
     std::deque<std::string> recent_;
     std::string failure_;
 
-    bool lastWasClose_ = false; // of the action taken last, in whichever turn
+    bool lastWasClose_ = false; // the action taken last, in whichever turn, may have closed a window
     int depth_ = 0;             // turns under way, nested inside one another's event processing
 
 protected:
@@ -82,6 +83,10 @@ void MonkeySoak::clickSomething(QWidget& window) {
     if (candidates.empty())
         return;
     ui::Control* target = candidates[static_cast<std::size_t>(draw(random_, int(candidates.size())))];
+    // The information cards, the grade and the note on depolarization have a button that closes its
+    // own screen: like the close box, it may leave no window visible.
+    static const std::set<int> closingThemselves{17, 18, 19, 20, 21, 37};
+    lastWasClose_ = closingThemselves.count(screen->number()) > 0;
     const QPoint inside(draw(random_, target->width()), draw(random_, target->height()));
     const QPoint at = target->mapTo(screen, inside);
     std::ostringstream what;
