@@ -103,7 +103,15 @@ const std::vector<BarButton> bars{
 // Something a bar button does besides navigating, by design names: on its own screen, or on
 // another one when `screen` is set. Names a screen does not have (yet) are passed over.
 struct Deed {
-    enum class Kind { StopTimers, EmptyLabels, ShowControl, HideControl, StartTimer, ZeroRevealPos };
+    enum class Kind {
+        StopTimers,
+        StopScript,
+        RestartScript,
+        EmptyLabels,
+        ShowControl,
+        HideControl,
+        ZeroRevealPos
+    };
     Kind kind;
     int first = 0; // Timer<first>..Timer<last>, Label<first>..Label<last>
     int last = 0;
@@ -114,6 +122,14 @@ struct Deed {
 Deed stopTimers(int first, int last) {
     return {Deed::Kind::StopTimers, first, last};
 }
+// Every step of the screen's reveal script, however many it has.
+Deed stopScript() {
+    return {Deed::Kind::StopScript};
+}
+// The screen's lesson from its empty start, as a fresh showing begins it.
+Deed restartScriptOf(int screen) {
+    return {Deed::Kind::RestartScript, 0, 0, {}, screen};
+}
 Deed emptyLabels(int first, int last) {
     return {Deed::Kind::EmptyLabels, first, last};
 }
@@ -122,9 +138,6 @@ Deed showControl(const QString& name) {
 }
 Deed hideControl(const QString& name) {
     return {Deed::Kind::HideControl, 0, 0, name};
-}
-Deed startTimerOf(int screen, const QString& name) {
-    return {Deed::Kind::StartTimer, 0, 0, name, screen};
 }
 Deed zeroRevealPosOf(int screen) {
     return {Deed::Kind::ZeroRevealPos, 0, 0, {}, screen};
@@ -142,17 +155,18 @@ struct Extra {
 const std::vector<Extra> extras{
     {2, {"SpeedButton1", "SpeedButton3", "SpeedButton2"}, {stopTimers(1, 11)}},
     {3, {"SpeedButton1", "SpeedButton2", "SpeedButton3"}, {stopTimers(1, 10)}},
-    {6, {"SpeedButton3", "SpeedButton4", "SpeedButton5"}, {stopTimers(1, 15)}},
-    {7, {"SpeedButton1"}, {stopTimers(1, 20)}},
-    {8, {"SpeedButton1"}, {stopTimers(1, 20)}},
+    {6, {"SpeedButton3", "SpeedButton4", "SpeedButton5"}, {stopScript()}},
+    {7, {"SpeedButton1"}, {stopScript()}},
+    {8, {"SpeedButton1"}, {stopScript()}},
     {12, {"SpeedButton3"}, {stopTimers(1, 8)}},
     {13, {"SpeedButton1"}, {stopTimers(1, 13), showControl("SpeedButton1"), hideControl("SpeedButton4")}},
     {13, {"SpeedButton4"}, {showControl("SpeedButton4"), hideControl("SpeedButton1")}},
     {13, {"SpeedButton3"}, {stopTimers(1, 13)}},
     {14, {"SpeedButton1", "SpeedButton3"}, {emptyLabels(3, 13), stopTimers(1, 3), stopTimers(5, 13)}},
-    // Form10's On show has started its first step already when Form10 was hidden; this start
-    // matters only when Form10 was open.
-    {9, {"SpeedButton3"}, {}, {zeroRevealPosOf(9), startTimerOf(10, "Timer1")}},
+    // Form10's On show has restarted its lesson already when Form10 was hidden; when it was open
+    // behind other screens, its lesson starts again from the empty screen rather than typing a
+    // second time onto filled lines.
+    {9, {"SpeedButton3"}, {}, {zeroRevealPosOf(9), restartScriptOf(10)}},
 };
 
 void perform(const Deed& deed, Screen& own) {
@@ -164,6 +178,14 @@ void perform(const Deed& deed, Screen& own) {
             for (ui::Timer* timer : on.findChildren<ui::Timer*>(numbered("Timer", n)))
                 timer->stop();
         break;
+    case Deed::Kind::StopScript:
+        if (engine::RevealScript* script = on.revealScript())
+            script->stopAllSteps();
+        break;
+    case Deed::Kind::RestartScript:
+        if (engine::RevealScript* script = on.revealScript())
+            script->restart();
+        break;
     case Deed::Kind::EmptyLabels:
         for (int n = deed.first; n <= deed.last; ++n)
             for (ui::Label* label : on.findChildren<ui::Label*>(numbered("Label", n)))
@@ -173,10 +195,6 @@ void perform(const Deed& deed, Screen& own) {
     case Deed::Kind::HideControl:
         for (QWidget* control : on.findChildren<QWidget*>(deed.name))
             control->setVisible(deed.kind == Deed::Kind::ShowControl);
-        break;
-    case Deed::Kind::StartTimer:
-        for (ui::Timer* timer : on.findChildren<ui::Timer*>(deed.name))
-            timer->start();
         break;
     case Deed::Kind::ZeroRevealPos:
         if (engine::RevealScript* script = on.revealScript())

@@ -23,4 +23,4 @@ endfunction()
 write_cell_film(cell_film ${CMAKE_BINARY_DIR}/Фильмы)
 
 include(GNUInstallDirs)
-install(FILES ${cell_film_frames} DESTINATION ${CMAKE_INSTALL_BINDIR}/Фильмы)
+install(FILES ${cell_film_frames} DESTINATION ${COURSE_INSTALL_DIR}/Фильмы)

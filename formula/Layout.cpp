@@ -15,7 +15,7 @@ namespace {
 // reads as raised (Fe²⁺), and a subscript hangs below the baseline by a part of an em, a little
 // lower under a superscript so the two never touch (SO₄²⁻).
 constexpr qreal leastSuperscriptRise = 0.40;
-constexpr qreal subscriptDrop = 0.22;
+constexpr qreal subscriptDrop = 0.16;
 constexpr qreal subscriptDropUnderSuperscript = 0.26;
 constexpr qreal arrowAxis = 0.30; // the height of a reaction arrow above the baseline, about a minus sign's
 constexpr qreal arrowLength = 1.6;
@@ -34,7 +34,8 @@ qreal emOf(const QFont& font) {
 Context scriptContext(const Context& outer) {
     Context inner = outer;
     inner.level += 1;
-    const qreal shrink = inner.level == 1 ? 0.70 : 0.80;
+    // Scripts a little larger than a text face's, so that a small O₂ stays legible on screen.
+    const qreal shrink = inner.level == 1 ? 0.76 : 0.80;
     inner.font.setPixelSize(std::max(6, static_cast<int>(std::lround(emOf(outer.font) * shrink))));
     return inner;
 }

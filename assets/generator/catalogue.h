@@ -12,6 +12,7 @@ enum class Kind {
     Jpeg,
     Bmp,      // opaque
     KeyedBmp, // see-through where it has its bottom-left pixel's colour
+    Png,      // with real transparency: the icon the desktop shows
 };
 
 // One picture the program embeds, under its file name.

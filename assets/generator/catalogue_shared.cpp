@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "course_icon.h"
 #include "pictures.h"
 
 namespace assetgen {
@@ -14,6 +15,9 @@ std::vector<Picture> sharedPictures() {
         {"glyph_back.bmp", {28, 28}, Kind::KeyedBmp, drawBackGlyph},
         {"glyph_home.bmp", {28, 28}, Kind::KeyedBmp, drawHomeGlyph},
         {"glyph_next.bmp", {28, 28}, Kind::KeyedBmp, drawNextGlyph},
+        {"icon_48.png", {48, 48}, Kind::Png, [] { return drawCourseIcon(48); }},
+        {"icon_128.png", {128, 128}, Kind::Png, [] { return drawCourseIcon(128); }},
+        {"icon_256.png", {256, 256}, Kind::Png, [] { return drawCourseIcon(256); }},
     };
 }
 

@@ -68,7 +68,13 @@ QString produce(const Picture& picture, const QDir& dir) {
     if (QString problem = check(picture, image); !problem.isEmpty())
         return problem;
     const QString path = dir.filePath(QString::fromLatin1(picture.fileName));
-    const QString problem = picture.kind == Kind::Jpeg ? writeJpeg(image, path, 88) : writeBmp24(image, path);
+    QString problem;
+    if (picture.kind == Kind::Jpeg)
+        problem = writeJpeg(image, path, 88);
+    else if (picture.kind == Kind::Png)
+        problem = image.save(path, "PNG") ? QString() : QStringLiteral("cannot write %1").arg(path);
+    else
+        problem = writeBmp24(image, path);
     if (!problem.isEmpty())
         QFile::remove(path); // a half-written file must not pass for a fresh one
     return problem;

@@ -9,6 +9,10 @@
 #include "ui/Panel.h"
 #include "ui/Picture.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace assessment {
 
 Item text(const char* name, QPoint place, const QString& content, const ui::FontSpec& font) {
@@ -19,6 +23,25 @@ Item formula(const char* name, QRect place, const QString& content, const ui::Fo
     return {Item::Kind::Formula, name, place, content, font};
 }
 
+Item formulaOnRow(const char* name, QRect place, const QString& content, const ui::FontSpec& font,
+                  int rowTop) {
+    // A formula with a charge and an index stands about 1.6 times its font size high; measuring it
+    // would wait for the fonts, which load while the screens are made.
+    const double half = 0.8 * font.pixels;
+    const double row = rowTop + 8.5 - place.top();
+    const std::array<std::pair<double, Qt::Alignment>, 3> places{{
+        {half, Qt::AlignTop},
+        {place.height() / 2.0, Qt::AlignVCenter},
+        {place.height() - half, Qt::AlignBottom},
+    }};
+    const auto nearest = std::min_element(places.begin(), places.end(), [row](const auto& a, const auto& b) {
+        return std::abs(a.first - row) < std::abs(b.first - row);
+    });
+    Item item = formula(name, place, content, font);
+    item.alignment = Qt::AlignLeft | nearest->second;
+    return item;
+}
+
 Item radio(const char* name, QRect place, const QColor& background) {
     return {Item::Kind::Radio, name, place, {}, {}, background};
 }
@@ -27,10 +50,12 @@ ui::FontSpec arial(int pixels, const QColor& colour, bool bold) {
     return {QStringLiteral("Arial"), pixels, bold, false, colour};
 }
 
-// The design's formula boxes are 25, 33 or 41 pixels high; the taller ones leave room for the
-// scripts of an ion's charge, so their main line may be larger.
-ui::FontSpec formulaIn(QRect box, const QColor& colour) {
-    return app::formulaFont(box.height() >= 33 ? 20 : 18, colour);
+ui::FontSpec optionFormulaFont(const QColor& colour) {
+    return app::formulaFont(17, colour);
+}
+
+ui::FontSpec explanationFormulaFont(const QColor& colour) {
+    return app::formulaFont(18, colour);
 }
 
 void make(QWidget* parent, const std::vector<Item>& items) {
@@ -42,7 +67,8 @@ void make(QWidget* parent, const std::vector<Item>& items) {
             break;
         case Item::Kind::Formula: {
             auto* image = new ui::Image(parent, name, item.place);
-            image->setPicture(app::formulaPicture(item.content, item.place.size(), item.font));
+            image->setPicture(
+                app::formulaPicture(item.content, item.place.size(), item.font, item.alignment));
             image->setTransparent(true);
             break;
         }

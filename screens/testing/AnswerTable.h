@@ -31,18 +31,26 @@ struct Item {
     QRect place; // a label's size comes from its text
     QString content;
     ui::FontSpec font;
-    QColor background = {}; // a radio button's; invalid: see-through
+    QColor background = {};                                     // a radio button's; invalid: see-through
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter; // a formula's, in its box
 };
 
 Item text(const char* name, QPoint place, const QString& content, const ui::FontSpec& font);
 // `content` in the typesetter's text form; the picture is exactly `place`'s size.
 Item formula(const char* name, QRect place, const QString& content, const ui::FontSpec& font);
+// An option's formula, set at the top, middle or bottom of its box, whichever lies nearest to the
+// middle of the option's radio button (a row of 17 pixels from `rowTop`).
+Item formulaOnRow(const char* name, QRect place, const QString& content, const ui::FontSpec& font,
+                  int rowTop);
 Item radio(const char* name, QRect place, const QColor& background);
 
 // The faces the tests are set in.
 ui::FontSpec arial(int pixels, const QColor& colour, bool bold = false);
-// A formula in the option text's colour, as large as its box comfortably holds.
-ui::FontSpec formulaIn(QRect box, const QColor& colour);
+// The face of the formulas among the options: at the options' own size, so that a formula reads as
+// one of them. Only the tallest charges in the shallowest boxes are shrunk a little to fit.
+ui::FontSpec optionFormulaFont(const QColor& colour);
+// The face of the formulas inside a sentence of explanation.
+ui::FontSpec explanationFormulaFont(const QColor& colour);
 
 // Makes each item on `parent`, in order, so a later one lies on top of an earlier one.
 void make(QWidget* parent, const std::vector<Item>& items);

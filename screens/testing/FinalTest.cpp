@@ -162,7 +162,11 @@ Item finalOption(const char* name, QPoint place, const QString& content) {
 }
 
 Item finalFormula(const char* name, QRect place, const QString& content) {
-    return formula(name, place, content, formulaIn(place, ui::clWhite));
+    return formula(name, place, content, optionFormulaFont(ui::clWhite));
+}
+
+Item finalFormula(const char* name, QRect place, const QString& content, int rowTop) {
+    return formulaOnRow(name, place, content, optionFormulaFont(ui::clWhite), rowTop);
 }
 
 } // namespace assessment

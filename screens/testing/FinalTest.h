@@ -82,6 +82,7 @@ void buildFinalScreen(app::Screen& screen, const FinalScreen& design);
 Item markNumber(const char* name, QPoint place, const QString& content);
 Item finalQuestion(const char* name, QPoint place, const QString& content);
 Item finalOption(const char* name, QPoint place, const QString& content);
-Item finalFormula(const char* name, QRect place, const QString& content);
+Item finalFormula(const char* name, QRect place, const QString& content);             // part of a question
+Item finalFormula(const char* name, QRect place, const QString& content, int rowTop); // an option
 
 } // namespace assessment

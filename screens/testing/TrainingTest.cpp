@@ -46,8 +46,8 @@ Item option(const char* name, QPoint place, const QString& content) {
     return text(name, place, content, arial(17, ui::clWhite));
 }
 
-Item optionFormula(const char* name, QRect place, const QString& content) {
-    return formula(name, place, content, formulaIn(place, ui::clWhite));
+Item optionFormula(const char* name, QRect place, const QString& content, int rowTop) {
+    return formulaOnRow(name, place, content, optionFormulaFont(ui::clWhite), rowTop);
 }
 
 Item optionRadio(const char* name, int left, int top) {
@@ -67,7 +67,7 @@ Item explanation(const char* name, QPoint place, const QString& content) {
 }
 
 Item explanationFormula(const char* name, QRect place, const QString& content) {
-    return formula(name, place, content, formulaIn(place, ui::clYellow));
+    return formula(name, place, content, explanationFormulaFont(ui::clYellow));
 }
 
 } // namespace assessment

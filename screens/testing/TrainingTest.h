@@ -38,7 +38,7 @@ void buildTrainingScreen(app::Screen& screen, const TrainingScreen& design);
 // The design's faces and colours for the parts of a training question.
 Item question(const char* name, QPoint place, const QString& content);
 Item option(const char* name, QPoint place, const QString& content);
-Item optionFormula(const char* name, QRect place, const QString& content);
+Item optionFormula(const char* name, QRect place, const QString& content, int rowTop);
 Item optionRadio(const char* name, int left, int top);
 Item rightVerdict(const char* name, QPoint place);
 Item wrongVerdict(const char* name, QPoint place, const QString& content);

@@ -1,3 +1,103 @@
 #include "Unit13.h"
 
-TForm13::TForm13() : app::Screen(13) {}
+#include "app/FormulaPicture.h"
+
+#include "ui/Colors.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+
+namespace {
+
+using engine::show;
+using engine::start;
+
+ui::FontSpec arial(int pixels, const QColor& color, bool underline = false) {
+    return {QStringLiteral("Arial"), pixels, false, false, color, underline};
+}
+
+// The lesson, at 35 ms a character; each gas's formula comes in as the next words are typed, the
+// reaction on a tick of its own at the end.
+std::vector<engine::Step> lessonScript() {
+    // clang-format off
+    //  Timer       ms  Target     Text typed                                                                  Length Limit Every tick also   At end
+    return {
+        {"Timer1",  35, "Label1",  "Процесс происходит в газах и парах без конденсации влаги на поверхности ", 72,    72,   {},               {start("Timer2")}},
+        {"Timer2",  35, "Label2",  "металла, обычно при высоких температурах. ",                               42,    42,   {},               {start("Timer3")}},
+        {"Timer3",  35, "Label3",  "Наиболее опасными ",                                                       18,    18,   {},               {start("Timer4")}},
+        {"Timer4",  35, "Label4",  "для металлов компонентами газовой среды являются ",                        49,    49,   {},               {start("Timer5")}},
+        {"Timer5",  35, "Label5",  "кислород, пары воды, оксид углерода ",                                     36,    36,   {},               {start("Timer6")}},
+        {"Timer6",  35, "Label6",  ", оксид серы ",                                                            13,    13,   {show("Image2")}, {start("Timer7")}},
+        {"Timer7",  35, "Label7",  "Пример: ",                                                                 8,     8,    {show("Image3")}, {start("Timer8")}},
+        {"Timer8",  35, "Label8",  "Окисление металла кислородом воздуха при высоких температурах. ",          63,    63,   {},               {start("Timer9")}},
+        {"Timer9",  35, "Label9",  "Образование ",                                                             12,    12,   {},               {start("Timer10")}},
+        {"Timer10", 35, "Label10", "окалины на железе ",                                                       18,    18,   {},               {start("Timer11")}},
+        {"Timer11", 35, "Label11", "при высокой температуре обусловлено ",                                     36,    36,   {},               {start("Timer12")}},
+        {"Timer12", 35, "Label12", "протеканием реакции: ",                                                    21,    21,   {},               {start("Timer13")}},
+        {"Timer13", 35, "",        "",                                                                         0,     0,    {show("Image4")}, {}},
+    };
+    // clang-format on
+}
+
+// The formulas as the lesson sets them, in yellow like its highlighted words.
+struct Formula {
+    const char* image;
+    QRect place;
+    const char* text;
+    int pixels;
+    Qt::Alignment alignment;
+};
+// clang-format off
+const Formula formulas[] = {
+    {"Image2", {344, 104, 65, 57},  "CO_2",                   22, Qt::AlignCenter},
+    {"Image3", {520, 112, 57, 41},  "SO_2",                   22, Qt::AlignCenter},
+    {"Image4", {208, 312, 281, 65}, "4Fe + 3O_2 -> 2Fe_2O_3", 22, Qt::AlignLeft | Qt::AlignVCenter},
+};
+// clang-format on
+
+} // namespace
+
+TForm13::TForm13() : app::Screen(13) {
+    buildDesign();
+    setRevealScript(lessonScript());
+    OnShow = [this] { FormShow(); };
+}
+
+void TForm13::buildDesign() {
+    Image1 = sharedBackground();
+    const ui::FontSpec line = arial(19, ui::clWhite);
+    const ui::FontSpec marked = arial(19, ui::clYellow);
+    auto label = [this](const char* name, QPoint place, const ui::FontSpec& font) {
+        return new ui::Label(client(), name, place, font);
+    };
+    auto formula = [this](int row) {
+        const Formula& f = formulas[row];
+        auto* image = new ui::Image(client(), f.image, f.place);
+        image->setPicture(app::formulaPicture(QString::fromUtf8(f.text), f.place.size(),
+                                              app::formulaFont(f.pixels, ui::clYellow), f.alignment));
+        image->setTransparent(true);
+        return image;
+    };
+
+    // clang-format off
+    // In design order: a later control lies on top where their boxes meet.
+    Label1  = label("Label1",  {32, 16},   line);
+    Label2  = label("Label2",  {8, 48},    line);
+    Label3  = label("Label3",  {32, 88},   marked);
+    Label4  = label("Label4",  {224, 88},  line);
+    Label5  = label("Label5",  {16, 128},  line);
+    Image2  = formula(0);
+    Label6  = label("Label6",  {408, 128}, line);
+    Image3  = formula(1);
+    Label7  = label("Label7",  {40, 176},  arial(19, ui::clYellow, true));
+    Label8  = label("Label8",  {88, 216},  line);
+    Label9  = label("Label9",  {16, 248},  line);
+    Label10 = label("Label10", {152, 248}, marked);
+    Label11 = label("Label11", {336, 248}, line);
+    Label12 = label("Label12", {216, 280}, line);
+    Image4  = formula(2);
+    // clang-format on
+}
+
+void TForm13::FormShow() {
+    reveal().restart();
+}

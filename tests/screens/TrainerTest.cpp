@@ -58,6 +58,64 @@ TEST_F(Trainer, TheActivityRowRunsFromTheMostActiveMetalToTheNoblestWithHydrogen
     }
 }
 
+TEST_F(Trainer, TheScreenIsBuiltAsDesigned) {
+    struct LabelRow {
+        const char* name;
+        QPoint place;
+        const char* caption;
+        int pixels;
+        QColor colour;
+    };
+    const std::vector<LabelRow> labels{
+        {"Label1", {208, 8}, "Ряд активности металлов:", 24, ui::clWhite},
+        {"Label3", {160, 96}, "Из выше приведенных элементов выберите", 19, ui::clWhite},
+        {"Label2", {48, 128}, "анод:", 24, ui::clWhite},
+        {"Label5", {120, 128}, "", 19, ui::clYellow},
+        {"Label4", {520, 136}, "катод: ", 24, ui::clWhite},
+        {"Label6", {600, 136}, "", 19, ui::clYellow},
+        {"Label7", {264, 152}, "не правильно!", 16, ui::clRed},
+        {"Label8", {192, 176}, "потенциал анода < потенциала катода", 16, ui::clWhite},
+        {"Label10", {184, 176}, "потенциал катода более положит, чем у анода", 16, ui::clWhite},
+        {"Label9", {248, 200}, "см. таблицу потенциалов", 16, ui::clWhite},
+        {"Label15", {216, 352}, "-", 19, ui::clWhite},
+        {"Label14", {520, 352}, "+", 19, ui::clWhite},
+        {"Label12", {192, 376}, "Анод", 19, ui::clWhite},
+        {"Label13", {512, 376}, "Катод", 19, ui::clWhite},
+        {"Label16", {296, 368}, "", 19, ui::clBlack},
+        {"Label17", {392, 360}, "", 19, ui::clBlack},
+    };
+    for (const LabelRow& row : labels) {
+        const auto& label = control<ui::Label>(16, row.name);
+        EXPECT_EQ(label.pos(), row.place) << row.name;
+        EXPECT_EQ(label.caption(), row.caption) << row.name;
+        EXPECT_EQ(label.fontSpec().family, "Arial") << row.name;
+        EXPECT_EQ(label.fontSpec().pixels, row.pixels) << row.name;
+        EXPECT_EQ(label.fontColor(), row.colour) << row.name;
+    }
+    for (const auto& [name, place] : std::vector<std::pair<const char*, QRect>>{
+             {"Button1", {64, 168, 75, 25}}, {"Button2", {560, 176, 75, 25}}}) {
+        EXPECT_EQ(control<ui::Button>(16, name).geometry(), place) << name;
+        EXPECT_EQ(control<ui::Button>(16, name).caption(), "выбор") << name;
+    }
+    for (const auto& [name, place] : std::vector<std::pair<const char*, QRect>>{
+             {"SpeedButton17", {336, 416, 23, 22}}, {"SpeedButton18", {368, 416, 23, 22}}}) {
+        const auto& button = control<ui::SpeedButton>(16, name);
+        EXPECT_EQ(button.geometry(), place) << name;
+        EXPECT_TRUE(button.isFlat()) << name;
+        EXPECT_TRUE(button.hasGlyph()) << name;
+    }
+    const auto& cell = control<ui::Image>(16, "Image2");
+    EXPECT_EQ(cell.geometry(), QRect(248, 240, 241, 161));
+    EXPECT_EQ(cell.picture().size(), QSize(241, 161));
+    EXPECT_FALSE(cell.isCentred());
+    for (const auto& [name, interval] : std::vector<std::pair<const char*, int>>{
+             {"Timer1", 350}, {"Timer2", 350}, {"Timer3", 350}, {"Timer4", 8000}})
+        EXPECT_EQ(control<ui::Timer>(16, name).interval(), interval) << name;
+    for (int timer = 5; timer <= 21; ++timer)
+        EXPECT_EQ(control<ui::Timer>(16, qPrintable(QStringLiteral("Timer%1").arg(timer))).interval(), 100)
+            << timer;
+}
+
 // Every couple of the fifteen metals, each judged twice: once as the anode is picked with the
 // cathode chosen, once as the cathode is picked with the anode chosen. The picks follow one another
 // as a student's would, so each is checked against what was on screen just before it: a right

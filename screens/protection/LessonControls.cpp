@@ -1,0 +1,50 @@
+#include "LessonControls.h"
+
+#include "app/FormulaPicture.h"
+
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+#include "ui/SpeedButton.h"
+
+namespace protection {
+
+ui::FontSpec arial(int pixels, const QColor& colour, Look look) {
+    ui::FontSpec font{QStringLiteral("Arial"), pixels, look.bold, look.italic, colour};
+    font.underline = look.underline;
+    return font;
+}
+
+ui::Label* addLabel(QWidget* parent, const char* name, QPoint place, const ui::FontSpec& font,
+                    const QString& caption) {
+    return new ui::Label(parent, QString::fromLatin1(name), place, font, caption);
+}
+
+ui::Image* addPicture(QWidget* parent, const char* name, QRect box, const ui::Picture& picture,
+                      bool transparent) {
+    auto* image = new ui::Image(parent, QString::fromLatin1(name), box);
+    image->setPicture(picture);
+    image->setTransparent(transparent);
+    return image;
+}
+
+ui::Image* addPicture(QWidget* parent, const char* name, QRect box, const QString& embedded,
+                      bool transparent) {
+    return addPicture(parent, name, box, ui::Picture::embedded(embedded), transparent);
+}
+
+ui::Image* addFormula(QWidget* parent, const char* name, QRect box, QSize size, const QString& text,
+                      int pixels, const QColor& colour, Qt::Alignment alignment) {
+    return addPicture(parent, name, box,
+                      app::formulaPicture(text, size, app::formulaFont(pixels, colour), alignment), true);
+}
+
+ui::SpeedButton* addButton(QWidget* parent, const char* name, QRect place, const QString& caption,
+                           const ui::FontSpec& font, bool flat) {
+    auto* button = new ui::SpeedButton(parent, QString::fromLatin1(name), place, caption);
+    button->setFlat(flat);
+    button->setFontSpec(font);
+    return button;
+}
+
+} // namespace protection

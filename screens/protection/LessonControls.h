@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/Fonts.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+class Image;
+class Label;
+class Picture;
+class SpeedButton;
+} // namespace ui
+
+// The few kinds of control the protection lessons are built from, made in one way on every screen.
+namespace protection {
+
+struct Look {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+inline constexpr Look plain{};
+inline constexpr Look italic{false, true, false};
+inline constexpr Look underlined{false, false, true};
+inline constexpr Look boldUnderlined{true, false, true};
+
+ui::FontSpec arial(int pixels, const QColor& colour, Look look = plain);
+
+ui::Label* addLabel(QWidget* parent, const char* name, QPoint place, const ui::FontSpec& font,
+                    const QString& caption = {});
+// A picture in its design box, drawn from the box's top-left and clipped by it.
+ui::Image* addPicture(QWidget* parent, const char* name, QRect box, const ui::Picture& picture,
+                      bool transparent);
+ui::Image* addPicture(QWidget* parent, const char* name, QRect box, const QString& embedded,
+                      bool transparent);
+// A chemical formula in white, yellow or the lessons' yellow-green, set by the typesetter into a
+// see-through picture of `size`.
+ui::Image* addFormula(QWidget* parent, const char* name, QRect box, QSize size, const QString& text,
+                      int pixels, const QColor& colour,
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+ui::SpeedButton* addButton(QWidget* parent, const char* name, QRect place, const QString& caption,
+                           const ui::FontSpec& font, bool flat);
+
+} // namespace protection
