@@ -37,12 +37,22 @@ bool CompletePaint::eventFilter(QObject* object, QEvent* event) {
 
 // Every control the student can see on the window has been painted.
 bool CompletePaint::complete() const {
-    if (!painted_.contains(&window_))
+    // The window itself gets no paint where its controls cover it whole.
+    if (painted_.isEmpty())
         return false;
     for (QWidget* widget : window_.findChildren<QWidget*>())
         if (widget->isVisible() && !widget->visibleRegion().isEmpty() && !painted_.contains(widget))
             return false;
     return true;
+}
+
+QStringList CompletePaint::unpainted() const {
+    QStringList names;
+    for (QWidget* widget : window_.findChildren<QWidget*>())
+        if (widget->isVisible() && !widget->visibleRegion().isEmpty() && !painted_.contains(widget))
+            names << widget->objectName() + QLatin1Char(':') +
+                         QLatin1String(widget->metaObject()->className());
+    return names;
 }
 
 void CompletePaint::check() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +14,9 @@ class CompletePaint : public QObject {
 public:
     CompletePaint(QWidget& window, std::function<void()> done);
     ~CompletePaint() override;
+
+    // The visible controls not painted yet, by name: why a paint is not complete.
+    QStringList unpainted() const;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

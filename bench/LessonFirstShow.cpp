@@ -43,6 +43,13 @@ int main(int argc, char* argv[]) {
             screens->screen(number).Hide();
             QTimer::singleShot(20, showNext);
         });
+        // A screen whose paint is not complete within a second is reported, with what is missing.
+        QTimer::singleShot(1000, watcher.get(), [&, number = next] {
+            std::printf("Form%d: not complete after 1 s, unpainted: %s\n", number,
+                        qPrintable(watcher->unpainted().join(QStringLiteral(", "))));
+            screens->screen(number).Hide();
+            QTimer::singleShot(20, showNext);
+        });
         ++next;
         clock.start();
         screen.Show();

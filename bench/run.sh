@@ -21,6 +21,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
     export DISPLAY=":$display"
 fi
 export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 build/bench/startup_pairs "$@"
 echo
 build/bench/bench_lesson_first_show
