@@ -1,7 +1,5 @@
 #include "Catalogue.h"
 
-#include "People.h"
-
 #include <array>
 
 namespace app {
@@ -149,8 +147,9 @@ const ScreenRow& catalogueRow(int number) {
          false,
          G::Colour,
          QColor(0xB9FFB9)},
-        {18, supervisor1.fullName, {484, 439}, false, {280, 173}, false, G::OwnPicture},
-        {19, supervisor2.fullName, {311, 309}, true, {328, 247}, false, G::OwnPicture},
+        // The supervisors' cards take their captions from the credits.
+        {18, QString(), {484, 439}, false, {280, 173}, false, G::OwnPicture},
+        {19, QString(), {311, 309}, true, {328, 247}, false, G::OwnPicture},
         {20, QStringLiteral("О программе"), {667, 454}, false, {198, 168}, false, G::OwnPicture},
         {21, QStringLiteral("Оценка"), {399, 342}, false, {310, 213}, false, G::SharedBackground, {}, {0, 0}},
         {22,

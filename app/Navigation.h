@@ -19,7 +19,8 @@ void openOver(ui::Form& target);
 void openModally(ui::Form& target);
 void closeSelf(ui::Form& current);
 
-// Starts the separate trainer program that lies beside the course, without waiting or checking.
+// Starts the separate trainer program in the folder "тренажер" beside the course's executable,
+// without waiting or checking.
 void launchExternalTrainer();
 
 } // namespace nav

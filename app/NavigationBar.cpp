@@ -219,14 +219,14 @@ void navigate(Screen& current, const BarButton& button) {
     }
 }
 
-QImage glyphOf(Role role) {
+ui::Picture glyphOf(Role role) {
     switch (role) {
     case Back:
-        return ui::Picture::embedded(QStringLiteral("glyph_back.bmp")).image();
+        return ui::Picture::embedded(QStringLiteral("glyph_back.bmp"));
     case Home:
-        return ui::Picture::embedded(QStringLiteral("glyph_home.bmp")).image();
+        return ui::Picture::embedded(QStringLiteral("glyph_home.bmp"));
     case Next:
-        return ui::Picture::embedded(QStringLiteral("glyph_next.bmp")).image();
+        return ui::Picture::embedded(QStringLiteral("glyph_next.bmp"));
     }
     return {};
 }

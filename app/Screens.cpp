@@ -2,6 +2,7 @@
 
 #include "Keyboard.h"
 #include "NavigationBar.h"
+#include "People.h"
 #include "SectionMenu.h"
 
 #include "screens/protection/Unit10.h"
@@ -107,6 +108,7 @@ ScreenSet::ScreenSet() {
     // The fonts load while the screens are made, which measure no text; they are needed only once a
     // screen is shown. Pictures are decoded when their screen is first shown.
     auto fonts = ui::startLoadingFonts();
+    loadCredits();
     ui::installAccessibility();
     alive = this;
     screens_[0] = make(Form1);

@@ -98,8 +98,9 @@ const std::vector<Line>& familyTree() {
         {1, Item::About, "о программе", openOver(20)},
         {1, Item::Programmers, "программисты", openOver(17)},
         {1, Item::Supervisors, "руководители"},
-        {2, Item::Supervisor1, supervisor1.shortName, openOver(18)},
-        {2, Item::Supervisor2, supervisor2.shortName, openOver(19)},
+        // Captioned with the supervisors' names when a screen's menu is made.
+        {2, Item::Supervisor1, {}, openOver(18)},
+        {2, Item::Supervisor2, {}, openOver(19)},
     };
     return lines;
 }
@@ -249,6 +250,10 @@ std::vector<Line> menuOf(int screen, std::size_t column) {
         line.name = nameOn(line.item, column);
         if (line.name == absent)
             continue;
+        if (line.item == Item::Supervisor1)
+            line.caption = credits().supervisor1.shortName();
+        if (line.item == Item::Supervisor2)
+            line.caption = credits().supervisor2.shortName();
         if (const QString* caption = lookUp(differences.captions, line.item))
             line.caption = *caption;
         if (const Action* action = lookUp(differences.actions, line.item))

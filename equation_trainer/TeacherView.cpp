@@ -108,15 +108,15 @@ void TeacherView::buildList() {
     table_->setObjectName(QStringLiteral("Attempts"));
     QStringList heading{QStringLiteral("Ученик"), QStringLiteral("Дата и время"), QStringLiteral("Среда"),
                         QStringLiteral("Пара")};
-    for (int step = 0; step < journal::kJudgedSteps; ++step)
-        heading << journal::stepTitle(step);
-    heading << QStringLiteral("Оценка");
+    // The steps by short names, so that every column fits; the export names them in full.
+    heading << QStringLiteral("Анод, катод") << QStringLiteral("Реакции") << QStringLiteral("Коэфф.")
+            << QStringLiteral("Уравнение") << QStringLiteral("Продукт") << QStringLiteral("Оценка");
     table_->setColumnCount(static_cast<int>(heading.size()));
     table_->setHorizontalHeaderLabels(heading);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     column->addWidget(table_, 1);
     status_ = new QLabel(listPage_);
     status_->setObjectName(QStringLiteral("Status"));
@@ -199,8 +199,11 @@ void TeacherView::refresh() {
         for (const bool right : a.rightFirstTime)
             cells << (right ? QStringLiteral("верно") : QStringLiteral("с ошибкой"));
         cells << QString::number(a.mark);
-        for (int column = 0; column < cells.size(); ++column)
-            table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]); // a long name shows whole under the pointer
+            table_->setItem(row, column, item);
+        }
     }
     status_->setText(QStringLiteral("Попыток в списке: %1").arg(listed_.size()));
 }

@@ -159,6 +159,11 @@ void TrainerWindow::buildStartPage() {
     }
     begin_ = button(startPage_, QStringLiteral("StartButton"), {16, 220, 160, 38}, QStringLiteral("Начать"));
     begin_->OnClick = [this] { start(); };
+    // The rule of the mark is known before the first answer.
+    new ui::Label(startPage_, QStringLiteral("StartMarkRule"), {16, 286}, arial(15, kHintColour),
+                  markRule().section(QLatin1Char('\n'), 0, 0));
+    new ui::Label(startPage_, QStringLiteral("StartMarkRule2"), {16, 306}, arial(15, kHintColour),
+                  markRule().section(QLatin1Char('\n'), 1, 1));
     setTabOrder(name_, media_[0]);
     setTabOrder(media_[0], media_[1]);
 }
@@ -273,8 +278,13 @@ void TrainerWindow::buildResultPage() {
         button(resultPage_, QStringLiteral("AgainButton"), {16, 300, 160, 38}, QStringLiteral("Ещё раз"));
     again_->OnClick = [this] {
         session_ = Session();
+        unrecorded_.reset();
         showStage();
     };
+    retry_ = button(resultPage_, QStringLiteral("RetryButton"), {190, 300, 230, 38},
+                    QStringLiteral("Записать ещё раз"));
+    retry_->OnClick = [this] { record(); };
+    retry_->Hide();
 }
 
 void TrainerWindow::chooseMedium(chem::Medium medium) {
@@ -464,16 +474,28 @@ void TrainerWindow::showStage() {
 
 void TrainerWindow::finish() {
     const QDateTime now = QDateTime::currentDateTime();
-    const journal::Attempt attempt = session_.attempt(now.addMSecs(-now.time().msec()));
+    unrecorded_ = session_.attempt(now.addMSecs(-now.time().msec()));
+    record();
+}
+
+// A busy or full journal keeps the attempt here, so the student can try once more to store it.
+void TrainerWindow::record() {
+    if (!unrecorded_)
+        return;
     if (!journal_) {
         recorded_->setCaption(QStringLiteral("Журнал недоступен, результат не записан."));
+        retry_->Hide();
         return;
     }
     try {
-        journal_->add(attempt);
+        journal_->add(*unrecorded_);
+        unrecorded_.reset();
         recorded_->setCaption(QStringLiteral("Результат записан в журнал учителя."));
+        retry_->Hide();
+        again_->setFocus();
     } catch (const journal::JournalError& error) {
         recorded_->setCaption(QStringLiteral("Результат не записан в журнал."));
+        retry_->Show();
         ui::showMessage(error.message());
     }
 }

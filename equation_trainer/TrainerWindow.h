@@ -3,6 +3,8 @@
 #include "ChoiceButton.h"
 #include "Session.h"
 
+#include "journal/Journal.h"
+
 #include "ui/Form.h"
 
 #include <QPointer>
@@ -18,10 +20,6 @@ class Image;
 class Label;
 class SpeedButton;
 } // namespace ui
-
-namespace journal {
-class Journal;
-}
 
 namespace trainer {
 
@@ -69,6 +67,7 @@ private:
     void pickElement(const QString& symbol, bool asAnode);
     void checkCoefficients();
     void finish();
+    void record();
     void openTeacherView();
     QString summary() const;
     std::vector<ChoiceButton*>* focusedList();
@@ -126,6 +125,8 @@ private:
     ui::Label* rule_ = nullptr;
     ui::Label* recorded_ = nullptr;
     ui::SpeedButton* again_ = nullptr;
+    ui::SpeedButton* retry_ = nullptr;
+    std::optional<journal::Attempt> unrecorded_; // a finished attempt the journal has not taken yet
 
     QPointer<TeacherView> teacherView_;
 };

@@ -19,6 +19,8 @@ class QPainter;
 //   2H^+ + 2\e <=> H_2          ->  <-  <=>  reaction arrows (→, ←, ⇄); \e the electron ē
 //   H_2\up  Fe(OH)_3\down       \up ↑ a gas given off, \down ↓ a precipitate
 //   ->^{t°}                     a superscript on an arrow stands above it
+//   E^0_{Fe^{2+}/Fe} = -0,44 в  scripts of a script: the standard potential of a couple
+//   Fe_{(тв)} - 2e^- = Fe^{2+}  a state as a subscript; "-" between terms is a minus sign
 //   \color{red}{2H^+}           colours by name (red, #ff0000, clRed, clYellow ...)
 //   \b{...} \i{...}             bold, italic
 //   first line \\ second line   a line break

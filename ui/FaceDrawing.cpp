@@ -20,11 +20,12 @@ void drawBevel(QPainter& painter, const QRect& box, const QColor& topLeft, const
 FaceLayout layOutFace(const QRect& box, const QImage& glyph, const QFontMetrics& metrics,
                       const QString& caption, int shift) {
     const int textWidth = caption.isEmpty() ? 0 : metrics.horizontalAdvance(caption);
-    const int glyphWidth = glyph.isNull() ? 0 : glyph.width();
+    const QSize glyphSize = glyph.deviceIndependentSize().toSize();
+    const int glyphWidth = glyph.isNull() ? 0 : glyphSize.width();
     const int gap = glyphWidth > 0 && textWidth > 0 ? glyphSpacing : 0;
     const int left = box.left() + (box.width() - glyphWidth - gap - textWidth) / 2 + shift;
     return {
-        QPoint(left, box.top() + (box.height() - glyph.height()) / 2 + shift),
+        QPoint(left, box.top() + (box.height() - glyphSize.height()) / 2 + shift),
         QPoint(left + glyphWidth + gap,
                box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent() + shift),
         textWidth > 0,

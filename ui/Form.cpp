@@ -8,6 +8,7 @@
 #include "Menu.h"
 #include "Program.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -25,6 +26,24 @@ namespace {
 // Frame and title bar of the windows the design was drawn for: what an outer size includes beyond
 // the client area.
 constexpr QSize designFrame{8, 34};
+
+// The program never runs without a window: once the handler that hid a screen has run, if no screen
+// is visible any more (a close box, an "Ok" on the last one left), the main screen comes back as it
+// was left. Checking afterwards leaves a handler that hides one screen and then shows another alone.
+void bringBackTheMainScreenIfNoneIsVisible() {
+    Form* mainScreen = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<Form*>(window);
+        if (!form)
+            continue;
+        if (form->isVisible())
+            return;
+        if (form->isMainWindow())
+            mainScreen = form;
+    }
+    if (mainScreen && !mainScreen->isEnding())
+        mainScreen->Show();
+}
 
 QSize frameOnThisDesktop(QWidget& window) {
     window.winId(); // the platform window knows its frame once it exists
@@ -152,6 +171,7 @@ void Form::placeOnScreen() {
 }
 
 void Form::Show() {
+    ending_ = false;
     if (!placed_)
         placeOnScreen();
     if (isMinimized())
@@ -224,14 +244,19 @@ void Form::showEvent(QShowEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    if (!event->spontaneous())
-        emit hidden();
+    if (event->spontaneous())
+        return;
+    emit hidden();
+    if (!main_)
+        QMetaObject::invokeMethod(qApp, &bringBackTheMainScreenIfNoneIsVisible, Qt::QueuedConnection);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (main_)
+    if (main_) {
+        ending_ = true;
         endProgram();
+    }
 }
 
 void Form::openMenuBar() {

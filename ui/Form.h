@@ -47,9 +47,11 @@ public:
     void installMenu();
 
     // The screen operations every navigation is built from.
-    void Show();      // visible and in front; On show runs only if it was hidden
-    void Hide();      // invisible; everything else stays as it is
-    void Close();     // Hide, except on the main window, where it ends the program
+    void Show(); // visible and in front; On show runs only if it was hidden
+    void Hide(); // invisible; everything else stays as it is
+    // Hide, except on the main window, where it ends the program. When no screen is left visible
+    // after a screen is hidden or closed, the main window is shown again.
+    void Close();
     void ShowModal(); // shown with every other window blocked until it is hidden again
 
     // Escape closes the window, as it closes a dialog on every desktop.
@@ -61,6 +63,8 @@ public:
 
     void setMainWindow(bool on) { main_ = on; }
     bool isMainWindow() const { return main_; }
+    // The main window was closed: the run is ending, and nothing brings it back.
+    bool isEnding() const { return ending_; }
 
     std::function<void()> OnCreate;
     std::function<void()> OnShow;
@@ -98,6 +102,7 @@ private:
     QPoint position_;
     bool centred_ = false;
     bool main_ = false;
+    bool ending_ = false;
     bool placed_ = false;
     bool menuWanted_ = false;
     bool closesOnEscape_ = false;

@@ -12,8 +12,7 @@ class Spawner final : public Launcher {
 public:
     void launch(const QString& path) override {
         // The path is one program name, never a command for a shell, so nothing in it is interpreted.
-        const QString program = QDir::current().absoluteFilePath(path);
-        QProcess::startDetached(program, {}, QDir::currentPath());
+        QProcess::startDetached(path, {}, QDir::currentPath());
     }
 };
 
@@ -27,7 +26,10 @@ void setLauncher(Launcher* launcher) {
 
 void launchProgram(const QString& path) {
     static Spawner spawner;
-    (installed ? *installed : spawner).launch(path);
+    // Resolved against the executable's folder, never the current directory: a course started
+    // from elsewhere still finds its programs, and a file that happens to lie there is not run.
+    const QString program = QDir::cleanPath(QDir(executableFolder()).absoluteFilePath(path));
+    (installed ? *installed : spawner).launch(program);
 }
 
 QString executableFolder() {

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// Starts other programs. The program spawns them; tests install a launcher that records.
+// Starts other programs, each named by its full path. The program spawns them; tests install a
+// launcher that records.
 class Launcher {
 public:
     virtual ~Launcher() = default;
@@ -13,8 +14,9 @@ public:
 
 void setLauncher(Launcher* launcher); // nullptr brings back the spawning one
 
-// Starts the program at `path` (relative paths against the current directory) with no arguments,
-// detached and without a shell. Nobody waits for it; a program that cannot start is not reported.
+// Starts the program at `path` with no arguments, detached and without a shell; a relative path
+// names a program beside the running executable, wherever the course was started from. Nobody
+// waits for it; a program that is missing or cannot start is not reported.
 void launchProgram(const QString& path);
 
 // The folder that holds the running executable.

@@ -43,7 +43,17 @@ Picture Picture::embedded(const QString& name) {
     auto source = std::make_shared<Source>();
     source->key = key;
     source->size = size;
-    source->make = [key](qreal) { return loadPicture(key); };
+    // A screen at a scale of 2 gets the picture drawn at twice the pixels, where there is one.
+    const int dot = key.lastIndexOf(QLatin1Char('.'));
+    const QString finer = key.left(dot) + QStringLiteral("@2x") + key.mid(dot);
+    source->make = [key, finer, hasFiner = QFile::exists(finer)](qreal ratio) {
+        if (ratio > 1.0 && hasFiner) {
+            QImage picture = loadPicture(finer);
+            picture.setDevicePixelRatio(2.0);
+            return picture;
+        }
+        return loadPicture(key);
+    };
     source->decodedAnywhere = true;
     known().insert(key, source);
     return Picture(source);

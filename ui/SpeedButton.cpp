@@ -29,9 +29,21 @@ void SpeedButton::setFlat(bool on) {
     update();
 }
 
-void SpeedButton::setGlyph(const QImage& glyph) {
-    glyph_ = cutOutBottomLeftColour(glyph);
+void SpeedButton::setGlyph(const Picture& glyph) {
+    glyphSource_ = glyph;
+    glyph_ = {};
+    glyphRatio_ = 0;
     update();
+}
+
+const QImage& SpeedButton::glyph() const {
+    // Made for the screen the button is on, so a glyph is as sharp at a scale of 2 as at 1.
+    const qreal ratio = devicePixelRatioF();
+    if (!glyphSource_.isNull() && glyphRatio_ != ratio) {
+        glyph_ = cutOutBottomLeftColour(glyphSource_.image(ratio));
+        glyphRatio_ = ratio;
+    }
+    return glyph_;
 }
 
 void SpeedButton::enterEvent(QEnterEvent* event) {
@@ -57,9 +69,10 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     }
 
     const QFontMetrics metrics(font());
-    const FaceLayout face = layOutFace(rect(), glyph_, metrics, caption(), down ? 1 : 0);
-    if (!glyph_.isNull())
-        painter.drawImage(face.glyphAt, glyph_);
+    const QImage& shown = glyph();
+    const FaceLayout face = layOutFace(rect(), shown, metrics, caption(), down ? 1 : 0);
+    if (!shown.isNull())
+        painter.drawImage(face.glyphAt, shown);
     if (face.hasCaption) {
         painter.setFont(font());
         painter.setPen(isEnabled() ? fontColor() : shadow);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "Picture.h"
 
 #include <QImage>
 
@@ -19,9 +20,10 @@ public:
     bool isFlat() const { return flat_; }
     void setFlat(bool on);
     // The glyph's bottom-left pixel colour is see-through, as on every button glyph.
-    void setGlyph(const QImage& glyph);
-    bool hasGlyph() const { return !glyph_.isNull(); }
-    const QImage& glyph() const { return glyph_; } // as drawn, its see-through colour cut out
+    void setGlyph(const Picture& glyph);
+    void setGlyph(const QImage& glyph) { setGlyph(Picture::fromImage(glyph)); }
+    bool hasGlyph() const { return !glyphSource_.isNull(); }
+    const QImage& glyph() const; // as drawn, its see-through colour cut out
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,7 +31,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QImage glyph_;
+    Picture glyphSource_;
+    mutable QImage glyph_;
+    mutable qreal glyphRatio_ = 0;
     bool flat_ = false;
     bool hovered_ = false;
 };

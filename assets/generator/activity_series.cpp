@@ -15,7 +15,7 @@ namespace assetgen {
 
 QImage drawActivitySeries() {
     const QSize size(673, 41);
-    QImage art(size, QImage::Format_ARGB32_Premultiplied);
+    QImage art = transparentCanvas(size.width(), size.height());
     QPainter p(&art);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -23,7 +23,7 @@ QImage drawActivitySeries() {
     QLinearGradient ground(0.0, 0.0, 0.0, size.height());
     ground.setColorAt(0.0, QColor(0x1A, 0x2C, 0x7A));
     ground.setColorAt(1.0, QColor(0x0A, 0x14, 0x48));
-    p.fillRect(art.rect(), ground);
+    p.fillRect(QRectF(QPointF(), QSizeF(size)), ground);
     p.setPen(QPen(QColor(0x6A, 0x80, 0xC8), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));

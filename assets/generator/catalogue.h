@@ -21,7 +21,14 @@ struct Picture {
     QSize size;
     Kind kind;
     std::function<QImage()> draw;
+    // The same picture at twice the pixels for screens at a scale of 2, written as "<name>@2x";
+    // only pictures drawn as shapes can be, so it is optional.
+    std::function<QImage()> drawDouble = {};
 };
+
+// Runs a drawing whose canvases come from transparentCanvas() at twice the pixels: shapes drawn in
+// the picture's own coordinates come out twice as fine.
+QImage atDoubleScale(const std::function<QImage()>& draw);
 
 // The pictures by the part of the course that shows them; each list lives in its own file.
 std::vector<Picture> sharedPictures();     // the background and the navigation glyphs

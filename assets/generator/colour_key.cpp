@@ -1,11 +1,31 @@
 #include "colour_key.h"
 
+#include "catalogue.h"
+
 #include <cmath>
 
 namespace assetgen {
 
+namespace {
+int canvasScale = 1;
+} // namespace
+
+QImage atDoubleScale(const std::function<QImage()>& draw) {
+    canvasScale = 2;
+    QImage drawn;
+    try {
+        drawn = draw();
+    } catch (...) {
+        canvasScale = 1;
+        throw;
+    }
+    canvasScale = 1;
+    return drawn;
+}
+
 QImage transparentCanvas(int width, int height) {
-    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(width * canvasScale, height * canvasScale, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(canvasScale);
     canvas.fill(Qt::transparent);
     return canvas;
 }
@@ -17,6 +37,7 @@ QImage flattenOntoKey(const QImage& art, const QColor& matte) {
 
     const QImage src = art.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(src.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(src.devicePixelRatio());
     for (int y = 0; y < src.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));

@@ -184,7 +184,7 @@ QImage drawUniformCorrosionSection() {
 QImage drawPointCorrosionSection() {
     const Section section{109, 98, 202};
     std::mt19937 random(section.seed);
-    std::uniform_real_distribution<double> size(2.6, 3.6);
+    std::uniform_real_distribution<double> size(3.0, 4.0);
     struct Point {
         double x;
         double r;
@@ -197,7 +197,7 @@ QImage drawPointCorrosionSection() {
         if (y < surface)
             return Stuff::Solution;
         for (const Point& p : points)
-            if (std::hypot(x - p.x, (y - surface) * 0.9) < p.r)
+            if (std::hypot(x - p.x, (y - surface) * 0.8) < p.r)
                 return Stuff::Rust;
         return Stuff::Metal;
     });

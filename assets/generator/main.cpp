@@ -34,10 +34,10 @@ std::vector<Picture> catalogue() {
 }
 
 // The resource list the build compiles into the program: every picture under :/assets/<file name>.
-QString writeResourceList(const std::vector<Picture>& pictures, const QDir& dir) {
+QString writeResourceList(const QStringList& files, const QDir& dir) {
     QByteArray list = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/assets\">\n";
-    for (const Picture& picture : pictures)
-        list += QByteArray("  <file>") + picture.fileName + "</file>\n";
+    for (const QString& file : files)
+        list += "  <file>" + file.toUtf8() + "</file>\n";
     list += "</qresource>\n</RCC>\n";
     QFile file(dir.filePath(QStringLiteral("pictures.qrc")));
     if (!file.open(QIODevice::WriteOnly) || file.write(list) != list.size())
@@ -46,8 +46,8 @@ QString writeResourceList(const std::vector<Picture>& pictures, const QDir& dir)
 }
 
 // Catches drawing mistakes that would otherwise only show up on screen.
-QString check(const Picture& picture, const QImage& image) {
-    if (image.size() != picture.size)
+QString check(const Picture& picture, const QImage& image, int scale) {
+    if (image.size() != picture.size * scale)
         return QStringLiteral("drawn at %1x%2 instead of %3x%4")
             .arg(image.width())
             .arg(image.height())
@@ -58,16 +58,23 @@ QString check(const Picture& picture, const QImage& image) {
     return {};
 }
 
-QString produce(const Picture& picture, const QDir& dir) {
+// The name a picture has at twice the pixels: "glyph_back@2x.bmp".
+QString doubleName(const QString& name) {
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+QString produce(const Picture& picture, const QDir& dir, int scale) {
     QImage image;
     try {
-        image = picture.draw();
+        image = scale == 1 ? picture.draw() : picture.drawDouble();
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }
-    if (QString problem = check(picture, image); !problem.isEmpty())
+    if (QString problem = check(picture, image, scale); !problem.isEmpty())
         return problem;
-    const QString path = dir.filePath(QString::fromLatin1(picture.fileName));
+    const QString name = QString::fromLatin1(picture.fileName);
+    const QString path = dir.filePath(scale == 1 ? name : doubleName(name));
     QString problem;
     if (picture.kind == Kind::Jpeg)
         problem = writeJpeg(image, path, 88);
@@ -136,19 +143,27 @@ int main(int argc, char** argv) {
         }
         names.insert(name);
     }
-    for (const Picture& picture : pictures) {
-        const QString problem = produce(picture, dir);
-        if (!problem.isEmpty()) {
-            std::fprintf(stderr, "assetgen: %s: %s\n", picture.fileName, qPrintable(problem));
-            ++failures;
+    QStringList written;
+    for (const Picture& picture : pictures)
+        for (const int scale : {1, 2}) {
+            if (scale == 2 && !picture.drawDouble)
+                continue;
+            const QString problem = produce(picture, dir, scale);
+            if (!problem.isEmpty()) {
+                std::fprintf(stderr, "assetgen: %s%s: %s\n", picture.fileName, scale == 2 ? " at 2x" : "",
+                             qPrintable(problem));
+                ++failures;
+                continue;
+            }
+            const QString name = QString::fromLatin1(picture.fileName);
+            written << (scale == 1 ? name : doubleName(name));
         }
-    }
     if (failures > 0) {
         std::fprintf(stderr, "assetgen: %d picture(s) could not be written to %s\n", failures,
                      qPrintable(target));
         return 1;
     }
-    if (const QString problem = writeResourceList(pictures, dir); !problem.isEmpty()) {
+    if (const QString problem = writeResourceList(written, dir); !problem.isEmpty()) {
         std::fprintf(stderr, "assetgen: cannot write the resource list: %s\n", qPrintable(problem));
         return 1;
     }

@@ -6,6 +6,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
 
 #include <cmath>
 #include <numbers>
@@ -88,10 +91,15 @@ QImage numeral(int width, int height, const QString& text, int pixels) {
     font.setBold(true);
     QPainterPath glyphs;
     glyphs.addText(0.0, 0.0, font, text);
+    // Scaled to stand the picture's full height; one pixel of the bottom row stays free for the
+    // key colour.
     const QRectF bounds = glyphs.boundingRect();
-    // One pixel of the bottom row stays free for the key colour.
-    glyphs.translate((width - 1.4 - bounds.width()) / 2.0 - bounds.left(),
-                     (height - 2.0 - bounds.height()) / 2.0 - bounds.top());
+    const double scale = std::min((height - 3.0) / bounds.height(), (width - 2.0) / bounds.width());
+    QTransform fit;
+    fit.translate((width - 1.4 - bounds.width() * scale) / 2.0, 1.0);
+    fit.scale(scale, scale);
+    fit.translate(-bounds.left(), -bounds.top());
+    glyphs = fit.map(glyphs);
     fillWithShadow(p, glyphs, goldInk(1.0, height - 2.0), QColor(0x70, 0x54, 0x00));
     p.end();
     return flattenOntoKey(art, matte::kDarkBlue);

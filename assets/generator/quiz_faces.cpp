@@ -1,5 +1,7 @@
 #include "quiz_faces.h"
 
+#include "colour_key.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -11,7 +13,7 @@ const QColor kInk{0x3A, 0x22, 0x08};
 
 // A round yellow face lit from the top left, with its eyes; the mouth and brows say the mood.
 QImage face(QSize size, bool smiling) {
-    QImage art(size, QImage::Format_ARGB32_Premultiplied);
+    QImage art = transparentCanvas(size.width(), size.height());
     art.fill(Qt::white);
     QPainter p(&art);
     p.setRenderHint(QPainter::Antialiasing);

@@ -26,6 +26,7 @@
 #include "screens/theory/Unit15.h"
 #include "screens/theory/Unit2.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -44,6 +45,10 @@ constexpr std::array<const char*, 15> clickColumns{
     "SpeedButton1", "SpeedButton2",  "SpeedButton3",  "Image2",        "SpeedButton8",
     "SpeedButton9", "SpeedButton4",  "SpeedButton5",  "SpeedButton12", "SpeedButton6",
     "SpeedButton7", "SpeedButton10", "SpeedButton11", "SpeedButton15", "SpeedButton16"};
+
+// The main buttons: the first layout's three and the top row's two.
+const std::array<QString, 5> mainButtons{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton8",
+                                         "SpeedButton9"};
 
 enum class Then { Nothing, LaunchTrainerFirst, GoTo };
 
@@ -101,7 +106,7 @@ void TForm1::buildDesign() {
     Label1 = new ui::Label(client(), "Label1", {376, 136}, titleFont, "ТАВРОЛИН ");
     Label2 = new ui::Label(client(), "Label2", {672, 168}, titleFont, "ВЕРНИДАЛ ");
 
-    const QImage tick = ui::Picture::embedded("tick.bmp").image();
+    const ui::Picture tick = ui::Picture::embedded("tick.bmp");
     auto button = [&](const char* name, QRect place, const char* caption, const ui::FontSpec& font,
                       bool withTick) {
         auto* b = new ui::SpeedButton(client(), name, place, caption);
@@ -154,7 +159,13 @@ void TForm1::connectButtons() {
                 changes.emplace_back(control, mark == QLatin1Char('s'));
         }
         Q_ASSERT(column == static_cast<int>(clickColumns.size()));
-        clicked->OnClick = [this, changes, row] {
+        const bool mainButton =
+            std::find(mainButtons.begin(), mainButtons.end(), QString(row.button)) != mainButtons.end();
+        clicked->OnClick = [this, changes, row, mainButton] {
+            // The first click on a main button ends the staged appearance, so no button of the first
+            // layout comes in afterwards over the second.
+            if (mainButton)
+                reveal().stopAllSteps();
             if (row.then == Then::LaunchTrainerFirst)
                 nav::launchExternalTrainer();
             for (const auto& [control, shown] : changes)
@@ -190,8 +201,8 @@ void TForm1::buildMenu() {
                               {1, "N20", "О программе", over(Form20)},
                               {1, "N9", "Программисты", over(Form17)},
                               {1, "N10", "Руководители"},
-                              {2, "N11", app::supervisor1.shortName, over(Form18)},
-                              {2, "N12", app::supervisor2.shortName, over(Form19)},
+                              {2, "N11", app::credits().supervisor1.shortName(), over(Form18)},
+                              {2, "N12", app::credits().supervisor2.shortName(), over(Form19)},
                               {0, "N23", "Как работать с программой"},
                               {1, "N24", "Как работать с программой", over(Form34)},
                               {1, "N25", "Тренажер", over(Form33)},

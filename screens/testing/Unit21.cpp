@@ -95,6 +95,9 @@ TForm21::TForm21() : app::Screen(21) {
     SpeedButton1->setGlyph(ui::Picture::embedded(QStringLiteral("glyph_ok.bmp")).image());
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     OnActivate = [this] { FormActivate(); };
+    // Showing the window activates it, but a window manager may hold activation back from a
+    // window that opens beside the one in use; the result must be there all the same.
+    OnShow = [this] { FormActivate(); };
 }
 
 // Reads the answers themselves, never the marks shown on the test screens.

@@ -38,19 +38,22 @@ std::vector<engine::Step> lessonScript() {
     // clang-format on
 }
 
-// The formulas as the lesson sets them, in yellow like its highlighted words.
+// The formulas as the lesson sets them, in yellow like its highlighted words. A gas's formula
+// continues a line of text, so its picture is drawn taller than its frame: centred in it, the
+// formula stands on that line's baseline, and only empty rows below are clipped.
 struct Formula {
     const char* image;
     QRect place;
     const char* text;
     int pixels;
+    int pictureHeight;
     Qt::Alignment alignment;
 };
 // clang-format off
 const Formula formulas[] = {
-    {"Image2", {344, 104, 65, 57},  "CO_2",                   22, Qt::AlignCenter},
-    {"Image3", {520, 112, 57, 41},  "SO_2",                   22, Qt::AlignCenter},
-    {"Image4", {208, 312, 281, 65}, "4Fe + 3O_2 -> 2Fe_2O_3", 22, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Image2", {344, 104, 65, 57},  "CO_2",                   22, 64, Qt::AlignCenter},
+    {"Image3", {520, 112, 57, 41},  "SO_2",                   22, 48, Qt::AlignCenter},
+    {"Image4", {208, 312, 281, 65}, "4Fe + 3O_2 -> 2Fe_2O_3", 22, 65, Qt::AlignLeft | Qt::AlignVCenter},
 };
 // clang-format on
 
@@ -72,7 +75,8 @@ void TForm13::buildDesign() {
     auto formula = [this](int row) {
         const Formula& f = formulas[row];
         auto* image = new ui::Image(client(), f.image, f.place);
-        image->setPicture(app::formulaPicture(QString::fromUtf8(f.text), f.place.size(),
+        image->setPicture(app::formulaPicture(QString::fromUtf8(f.text),
+                                              QSize(f.place.width(), f.pictureHeight),
                                               app::formulaFont(f.pixels, ui::clYellow), f.alignment));
         image->setTransparent(true);
         return image;

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace trainer {
 
 namespace {
@@ -53,6 +55,13 @@ void CellFilm::rewind() {
 }
 
 void CellFilm::step(std::size_t index) {
+    // Play pressed during a pass starts a second one behind it; the pass under way runs to its end
+    // alone, since two passes taking turns in one picture would only flicker.
+    if (index == 0 &&
+        std::any_of(steps_.begin() + 1, steps_.end(), [](const ui::Timer* t) { return t->isEnabled(); })) {
+        steps_.front()->stop();
+        return;
+    }
     // Stopped before the load, so that a frame that cannot be read ends the pass with one report
     // instead of a new one every 100 ms.
     steps_.at(index)->stop();

@@ -22,7 +22,8 @@ public:
     // The timers become children of `owner`, under their design names.
     CellFilm(QObject& owner, ui::Image& picture);
 
-    // Starts a pass, unless its first step is waiting already.
+    // Starts a pass: its first frame comes 100 ms later, unless a pass is under way by then, which
+    // then runs to its end alone. A second press before the first frame changes nothing.
     void play();
     // Stops the pass wherever it is and shows the first frame.
     void rewind();

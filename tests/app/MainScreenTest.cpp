@@ -146,7 +146,7 @@ TEST_F(MainScreen, TheTrainerButtonsLaunchTheTrainerBeforeChangingTheButtons) {
     bool pipesShownAtLaunch = false;
     launches.onLaunch = [&] { pipesShownAtLaunch = shown("Image2"); };
     click(2);
-    EXPECT_EQ(launches.commandLines, QStringList{"тренажер/Project1"});
+    EXPECT_EQ(launches.commandLines, QStringList{testing_support::externalTrainer()});
     EXPECT_TRUE(pipesShownAtLaunch);
     EXPECT_FALSE(shown("Image2"));
     click(8);
@@ -189,14 +189,14 @@ TEST_F(MainScreen, MenuItemsOpenTheirScreensOverTheMainScreenAndTestsGoToTheirFi
 
 TEST_F(MainScreen, TheMenuHasTheDesignCaptionsAndItemsWithSubItemsDoNothing) {
     EXPECT_EQ(control<ui::MenuItem>(1, "N16").caption(), "Механизмы коррозии");
-    EXPECT_EQ(control<ui::MenuItem>(1, "N11").caption(), "Петрова А.В.");
+    EXPECT_EQ(control<ui::MenuItem>(1, "N11").caption(), "Руководитель курса");
     EXPECT_EQ(control<ui::MenuItem>(1, "N23").items().size(), 2u);
     for (const char* parent : {"N1", "N3", "N4", "N16", "N13", "N6", "N7", "N10", "N23"})
         control<ui::MenuItem>(1, parent).click();
     EXPECT_EQ(visibleScreens(), std::vector<int>{1});
     EXPECT_TRUE(launches.commandLines.isEmpty());
     control<ui::MenuItem>(1, "N5").click();
-    EXPECT_EQ(launches.commandLines, QStringList{"тренажер/Project1"});
+    EXPECT_EQ(launches.commandLines, QStringList{testing_support::externalTrainer()});
 }
 
 TEST_F(MainScreen, TheTableOfPotentialsOpensModallyWhileTheTitleGoesOnTyping) {

@@ -161,9 +161,12 @@ QString MonkeySoak::brokenInvariant(bool afterClose) const {
     }
     if (modal > 1)
         return QStringLiteral("%1 modal windows are open").arg(modal);
+    // A hidden screen's labels are not seen, and its next showing empties them; a lesson whose
+    // RevealPos is reset while its script runs on hidden (Next of the alloying lesson does) types
+    // over what it had typed until then.
     for (const app::Screen* screen : screens->all()) {
         const engine::RevealScript* script = screen->revealScript();
-        if (!script)
+        if (!script || !screen->isVisible())
             continue;
         for (const auto& [label, texts] : script->labelTexts()) {
             const QString caption = label->caption();

@@ -181,8 +181,8 @@ QString familyCaption(const ui::MenuItem& item) {
         {QStringLiteral("разработчик"), QStringLiteral("программисты")},
         {QStringLiteral("о разработчике"), QStringLiteral("программисты")},
         {QStringLiteral("защита от корозии"), QStringLiteral("защита от коррозии")},
-        {app::supervisor1.shortName.toLower(), QStringLiteral("supervisor 1")},
-        {app::supervisor2.shortName.toLower(), QStringLiteral("supervisor 2")},
+        {app::credits().supervisor1.shortName().toLower(), QStringLiteral("supervisor 1")},
+        {app::credits().supervisor2.shortName().toLower(), QStringLiteral("supervisor 2")},
     };
     const QString caption = item.caption().simplified().toLower();
     const auto found = renamed.find(caption);
@@ -267,8 +267,9 @@ TEST_F(NavigationGraph, EveryWayIntoAScreenShowsTheTargetInItsModeAndLeavesTheSo
         }
         EXPECT_EQ(moves.seen, expectedMoves) << row;
         EXPECT_EQ(visibleScreens(), expectedVisible) << row;
-        EXPECT_EQ(launches.commandLines,
-                  way.mode == Mode::LaunchTrainer ? QStringList{"тренажер/Project1"} : QStringList{})
+        EXPECT_EQ(launches.commandLines, way.mode == Mode::LaunchTrainer
+                                             ? QStringList{testing_support::externalTrainer()}
+                                             : QStringList{})
             << row;
         EXPECT_EQ(messages.errors, QStringList{}) << row;
     }

@@ -97,9 +97,9 @@ const std::set<std::pair<int, QString>> withoutAction{
 
 QString familyCaption(const QString& row) {
     if (row == "supervisor 1")
-        return app::supervisor1.shortName;
+        return app::credits().supervisor1.shortName();
     if (row == "supervisor 2")
-        return app::supervisor2.shortName;
+        return app::credits().supervisor2.shortName();
     return row;
 }
 

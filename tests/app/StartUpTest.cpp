@@ -36,10 +36,11 @@ TEST_F(StartUp, EachScreenIsDrawnFromItsCatalogueRow) {
     };
     const std::vector<Row> rows{
         {1, "", {1013, 679}, {}, {-3, 21}},
-        {4, "Таблица потенциалов", {}, {453, 623}, {}},
+        // The table's window is exactly its picture.
+        {4, "Таблица потенциалов", {445, 594}, {}, {}},
         {9, "Антикоррозионное и жаростойкое легирование металла", {552, 195}, {}, {258, 268}},
         {15, "ПОНЯТИЕ", {720, 487}, {}, {181, 142}},
-        {19, "Игорь Михайлович Соколов", {}, {311, 309}, {328, 247}},
+        {19, "Научный руководитель", {}, {311, 309}, {328, 247}},
         {29, "Тестик", {}, {796, 683}, {130, 70}},
         {37, "Деполяризация", {}, {602, 146}, {383, 484}},
     };
@@ -96,7 +97,8 @@ TEST_F(StartUp, ClosingTheLastVisibleWindowDoesNotEndTheRun) {
     });
     ended = QCoreApplication::exec();
     EXPECT_EQ(ended, 7);
-    EXPECT_TRUE(visibleScreens().empty());
+    // The main screen comes back so that the student is never left without a window.
+    EXPECT_EQ(visibleScreens(), std::vector<int>{1});
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Тавролин вернидал");
 }
 

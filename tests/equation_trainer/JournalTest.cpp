@@ -176,6 +176,38 @@ TEST_F(JournalTest, AFileThatIsNotAJournalIsReportedAndLeftUntouched) {
     EXPECT_EQ(bytesOf(path()), garbage);
 }
 
+TEST_F(JournalTest, AFullDiskLosesNoEarlierRecordAndLeavesNoHalfOne) {
+    SqliteJournal journal(path());
+    journal.add(written[0]);
+    // The journal's connection may not grow its file by one more page: to SQLite, the disk is full.
+    int limited = 0;
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlQuery pages(QSqlDatabase::database(name));
+        ASSERT_TRUE(pages.exec(QStringLiteral("PRAGMA page_count")) && pages.next());
+        const int count = pages.value(0).toInt();
+        ASSERT_TRUE(pages.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(count)));
+        ++limited;
+    }
+    ASSERT_EQ(limited, 1);
+    Attempt large = written[1];
+    large.student = QString(2000, QChar(0x0416)); // Ж: a name that needs pages of its own
+    std::vector<Attempt> stored{written[0]};
+    try {
+        for (int i = 0; i < 50; ++i) {
+            journal.add(large);
+            stored.push_back(large);
+        }
+        ADD_FAILURE() << "the journal grew past its limit";
+    } catch (const JournalError& error) {
+        EXPECT_EQ(error.kind(), JournalError::DiskFull) << error.what();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("нет места"))) << error.what();
+    }
+    EXPECT_EQ(journal.attempts({}), stored);
+    journal.add(written[2]); // a record that fits still goes in
+    stored.push_back(written[2]);
+    EXPECT_EQ(journal.attempts({}), stored);
+}
+
 TEST_F(JournalTest, AReadOnlyFileIsReportedAndItsRecordsStay) {
     if (geteuid() == 0)
         GTEST_SKIP() << "file permissions do not bind the superuser";

@@ -21,6 +21,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -147,6 +149,8 @@ TEST_F(TrainerWindowTest, AStudentGoesThroughTheSixStepsWithTheMouseAndTheJourna
     journal::SqliteJournal journal(journalPath());
     auto window = openWindow(&journal);
     typeInto(&find<QLineEdit>(*window, "Name"), QStringLiteral("Иванова Мария"));
+    EXPECT_TRUE(
+        find<ui::Label>(*window, "StartMarkRule2").caption().contains(QStringLiteral("5 шагов — «5»")));
     realClick(find<ui::SpeedButton>(*window, "StartButton"));
     EXPECT_TRUE(feedback(*window).contains(QStringLiteral("Выберите вид деполяризации")));
     realClick(find<ChoiceButton>(*window, "Medium1"));
@@ -245,6 +249,35 @@ TEST_F(TrainerWindowTest, AStudentPractisesWithABrokenJournalAndIsToldTheResultI
     keyboardAttempt(*window);
     EXPECT_TRUE(find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("не записан")));
     EXPECT_EQ(QFile(journalPath()).size(), 4096);
+}
+
+TEST_F(TrainerWindowTest, AResultTheBusyJournalRefusedIsStoredOnceWhenTheStudentTriesAgain) {
+    journal::SqliteJournal journal(journalPath(), 50);
+    auto window = openWindow(&journal);
+    {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("busy-writer"));
+        other.setDatabaseName(journalPath());
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        keyboardAttempt(*window);
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("занят")))
+            << messages.messages[0].toStdString();
+        EXPECT_TRUE(find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("не записан")));
+        realClick(find<ui::SpeedButton>(*window, "RetryButton")); // still busy
+        EXPECT_EQ(messages.messages.size(), 2);
+        lock.exec(QStringLiteral("COMMIT"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("busy-writer"));
+    realClick(find<ui::SpeedButton>(*window, "RetryButton"));
+    EXPECT_TRUE(find<ui::SpeedButton>(*window, "RetryButton").isHidden());
+    EXPECT_TRUE(find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("записан в журнал")));
+    const auto records = journal.attempts({});
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].student, QStringLiteral("Петров Иван"));
 }
 
 TEST_F(TrainerWindowTest, AJournalThatHasGoneIsReportedAndANewOneStarted) {

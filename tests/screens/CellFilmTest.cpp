@@ -64,6 +64,18 @@ protected:
         return false;
     }
 
+    // The frames shown from now to `until`, sampled every 10 ms, each once in the order they came.
+    std::vector<int> framesUntil(std::int64_t until) {
+        std::vector<int> seen;
+        for (std::int64_t t = clock->now(); t <= until; t += 10) {
+            advance(t - clock->now());
+            const int frame = frameShown();
+            if (frame >= 0 && (seen.empty() || seen.back() != frame))
+                seen.push_back(frame);
+        }
+        return seen;
+    }
+
     QTemporaryDir folder;
 };
 
@@ -111,22 +123,24 @@ TEST_F(CellFilm, RewindStopsThePassShowsTheFirstFrameAndPlayStartsOver) {
     EXPECT_EQ(frameShown(), 16);
 }
 
-TEST_F(CellFilm, PlayPressedTwiceWithinATenthOfASecondRunsOnePass) {
-    showCell();
-    play();
-    const std::int64_t playedAt = clock->now();
-    advance(60);
-    play();
-    std::vector<int> seen;
-    for (std::int64_t t = clock->now(); t <= playedAt + 2500; t += 10) {
-        advance(t - clock->now());
-        const int frame = frameShown();
-        if (frame >= 0 && (seen.empty() || seen.back() != frame))
-            seen.push_back(frame);
-    }
+// A second press of play while the film runs leaves the pass under way to run to its end alone.
+TEST_F(CellFilm, PlayPressedAgainDuringAPassLeavesThatPassToRunAlone) {
     std::vector<int> onePass(17);
     std::iota(onePass.begin(), onePass.end(), 0);
-    EXPECT_EQ(seen, onePass);
+    for (int secondPressAt : {60, 650}) {
+        SCOPED_TRACE(secondPressAt);
+        showCell();
+        play();
+        const std::int64_t playedAt = clock->now();
+        std::vector<int> seen = framesUntil(playedAt + secondPressAt);
+        play();
+        const std::vector<int> rest = framesUntil(playedAt + 3000);
+        seen.insert(seen.end(), rest.begin(), rest.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        EXPECT_EQ(seen, onePass);
+        EXPECT_FALSE(filmRunning());
+        rewind();
+    }
 }
 
 TEST_F(CellFilm, TheFramesComeFromBesideTheExecutableWhateverTheCurrentDirectory) {

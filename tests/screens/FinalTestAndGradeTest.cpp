@@ -325,6 +325,13 @@ TEST_F(FinalTest, ClosingTheGradeReturnsToTheLastScreenAndTheMainScreenIsAsItWas
 
     click(21, "SpeedButton1");
     EXPECT_EQ(visibleScreens(), std::vector<int>{27});
+    // The result stays available; the window's own close box closes the grade as OK does.
+    click(27, "SpeedButton3");
+    settle();
+    expectGrade(std::vector<Given>(11, Given::Right));
+    form(21).close();
+    EXPECT_EQ(visibleScreens(), std::vector<int>{27});
+    EXPECT_EQ(ending.requests, 0);
     chooseFromMenuBar(27, {"файл", "на главную"});
     EXPECT_EQ(visibleScreens(), std::vector<int>{1});
     EXPECT_EQ(shownOf(1, mainScreenControls), inViewOnMain);

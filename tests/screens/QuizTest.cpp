@@ -47,13 +47,14 @@ Names feedbackOf(const Question& q) {
     return {q.rightVerdict, q.wrongVerdict, q.smilingFace, q.sadFace};
 }
 
-// The quiz is shown the way the coatings lesson's "Тестик" shows it: over nothing, with Form6
-// hidden.
+// The student's way in: the coatings lesson, once it has been typed, and its "Тестик" button.
 class Quiz : public TestScreens {
 protected:
     void SetUp() override {
         advance(10'000);
-        nav::goTo(form(1), form(29));
+        nav::goTo(form(1), form(6));
+        advance(30'000);
+        click(6, "SpeedButton7");
         ASSERT_EQ(visibleScreens(), std::vector<int>{29});
     }
     bool checked(const char* radio) const { return control<ui::RadioButton>(29, radio).isChecked(); }

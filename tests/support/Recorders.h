@@ -6,6 +6,7 @@
 #include "ui/Messages.h"
 #include "ui/Program.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace testing_support {
@@ -20,6 +21,11 @@ public:
     QStringList messages;
     QStringList errors;
 };
+
+// Where the course looks for the external trainer: beside its own executable.
+inline QString externalTrainer() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/тренажер/Project1");
+}
 
 // Programs the course asked to start, instead of starting them.
 class RecordedLaunches final : public ui::Launcher {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -13,64 +14,87 @@
 
 namespace {
 
-// The real spawner: detached, resolved against the current directory, never through a shell.
+// The real spawner: detached, never through a shell, relative paths beside the executable. The
+// current directory is a folder of its own, holding whatever a test puts there.
 class RealLaunch : public ::testing::Test {
 protected:
-    RealLaunch() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    RealLaunch() : previous_(QDir::currentPath()) { QDir::setCurrent(current_.path()); }
     ~RealLaunch() override { QDir::setCurrent(previous_); }
 
-    void writeProgram(const QString& path, const QByteArray& script) {
-        QDir(dir_.path()).mkpath(QFileInfo(dir_.filePath(path)).path());
-        QFile file(dir_.filePath(path));
+    // A program that leaves a file named `trace` in the current directory when it runs.
+    static void writeProgram(const QString& path, const QString& trace) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(script);
+        file.write("#!/bin/sh\necho \"$#\" > '" + trace.toUtf8() + "'\n");
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     // A launched program runs in its own process; this only waits for its trace, a bounded while.
-    bool appears(const QString& name) {
+    bool appears(const QString& trace) {
         QDeadlineTimer deadline(5000);
         while (!deadline.hasExpired()) {
-            if (QFile::exists(dir_.filePath(name)))
+            if (QFile::exists(current_.filePath(trace)))
                 return true;
             QThread::msleep(10);
         }
         return false;
     }
+    QString traceText(const QString& trace) {
+        QFile file(current_.filePath(trace));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    }
 
-    QTemporaryDir dir_;
+    QTemporaryDir current_;
+    QTemporaryDir elsewhere_;
     QString previous_;
 };
 
-TEST_F(RealLaunch, StartsTheProgramAtARelativePathWithoutArguments) {
-    writeProgram("тренажер/Project1", "#!/bin/sh\necho \"$#\" > started\n");
-    ui::launchProgram("тренажер/Project1");
-    ASSERT_TRUE(appears("started"));
+TEST_F(RealLaunch, ARelativePathNamesAProgramBesideTheExecutableStartedWithoutArguments) {
+    const QDir executable(QCoreApplication::applicationDirPath());
+    QTemporaryDir beside(executable.filePath(QStringLiteral("тренажер-XXXXXX")));
+    ASSERT_TRUE(beside.isValid());
+    writeProgram(beside.filePath(QStringLiteral("Project1")), QStringLiteral("started"));
+    ui::launchProgram(executable.relativeFilePath(beside.path()) + QStringLiteral("/Project1"));
+    ASSERT_TRUE(appears(QStringLiteral("started")));
+    EXPECT_EQ(traceText(QStringLiteral("started")), "0");
+}
+
+TEST_F(RealLaunch, AProgramThatHappensToLieUnderTheCurrentDirectoryIsNotRun) {
+    writeProgram(current_.filePath(QStringLiteral("тренажер/Project1")), QStringLiteral("decoy_ran"));
+    ui::launchProgram(QStringLiteral("тренажер/Project1"));
+    // A program started afterwards has run: the one asked for first had its chance.
+    writeProgram(elsewhere_.filePath(QStringLiteral("witness")), QStringLiteral("witness_ran"));
+    ui::launchProgram(elsewhere_.filePath(QStringLiteral("witness")));
+    ASSERT_TRUE(appears(QStringLiteral("witness_ran")));
+    EXPECT_FALSE(QFile::exists(current_.filePath(QStringLiteral("decoy_ran"))));
 }
 
 TEST_F(RealLaunch, AMissingProgramIsNotReportedAndNothingStartsInItsPlace) {
     testing_support::RecordedMessages messages;
     // A program of the same name on the search path must not stand in for the missing one.
-    writeProgram("elsewhere/Project1", "#!/bin/sh\ntouch stand-in\n");
+    writeProgram(elsewhere_.filePath(QStringLiteral("Project1")), QStringLiteral("stand_in_ran"));
     const QByteArray searchPath = qgetenv("PATH");
-    qputenv("PATH", dir_.filePath("elsewhere").toLocal8Bit() + ":" + searchPath);
-    EXPECT_NO_THROW(ui::launchProgram("тренажер/Project1"));
+    qputenv("PATH", elsewhere_.path().toLocal8Bit() + ":" + searchPath);
+    EXPECT_NO_THROW(ui::launchProgram(QStringLiteral("тренажер/Project1")));
+    EXPECT_NO_THROW(ui::launchProgram(elsewhere_.filePath(QStringLiteral("missing"))));
     qputenv("PATH", searchPath);
-    // A program launched after it has run: a stand-in started before it would have left its trace.
-    writeProgram("after", "#!/bin/sh\ntouch after-ran\n");
-    ui::launchProgram("after");
-    ASSERT_TRUE(appears("after-ran"));
-    EXPECT_FALSE(QFile::exists(dir_.filePath("stand-in")));
+    // A program started afterwards has run: a stand-in started before it would have left its trace.
+    writeProgram(elsewhere_.filePath(QStringLiteral("witness")), QStringLiteral("witness_ran"));
+    ui::launchProgram(elsewhere_.filePath(QStringLiteral("witness")));
+    ASSERT_TRUE(appears(QStringLiteral("witness_ran")));
+    EXPECT_FALSE(QFile::exists(current_.filePath(QStringLiteral("stand_in_ran"))));
     EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join(" | ").toStdString();
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
 TEST_F(RealLaunch, NothingInThePathIsReadByAShell) {
-    writeProgram("a", "#!/bin/sh\ntouch ran_a\n");
-    ui::launchProgram("a; touch injected");
-    ui::launchProgram("a");
-    ASSERT_TRUE(appears("ran_a"));
-    EXPECT_FALSE(QFile::exists(dir_.filePath("injected")));
+    writeProgram(elsewhere_.filePath(QStringLiteral("a")), QStringLiteral("ran_a"));
+    ui::launchProgram(elsewhere_.filePath(QStringLiteral("a; touch injected")));
+    ui::launchProgram(elsewhere_.filePath(QStringLiteral("a")));
+    ASSERT_TRUE(appears(QStringLiteral("ran_a")));
+    EXPECT_FALSE(QFile::exists(current_.filePath(QStringLiteral("injected"))));
+    EXPECT_FALSE(QFile::exists(elsewhere_.filePath(QStringLiteral("injected"))));
 }
 
 } // namespace
