@@ -193,6 +193,14 @@ ui::Timer& RevealScript::stepTimer(int step) const {
     return *steps_.at(static_cast<std::size_t>(step - 1)).timer;
 }
 
+std::vector<QString> RevealScript::typedTexts() const {
+    std::vector<QString> texts;
+    for (const Compiled& step : steps_)
+        if (step.target)
+            texts.push_back(step.text);
+    return texts;
+}
+
 bool RevealScript::isRunning() const {
     return std::any_of(steps_.begin(), steps_.end(), [](const Compiled& s) { return s.timer->isEnabled(); });
 }

@@ -81,7 +81,8 @@ public:
     };
     std::vector<LabelTexts> labelTexts() const;
 
-    ui::Timer& stepTimer(int step) const; // 1-based, in chain order
+    ui::Timer& stepTimer(int step) const;    // 1-based, in chain order
+    std::vector<QString> typedTexts() const; // what the typing steps type, in chain order
     bool isRunning() const;
 
     QString RevealText; // the text of the typing step that ticked last

@@ -1,13 +1,20 @@
 // Renders screens to PNG at chosen moments of their scripts, offscreen and in virtual time, so
 // anyone can see what a student sees without clicking through.
 //
-//   gallery [--out DIR] [FormN[@ms,ms,...]]...
+//   gallery [--out DIR] [--scale N] [--texts] [FormN[@ms,ms,...]]...
 //
 // Each screen is shown on a freshly started program; its moments count from that showing (the main
 // screen's from start-up). Without a screen named, every screen is rendered once its script is done.
+// --scale enlarges each picture smoothly N times (OCR reads small text better so); --texts writes,
+// beside the last picture of each screen, FormN.typed.txt (what its script types, a text a line)
+// and FormN.shown.txt (every caption and formula in sight at that moment).
 
 #include "app/Screen.h"
 #include "app/Screens.h"
+
+#include "engine/RevealScript.h"
+#include "ui/Control.h"
+#include "ui/Image.h"
 
 #include "ui/Launcher.h"
 #include "ui/Messages.h"
@@ -16,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -36,6 +44,12 @@ public:
     void launch(const QString& commandLine) override { std::printf("launch: %s\n", qPrintable(commandLine)); }
 };
 
+struct Options {
+    QDir out{QStringLiteral("gallery")};
+    int scale = 1;
+    bool texts = false;
+};
+
 constexpr std::int64_t finished = 60000; // every script is over by then
 
 bool parse(const QString& word, Request& request) {
@@ -53,7 +67,55 @@ bool parse(const QString& word, Request& request) {
     return true;
 }
 
-int render(const Request& request, const QDir& out) {
+bool writeLines(const QString& path, const QStringList& lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    for (const QString& line : lines)
+        file.write(line.toUtf8() + '\n');
+    return true;
+}
+
+QStringList typedTexts(const app::Screen& screen) {
+    QStringList texts;
+    if (const engine::RevealScript* script = screen.revealScript())
+        for (const QString& text : script->typedTexts())
+            texts << text;
+    return texts;
+}
+
+// Captions of the controls a student sees, and the formulas set by the typesetter, as plain text.
+QStringList shownTexts(const app::Screen& screen) {
+    static const QString formulaKey = QStringLiteral("formula:");
+    QStringList texts;
+    for (const ui::Control* control : screen.client()->findChildren<ui::Control*>()) {
+        if (!control->isVisibleTo(&screen))
+            continue;
+        if (!control->caption().trimmed().isEmpty())
+            texts << control->caption();
+        if (const auto* image = qobject_cast<const ui::Image*>(control))
+            if (image->source().key().startsWith(formulaKey))
+                texts << image->source().description();
+    }
+    return texts;
+}
+
+int writeTexts(const app::Screen& screen, const QDir& out) {
+    const QString name = QStringLiteral("Form%1").arg(screen.number());
+    for (const auto& [suffix, lines] : {std::pair{QStringLiteral(".typed.txt"), typedTexts(screen)},
+                                        std::pair{QStringLiteral(".shown.txt"), shownTexts(screen)}}) {
+        const QString path = out.filePath(name + suffix);
+        if (!writeLines(path, lines)) {
+            std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return 0;
+}
+
+int render(const Request& request, const Options& options) {
+    const QDir& out = options.out;
     ui::ScopedVirtualClock clock;
     const auto screens = app::startUp();
     app::Screen& screen = app::screen(request.screen);
@@ -64,13 +126,17 @@ int render(const Request& request, const QDir& out) {
             clock->advance(moment - at);
         at = std::max(at, moment);
         const QString file = out.filePath(QStringLiteral("Form%1-%2.png").arg(request.screen).arg(moment));
-        if (!screen.snapshot().save(file)) {
+        QImage picture = screen.snapshot();
+        if (options.scale > 1)
+            picture = picture.scaled(picture.size() * options.scale, Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+        if (!picture.save(file)) {
             std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(file));
             return 1;
         }
         std::printf("%s\n", qPrintable(file));
     }
-    return 0;
+    return options.texts ? writeTexts(screen, out) : 0;
 }
 
 } // namespace
@@ -84,17 +150,25 @@ int main(int argc, char* argv[]) {
     ui::setLauncher(&console);
     ui::setProgramEndHandler([] {});
 
-    QDir out(QStringLiteral("gallery"));
+    Options options;
     std::vector<Request> requests;
     const QStringList words = QApplication::arguments().mid(1);
     for (int i = 0; i < words.size(); ++i) {
         if (words[i] == QLatin1String("--out") && i + 1 < words.size()) {
-            out = QDir(words[++i]);
+            options.out = QDir(words[++i]);
+            continue;
+        }
+        if (words[i] == QLatin1String("--scale") && i + 1 < words.size()) {
+            options.scale = std::clamp(words[++i].toInt(), 1, 4);
+            continue;
+        }
+        if (words[i] == QLatin1String("--texts")) {
+            options.texts = true;
             continue;
         }
         Request request;
         if (!parse(words[i], request)) {
-            std::fprintf(stderr, "usage: gallery [--out DIR] [FormN[@ms,ms,...]]...\n");
+            std::fprintf(stderr, "usage: gallery [--out DIR] [--scale N] [--texts] [FormN[@ms,ms,...]]...\n");
             return 2;
         }
         requests.push_back(request);
@@ -102,12 +176,12 @@ int main(int argc, char* argv[]) {
     if (requests.empty())
         for (int n = 1; n <= 37; ++n)
             requests.push_back({n, {finished}});
-    if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "gallery: cannot make %s\n", qPrintable(out.path()));
+    if (!options.out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "gallery: cannot make %s\n", qPrintable(options.out.path()));
         return 1;
     }
     for (const Request& request : requests)
-        if (const int failed = render(request, out))
+        if (const int failed = render(request, options))
             return failed;
     return 0;
 }
