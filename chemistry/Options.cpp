@@ -115,10 +115,14 @@ std::vector<Choice> overallChoices(const Exercise& e) {
 
 std::vector<Choice> productChoices(const Exercise& e) {
     const Metal& a = e.anode;
+    // Rust, Fe(OH)₃, is real, but it comes later: the corrosion itself gives Fe(OH)₂.
+    const bool laterRust = e.medium == Medium::Oxygen && a.symbol == QLatin1String("Fe");
     std::vector<Choice> choices{
         {e.product, Slip::None, {}},
         {productOf(a.symbol, otherCharge(a.charge), e.medium), Slip::WrongCharge,
-         QStringLiteral("В продукте металл — в виде ионов %1.").arg(ionOf(a))},
+         laterRust ? QStringLiteral("Fe(OH)_3 образуется позже, когда кислород окисляет Fe(OH)_2.\\\\"
+                                    "Сама коррозия даёт ионы Fe^{2+} и гидроксид Fe(OH)_2.")
+                   : QStringLiteral("В продукте металл — в виде ионов %1.").arg(ionOf(a))},
         {productOf(a.symbol, a.charge, otherMedium(e.medium)), Slip::OtherMedium,
          e.medium == Medium::Oxygen
              ? QStringLiteral("Сульфат образуется в кислоте; здесь ионы металла встречают OH^-.")

@@ -23,7 +23,7 @@ class QPainter;
 //   Fe_{(тв)} - 2e^- = Fe^{2+}  a state as a subscript; "-" between terms is a minus sign
 //   \color{red}{2H^+}           colours by name (red, #ff0000, clRed, clYellow ...)
 //   \b{...} \i{...}             bold, italic
-//   first line \\ second line   a line break
+//   first line \\ second line   a line break; blanks around it are dropped
 //   \{ \} \_ \^ \\ ... \\       a brace, underscore or caret as itself; "\\" alone breaks the line
 // Any other character, Cyrillic included, stands as typed. A "-" is set as a minus sign (Fe - 2\e,
 // -0,44, e^-) except between two letters, where it stays a hyphen.

@@ -19,6 +19,7 @@ const QColor darkShadow{0x69, 0x69, 0x69};
 Button::Button(QWidget* parent, const QString& name, QRect place, const QString& caption)
     : Control(parent, name, place) {
     setCaption(caption);
+    makeKeyboardOperable();
 }
 
 const QImage& Button::face() const {
@@ -39,6 +40,7 @@ void Button::paintEvent(QPaintEvent*) {
         drawBevel(painter, inner, light3d, shadow);
     }
 
+    drawFocusFrame(painter, inner.adjusted(1, 1, -1, -1));
     const QImage& glyph = face();
     const QFontMetrics metrics(font());
     const FaceLayout layout = layOutFace(rect(), glyph, metrics, caption(), down ? 1 : 0);

@@ -23,6 +23,7 @@ ChoiceControl::ChoiceControl(QWidget* parent, const QString& name, QRect place, 
     : Control(parent, name, place) {
     setAttribute(Qt::WA_TranslucentBackground);
     setCaption(caption);
+    makeKeyboardOperable();
 }
 
 void ChoiceControl::setBackground(const QColor& color) {
@@ -61,6 +62,7 @@ void ChoiceControl::paintEvent(QPaintEvent*) {
     drawIndicator(painter, QRect(0, (height() - indicatorSize) / 2, indicatorSize, indicatorSize));
     painter.restore();
 
+    drawFocusFrame(painter, rect());
     if (caption().isEmpty())
         return;
     const QFontMetrics metrics(font());

@@ -3,7 +3,10 @@
 #include "Dispatch.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace ui {
 
@@ -47,6 +50,51 @@ bool Control::clickable() const {
 void Control::click() {
     if (clickable())
         dispatch(OnClick);
+}
+
+void Control::makeKeyboardOperable() {
+    keyboardOperable_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Control::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    // Space presses the focused control, as it presses a button on every desktop; Enter is left to
+    // the window, where it means "go on".
+    if (keyboardOperable_ && event->modifiers() == Qt::NoModifier && key == Qt::Key_Space) {
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event); // Escape and the rest go on to the window
+}
+
+void Control::focusInEvent(QFocusEvent* event) {
+    // The frame shows where Tab has led; a window that gives its first button the focus as it opens
+    // looks as designed.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        focusShown_ = true;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void Control::focusOutEvent(QFocusEvent* event) {
+    focusShown_ = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void Control::takeFocusFromKeyboard() {
+    setFocus(Qt::TabFocusReason);
+}
+
+void Control::drawFocusFrame(QPainter& painter, const QRect& box) const {
+    if (!focusShown_ || !hasFocus())
+        return;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(fontColor(), 1, Qt::DotLine));
+    painter.drawRect(box.adjusted(1, 1, -2, -2));
+    painter.restore();
 }
 
 void Control::mousePressEvent(QMouseEvent* event) {

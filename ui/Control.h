@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <functional>
 
 namespace ui {
@@ -38,6 +40,16 @@ public:
     virtual void click();
 
 protected:
+    // Buttons and choices take the keyboard focus by Tab, and Space clicks them.
+    void makeKeyboardOperable();
+    // The dotted frame of the control that has the focus, once the keyboard has moved it there.
+    void drawFocusFrame(QPainter& painter, const QRect& box) const;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // A control that the keyboard moves the focus to shows it at once.
+    void takeFocusFromKeyboard();
+
     virtual void captionChanged() {}
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,6 +62,8 @@ private:
     QString caption_;
     FontSpec font_;
     bool pressed_ = false;
+    bool keyboardOperable_ = false;
+    bool focusShown_ = false;
 };
 
 } // namespace ui

@@ -2,7 +2,11 @@
 
 #include "Dispatch.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -23,6 +27,27 @@ void RadioButton::setChecked(bool on) {
 void RadioButton::click() {
     if (clickable())
         setChecked(true);
+}
+
+void RadioButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    const bool backward = key == Qt::Key_Up || key == Qt::Key_Left;
+    if ((!forward && !backward) || event->modifiers() != Qt::NoModifier || !parentWidget())
+        return ChoiceControl::keyPressEvent(event);
+    std::vector<RadioButton*> reachable;
+    for (RadioButton* other :
+         parentWidget()->findChildren<RadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (other == this || (other->isEnabled() && other->isVisibleTo(window())))
+            reachable.push_back(other);
+    const auto here = std::find(reachable.begin(), reachable.end(), this);
+    const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(reachable.size());
+    const std::ptrdiff_t at = here - reachable.begin();
+    RadioButton* next = reachable[static_cast<std::size_t>((at + (forward ? 1 : count - 1)) % count)];
+    if (next == this)
+        return;
+    next->takeFocusFromKeyboard();
+    next->click();
 }
 
 void RadioButton::drawIndicator(QPainter& painter, QRect box) {

@@ -24,6 +24,8 @@ public:
 
 protected:
     void drawIndicator(QPainter& painter, QRect box) override;
+    // The arrow keys move to the next button of the group and check it, as on every desktop.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace ui

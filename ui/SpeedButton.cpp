@@ -22,6 +22,7 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name, QRect place, cons
     : Control(parent, name, place) {
     setCaption(caption);
     setAttribute(Qt::WA_Hover);
+    makeKeyboardOperable();
 }
 
 void SpeedButton::setFlat(bool on) {
@@ -78,6 +79,7 @@ void SpeedButton::paintEvent(QPaintEvent*) {
         painter.setPen(isEnabled() ? fontColor() : shadow);
         painter.drawText(face.baselineAt, caption());
     }
+    drawFocusFrame(painter, rect());
 }
 
 } // namespace ui

@@ -84,7 +84,7 @@ void growCrack(std::vector<Segment>& into, std::mt19937& random, QPointF at, dou
     while (lengthLeft > 0 && width > 0.45) {
         const double step = 3.5 + 2.0 * unit(random);
         angle += (unit(random) - 0.5) * 0.9;
-        angle = std::clamp(angle, 0.35, 2.8); // always on down into the metal
+        angle = std::clamp(angle, 0.75, 2.4); // always on down into the metal
         const QPointF next = at + QPointF(std::cos(angle), std::sin(angle)) * step;
         into.push_back({at, next, width});
         if (depth < 3 && unit(random) < 0.30) {
@@ -300,7 +300,7 @@ QImage drawIntercrystallineSection() {
             if (y < surface)
                 return Stuff::Solution;
             const double depth = y - surface;
-            const double attackedTo = 38 + 26 * (reach.fbm(x * 0.05, 0.3, 2) - 0.5);
+            const double attackedTo = 36 + 60 * (reach.fbm(x * 0.09, 0.3, 2) - 0.5);
             const double edge = grains.at(x, y).first;
             if (depth < attackedTo) {
                 // Widest at the surface, thinning to a hairline where the attack stops.

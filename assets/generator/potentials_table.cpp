@@ -102,8 +102,10 @@ QImage drawPotentialsTable(QSize size) {
         const PotentialRow& row = rows[i];
         const qreal top = bodyTop + rowHeight * static_cast<qreal>(i);
         const QColor colour = row.hydrogen ? hydrogenRed : ink;
-        const qreal raisedTop = top + (rowHeight - raisedHeight()) / 2;
-        const qreal plainTop = raisedTop + raisedHeight() - plainHeight();
+        // The letters sit a little below the row's middle, so the charges above them keep clear of
+        // the rule over the row.
+        const qreal plainTop = top + (rowHeight - plainHeight()) / 2 + (raisedHeight() - plainHeight()) / 4;
+        const qreal raisedTop = plainTop - (raisedHeight() - plainHeight());
         paintAt(p, row.metal, (x[0] + x[1] - formula::naturalSize(row.metal, cellFont()).width()) / 2,
                 plainTop, colour, Qt::AlignLeft);
         // Each half-reaction is set whole; its left side ends where every other row's does, so the

@@ -3,9 +3,11 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Menu.h"
+#include "ui/RadioButton.h"
 #include "ui/SpeedButton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 
@@ -92,6 +94,32 @@ TEST_F(DesktopConventions, EscapeClosesTheReferenceScreensButNotALesson) {
     openConceptLesson();
     press(form(15), Qt::Key_Escape);
     EXPECT_TRUE(form(15).isVisible());
+}
+
+TEST_F(DesktopConventions, ATestIsAnsweredFromTheKeyboard) {
+    control<ui::MenuItem>(1, "N21").click(); // "Обучающий тест"
+    ui::Form& test = form(22);
+    ASSERT_TRUE(test.isVisible());
+    test.activateWindow();
+    QCoreApplication::processEvents();
+    auto& right = control<ui::RadioButton>(22, "RadioButton1");
+    auto& wrong = control<ui::RadioButton>(22, "RadioButton2");
+    for (int presses = 0; presses < 40 && QApplication::focusWidget() != &right; ++presses)
+        press(test, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &right) << "Tab never reaches the first option";
+
+    press(test, Qt::Key_Space);
+    EXPECT_TRUE(right.isChecked());
+    EXPECT_EQ(control<ui::Label>(22, "Label4").caption(), QStringLiteral("Верно!"));
+    EXPECT_TRUE(control<ui::Label>(22, "Label4").isVisibleTo(&test));
+
+    press(test, Qt::Key_Down);
+    EXPECT_TRUE(wrong.isChecked());
+    EXPECT_FALSE(right.isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), &wrong);
+    EXPECT_TRUE(control<ui::Label>(22, "Label5").isVisibleTo(&test));
+    EXPECT_EQ(control<ui::Label>(22, "Label20").caption(), QStringLiteral("Среда кислая."));
+    EXPECT_FALSE(control<ui::Label>(22, "Label4").isVisibleTo(&test));
 }
 
 TEST_F(DesktopConventions, F10OpensTheMenuBarAtItsFirstMenu) {

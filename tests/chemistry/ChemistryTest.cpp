@@ -237,6 +237,12 @@ TEST(CorrosionChemistry, TheExamplesOfTheHelpPageComeOutAsATextbookWritesThem) {
     }
     const auto iron = chem::deriveExercise(metal("Fe"), metal("Cu"), Medium::Oxygen);
     EXPECT_TRUE(iron->productNote.contains(QStringLiteral("Fe(OH)_3")));
+    // Rust is the product's next stage, and the list says so rather than calling it a wrong charge.
+    const auto rust =
+        std::find_if(iron->productChoices.begin(), iron->productChoices.end(),
+                     [](const chem::Choice& c) { return c.formula == QLatin1String("Fe(OH)_3"); });
+    ASSERT_NE(rust, iron->productChoices.end());
+    EXPECT_TRUE(rust->why.contains(QStringLiteral("позже"))) << rust->why.toStdString();
     EXPECT_TRUE(chem::deriveExercise(metal("Zn"), metal("Cu"), Medium::Hydrogen)
                     ->overallEquation.contains("H_2\\up"));
 }

@@ -230,10 +230,10 @@ TEST_F(FinalTest, AnAnsweredQuestionCannotBeChangedByMouseOrKeyboard) {
     EXPECT_TRUE(radio(25, "RadioButton2").isChecked());
     EXPECT_TRUE(radio(25, "RadioButton2").isEnabled());
 
-    // The keys that move a radio group's choice or check the focused button.
+    // The keys that move a radio group's choice or check the focused button, within the group (Tab
+    // would rightly lead on to the next question's group).
     radio(25, "RadioButton2").setFocus();
-    for (const Qt::Key key :
-         {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space, Qt::Key_Tab}) {
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space}) {
         QTest::keyClick(&form(25), key);
         if (QWidget* focused = QApplication::focusWidget())
             QTest::keyClick(focused, Qt::Key_Space);
