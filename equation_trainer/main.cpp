@@ -1,4 +1,5 @@
 #include "OpenJournal.h"
+#include "QuitOnSignal.h"
 #include "SelfTest.h"
 #include "TrainerWindow.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("tavrolin"));
     QApplication::setApplicationName(QStringLiteral("equation-trainer"));
     QApplication::setApplicationDisplayName(QStringLiteral("Тренажер"));
+    trainer::quitOnTerminationSignals();
 
     // --self-test: draws everything once and exits, touching no journal.
     if (QApplication::arguments().contains(QStringLiteral("--self-test"))) {

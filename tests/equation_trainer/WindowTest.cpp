@@ -374,6 +374,30 @@ TEST(EquationTrainerProgram, LiesBesideTheCourseAndPassesItsSelfTest) {
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 }
 
+TEST(EquationTrainerProgram, EndsCleanlyWhenTheSystemAsksItToQuitAndLeavesASoundJournal) {
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TRAINER_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(30000));
+    // The journal is opened once the program listens for the request, so it is asked then.
+    const QString journalFile =
+        home.filePath(QStringLiteral("data/tavrolin/equation-trainer/journal.sqlite"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(journalFile); }, 30000))
+        << "no journal was made";
+    program.terminate(); // SIGTERM, as at shutdown
+    ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    journal::SqliteJournal reopened(journalFile);
+    EXPECT_TRUE(reopened.attempts({}).empty());
+}
+
 TEST_F(TrainerWindowTest, QuittingEndsTheProgram) {
     auto window = openWindow(nullptr);
     realClick(find<ui::SpeedButton>(*window, "QuitButton"));
