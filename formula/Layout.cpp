@@ -226,6 +226,25 @@ Laid layOut(const Row& row, const QFont& font) {
     laid.lines = layLines(row, context);
     const qreal em = emOf(font);
     laid.margin = std::max(1.0, 0.06 * em);
+    // Italic and swash letters reach past their advance and their font's ascent: the box takes
+    // in their ink, so that a formula fitted to it is never clipped.
+    qreal overhang = 0;
+    for (Box& line : laid.lines)
+        for (const Piece& piece : line.pieces) {
+            if (piece.kind != Piece::Kind::Text)
+                continue;
+            const QRectF ink = QFontMetricsF(piece.font).tightBoundingRect(piece.text).translated(piece.at);
+            overhang = std::max(overhang, -ink.left());
+            line.width = std::max(line.width, ink.right());
+            line.ascent = std::max(line.ascent, -ink.top());
+            line.descent = std::max(line.descent, ink.bottom());
+        }
+    if (overhang > 0)
+        for (Box& line : laid.lines) {
+            for (Piece& piece : line.pieces)
+                piece.at.rx() += overhang;
+            line.width += overhang;
+        }
     qreal width = 0;
     qreal y = laid.margin;
     for (std::size_t i = 0; i < laid.lines.size(); ++i) {

@@ -13,6 +13,10 @@
 #include "ui/Label.h"
 #include "ui/SpeedButton.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 #include "screens/theory/Unit32.h"
 #include "screens/theory/Unit36.h"
 #include "screens/theory/Unit37.h"
@@ -26,6 +30,11 @@ using engine::show;
 using engine::start;
 
 const QColor yellowGreen{0xAD, 0xFF, 0x2F};
+
+// Label12's line, which Label13 continues.
+QString depolarizersLeadIn() {
+    return QStringLiteral("В обычных условиях деполяризаторами могут служить ");
+}
 
 // The lesson, at 40 ms a tick. It opens with a pause that leaves the heading's text in RevealText
 // (the heading itself stands from the start); each reaction comes in with its bullet, and the two
@@ -46,7 +55,7 @@ std::vector<engine::Step> lessonScript() {
         {"Timer10", 40, "Label9",  "- это связывание избыточных электронов, образующихся в ",                55,    55,   {},                                                                         {start("Timer11")}},
         {"Timer11", 40, "Label10", "анодном процессе каким-либо веществом,именуемым ",                       48,    48,   {},                                                                         {start("Timer12")}},
         {"Timer12", 40, "Label11", "деполяризатором. ",                                                      17,    17,   {},                                                                         {start("Timer13")}},
-        {"Timer13", 40, "Label12", "В обычных условиях деполяризаторами могут служить ",                     50,    50,   {},                                                                         {start("Timer14")}},
+        {"Timer13", 40, "Label12", depolarizersLeadIn(),                                                     50,    50,   {},                                                                         {start("Timer14")}},
         {"Timer14", 40, "Label13", "молекулы воды, кислорода и др.: ",                                       32,    32,   {},                                                                         {start("Timer15")}},
         {"Timer15", 40, {},        {},                                                                       0,     0,    {show("Image8"), show("Image5"), show("SpeedButton4")},                      {start("Timer16")}},
         {"Timer16", 40, {},        {},                                                                       0,     0,    {show("Image9"), show("Image4")},                                           {start("Timer17")}},
@@ -135,6 +144,11 @@ void TForm14::FormShow() {
         typed->setCaption({});
     for (ui::Image* revealed : {Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10})
         revealed->setShown(false);
+    // Label13 continues Label12's line. Where the installed face sets that line wider than the
+    // design's did, it moves right just enough to keep the blank that ends Label12's text. Measured
+    // on showing, so that start-up loads no font.
+    const int lineEnd = Label12->x() + QFontMetrics(Label12->font()).horizontalAdvance(depolarizersLeadIn());
+    Label13->move(std::max(496, lineEnd), Label13->y());
     script.startFromFirstStep();
 }
 

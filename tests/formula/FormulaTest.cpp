@@ -133,6 +133,7 @@ TEST(Formula, AFormulaTooBigForItsBoxIsShrunkWholeWithAllItsInkInside) {
         {"E^0_{Fe^{2+}/Fe} = -0,44 в", {113, 33}},
         {"2H^+ + 2\\e \\\\ -> H_2\\up", {60, 30}},
         {"SO_4^{2-}", {30, 14}},
+        {"\\i{jf} + \\b{\\i{Wf}}^{\\i{f}}", {90, 40}}, // italic ink overhangs its advance
         {"2H_2O + O_2 + 4\\e = 4OH^- + 2H_2O + O_2 + 4\\e = 4OH^-", {90, 12}}, // below legible type
     };
     for (const Case& c : cases) {
