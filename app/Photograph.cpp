@@ -51,7 +51,7 @@ ui::Picture photographOf(const Person& person, const QString& portrait, QSize si
         } catch (const ui::Error& error) {
             // A card without its photograph is still a card: the course goes on with the portrait.
             qWarning().noquote() << error.text();
-            return drawn.image();
+            return drawn.image(ratio);
         }
     });
     picture.describedAs(person.fullName());

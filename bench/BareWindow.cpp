@@ -1,5 +1,5 @@
 // The yardstick: a Qt program that does nothing but show one window of the main screen's size.
-#include "FirstPaint.h"
+#include "CompleteFirstPaint.h"
 
 #include <QApplication>
 
@@ -7,7 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
     window.resize(1013, 679);
-    EndAtFirstPaint end(window);
+    EndAtCompleteFirstPaint end(window);
     window.show();
     return QApplication::exec();
 }

@@ -1,16 +1,23 @@
-// The course's own start-up (all 37 screens, every picture decoded), ended at the main screen's
-// first paint.
-#include "FirstPaint.h"
+// The course's own start-up, as main() makes it, ended at the main screen's complete first paint.
+// With BENCH_REPORT set it writes there how many of the embedded pictures were decoded by then.
+#include "CompleteFirstPaint.h"
+#include "PictureReport.h"
 
+#include "app/Application.h"
 #include "app/Screen.h"
 #include "app/Screens.h"
+#include "app/SingleInstance.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    app::setUpApplication();
+    app::SingleInstance instance;
+    if (instance.handedOver())
+        return 3; // another course is running: this run would measure nothing
     const auto screens = app::startUp();
-    EndAtFirstPaint end(screens->screen(1));
+    EndAtCompleteFirstPaint end(screens->screen(1));
+    end.beforeLeaving = writePictureReport;
     return QApplication::exec();
 }

@@ -1,48 +1,18 @@
-// Start-up against a bare Qt program, and the cost of one typing tick.
+// In-process costs: making the 37 screens and showing the main one, and one typing tick. Whole
+// start-up against bare Qt programs is measured by bench/run.sh under X11.
 #include "app/Screen.h"
 #include "app/Screens.h"
 #include "engine/RevealScript.h"
 #include "ui/Label.h"
-#include "ui/Pictures.h"
 #include "ui/VirtualClock.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QProcess>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Whole processes, from exec to the first paint of their window, measured side by side.
-void runToFirstPaint(benchmark::State& state, const char* program) {
-    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(program);
-    for (auto _ : state) {
-        QProcess process;
-        process.start(path, {});
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-            state.SkipWithError("the start-up program did not reach its first paint");
-            return;
-        }
-    }
-}
-
-void BM_ProcessToFirstPaint_BareQtWindow(benchmark::State& state) {
-    runToFirstPaint(state, "bench_bare_window");
-}
-void BM_ProcessToFirstPaint_BareQtWindowWithMenu(benchmark::State& state) {
-    runToFirstPaint(state, "bench_bare_window_with_menu");
-}
-void BM_ProcessToFirstPaint_Course(benchmark::State& state) {
-    runToFirstPaint(state, "bench_course_first_paint");
-}
-BENCHMARK(BM_ProcessToFirstPaint_BareQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_ProcessToFirstPaint_BareQtWindowWithMenu)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(3.0);
-BENCHMARK(BM_ProcessToFirstPaint_Course)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // Inside one process: creating the 37 screens and showing the main one.
 void BM_CreateScreensAndShowMain(benchmark::State& state) {

@@ -168,6 +168,27 @@ void RevealScript::restart() {
     startFromFirstStep();
 }
 
+std::vector<RevealScript::LabelTexts> RevealScript::labelTexts() const {
+    std::vector<LabelTexts> all;
+    auto add = [&](ui::Label* label, const QString& text) {
+        auto entry =
+            std::find_if(all.begin(), all.end(), [&](const LabelTexts& e) { return e.label == label; });
+        if (entry == all.end())
+            entry = all.insert(all.end(), {label, {}});
+        entry->texts.push_back(text);
+    };
+    for (const Compiled& step : steps_) {
+        if (step.target)
+            add(step.target, step.text.left(step.limit));
+        for (const std::vector<Resolved>* actions : {&step.everyTick, &step.atEnd})
+            for (const Resolved& action : *actions)
+                if (action.kind == Action::Kind::SetCaption)
+                    if (auto* label = qobject_cast<ui::Label*>(action.target))
+                        add(label, action.text);
+    }
+    return all;
+}
+
 ui::Timer& RevealScript::stepTimer(int step) const {
     return *steps_.at(static_cast<std::size_t>(step - 1)).timer;
 }

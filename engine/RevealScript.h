@@ -73,6 +73,14 @@ public:
     // Hides every control the script shows.
     void hideRevealed();
 
+    // Every label the script types or sets, with each text it may come to hold: whatever else
+    // happens, such a label reads the start of one of them (or nothing).
+    struct LabelTexts {
+        ui::Label* label;
+        std::vector<QString> texts;
+    };
+    std::vector<LabelTexts> labelTexts() const;
+
     ui::Timer& stepTimer(int step) const;    // 1-based, in chain order
     std::vector<QString> typedTexts() const; // what the typing steps type, in chain order
     bool isRunning() const;

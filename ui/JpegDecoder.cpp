@@ -61,17 +61,15 @@ struct Session {
     jpeg_decompress_struct decoder{};
     ErrorTrap trap{};
 
-    explicit Session(const QByteArray& data) {
+    explicit Session(const QByteArray& bytes) : data(bytes) {
         decoder.err = jpeg_std_error(&trap.manager);
         trap.manager.error_exit = trapError;
         trap.manager.emit_message = trapWarning;
         trap.manager.output_message = ignoreMessage;
-        jpeg_create_decompress(&decoder);
-        decoder.mem->max_memory_to_use = kLibjpegMemoryLimit;
-        jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(data.constData()),
-                     static_cast<unsigned long>(data.size()));
     }
+    // Safe whatever the decoder got to: libjpeg frees only what it made.
     ~Session() { jpeg_destroy_decompress(&decoder); }
+    const QByteArray& data;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -86,6 +84,11 @@ struct Session {
 bool readHeader(Session& session) {
     if (setjmp(session.trap.escape))
         return false;
+    // Even the set-up may fail (libjpeg refuses empty data at once), so it is guarded too.
+    jpeg_create_decompress(&session.decoder);
+    session.decoder.mem->max_memory_to_use = kLibjpegMemoryLimit;
+    jpeg_mem_src(&session.decoder, reinterpret_cast<const unsigned char*>(session.data.constData()),
+                 static_cast<unsigned long>(session.data.size()));
     jpeg_read_header(&session.decoder, TRUE);
     return true;
 }

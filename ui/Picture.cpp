@@ -119,6 +119,20 @@ bool Picture::isReady(qreal devicePixelRatio) const {
     return !source_->image.isNull() && source_->ratio >= devicePixelRatio;
 }
 
+PictureCounts pictureCounts() {
+    PictureCounts counts;
+    for (const std::shared_ptr<Picture::Source>& source : known()) {
+        ++counts.known;
+        counts.knownBytes += qint64(source->size.width()) * source->size.height() * 4;
+        const std::lock_guard lock(source->guard);
+        if (!source->image.isNull()) {
+            ++counts.ready;
+            counts.readyBytes += source->image.sizeInBytes();
+        }
+    }
+    return counts;
+}
+
 void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio) {
     std::vector<const Picture*> decoded;
     std::vector<const Picture*> drawnHere;

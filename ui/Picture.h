@@ -44,6 +44,16 @@ private:
     std::shared_ptr<Source> source_;
 };
 
+// How many pictures the program knows and how many have their pixels made, with the bytes those
+// take: what the start-up benchmark reports.
+struct PictureCounts {
+    int known = 0;
+    int ready = 0;
+    qint64 readyBytes = 0;
+    qint64 knownBytes = 0; // had every picture been made at its own size
+};
+PictureCounts pictureCounts();
+
 // Makes ready, side by side on at most two threads, the pictures that are not ready yet.
 void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio = 1.0);
 

@@ -1,3 +1,4 @@
+#include "about_picture.h"
 #include "catalogue.h"
 #include "pictures.h"
 #include "portrait.h"
@@ -20,10 +21,10 @@ std::vector<Picture> shellPictures() {
          {768, 512},
          Kind::Jpeg,
          [] {
-             return drawGearPicture({768, 512});
+             return drawAboutPicture({768, 512});
          },
          [] {
-             return drawGearPicture({1536, 1024});
+             return drawAboutPicture({1536, 1024});
          }},
         {"tick.bmp", {32, 29}, Kind::KeyedBmp, drawTick, [] { return atDoubleScale(drawTick); }},
         {"pipes.bmp", {175, 175}, Kind::KeyedBmp, drawPipes},
@@ -32,6 +33,9 @@ std::vector<Picture> shellPictures() {
          Kind::Bmp,
          [] {
              return drawPotentialsTable({445, 594});
+         },
+         [] {
+             return drawPotentialsTable({445, 594}, 2.0);
          }},
         // The portraits stand in for the photographs of the cards, each at its card's photograph size.
         {"portrait_programmer1.bmp",
@@ -39,24 +43,36 @@ std::vector<Picture> shellPictures() {
          Kind::Bmp,
          [] {
              return drawPortrait({321, 313});
+         },
+         [] {
+             return drawPortrait({642, 626});
          }},
         {"portrait_programmer2.bmp",
          {337, 417},
          Kind::Bmp,
          [] {
              return drawPortrait({337, 417});
+         },
+         [] {
+             return drawPortrait({674, 834});
          }},
         {"portrait_supervisor1.bmp",
          {484, 355},
          Kind::Bmp,
          [] {
              return drawPortrait({484, 355});
+         },
+         [] {
+             return drawPortrait({968, 710});
          }},
         {"portrait_supervisor2.bmp",
          {257, 222},
          Kind::Bmp,
          [] {
              return drawPortrait({257, 222});
+         },
+         [] {
+             return drawPortrait({514, 444});
          }},
     };
 }

@@ -173,9 +173,15 @@ QImage drawRustingDrop() {
         p.setBrush(rust);
         p.drawPath(crust);
     }
-    p.setPen(QPen(QColor(0x7A, 0x30, 0x10), 0.9));
-    p.drawLine(QPointF(52, 52), QPointF(122, 119));
-    label(p, QStringLiteral("кольцо ржавчины"), {4, 36, 104, 16}, sans(11, true), QColor(0x7A, 0x30, 0x10),
+    // The ring's name stands in two lines left of the oxygen's way, so that no arrow crosses it; its
+    // leader bends round the hydroxide's charge on its way down to the crust.
+    const QColor rustInk(0x7A, 0x30, 0x10);
+    p.setPen(QPen(rustInk, 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{QPointF(63, 45), QPointF(104, 60), QPointF(130, 119)});
+    label(p, QStringLiteral("кольцо"), {4, 25, 56, 14}, sans(11, true), rustInk,
+          Qt::AlignLeft | Qt::AlignVCenter);
+    label(p, QStringLiteral("ржавчины"), {4, 38, 56, 14}, sans(11, true), rustInk,
           Qt::AlignLeft | Qt::AlignVCenter);
 
     // Inside the metal: the electrodes and the electrons' way from the one to the other.

@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "colour_key.h"
+#include "fuzz_seeds.h"
 #include "galvanic_cell.h"
 #include "image_writers.h"
 #include "pictures.h"
@@ -114,8 +115,12 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--film")
         return writeFilm(QString::fromLocal8Bit(argv[2]));
+    // The picture loaders' fuzz targets start from small pictures of the course.
+    if (argc == 3 && QByteArray(argv[1]) == "--fuzz-seeds")
+        return writeFuzzSeeds(QString::fromLocal8Bit(argv[2])) == 0 ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen <output-dir>\n       assetgen --film <film-dir>\n");
+        std::fprintf(stderr, "usage: assetgen <output-dir>\n       assetgen --film <film-dir>\n       "
+                             "assetgen --fuzz-seeds <seed-dir>\n");
         return 2;
     }
     const QString target = QString::fromLocal8Bit(argv[1]);

@@ -20,7 +20,8 @@ struct PotentialRow {
 // The rows from the most active metal to the noblest.
 const std::vector<PotentialRow>& potentialRows();
 
-// The table as a picture of `size`: three ruled columns under a two-line head.
-QImage drawPotentialsTable(QSize size);
+// The table as a picture of `size` (times `scale` in pixels, for finer screens): three ruled
+// columns under a two-line head.
+QImage drawPotentialsTable(QSize size, qreal scale = 1.0);
 
 } // namespace assetgen

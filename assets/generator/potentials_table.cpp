@@ -62,10 +62,11 @@ void paintAt(QPainter& p, const QString& text, qreal x, qreal top, const QColor&
 
 } // namespace
 
-QImage drawPotentialsTable(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+QImage drawPotentialsTable(QSize size, qreal scale) {
+    QImage image(size * scale, QImage::Format_RGB32);
     image.fill(paper);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 

@@ -2,6 +2,8 @@
 
 #include "ui/SpeedButton.h"
 
+#include <QApplication>
+
 namespace {
 
 using testing_support::ProgramTest;
@@ -37,6 +39,17 @@ TEST_F(Lifecycle, AHandlerThatFailsIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(messages.errors, QStringList{"Не найден файл тренажер"});
     control<ui::SpeedButton>(1, "SpeedButton3").click();
     EXPECT_TRUE(control<ui::SpeedButton>(1, "SpeedButton15").isShown());
+}
+
+TEST_F(Lifecycle, ShowBringsAScreenThatIsAlreadyVisibleToTheFront) {
+    form(15).Show();
+    form(2).Show();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &form(2));
+    form(15).Show();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &form(15));
+    EXPECT_EQ(visibleScreens(), (std::vector<int>{1, 2, 15}));
 }
 
 } // namespace

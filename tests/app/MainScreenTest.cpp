@@ -1,3 +1,4 @@
+#include "support/Input.h"
 #include "support/Program.h"
 
 #include "screens/shell/Unit1.h"
@@ -5,8 +6,10 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Menu.h"
+#include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
@@ -173,7 +176,10 @@ TEST_F(MainScreen, MenuItemsOpenTheirScreensOverTheMainScreenAndTestsGoToTheirFi
         for (app::Screen* screen : screens->all())
             screen->Hide();
         form(1).Show();
-        control<ui::MenuItem>(1, item.name).click();
+        // Chosen on the menu bar, as the student chooses it.
+        auto* action = form(1).menuBar()->findChild<QAction*>(QString(item.name) + "Action");
+        ASSERT_TRUE(action) << item.name;
+        action->trigger();
         std::vector<int> expected{item.opens};
         if (item.mainStaysVisible)
             expected.insert(expected.begin(), 1);
@@ -214,6 +220,148 @@ TEST_F(MainScreen, ExitEndsTheProgramWhateverElseIsOpen) {
     form(4).Show();
     control<ui::MenuItem>(1, "N2").click();
     EXPECT_EQ(ending.requests, 1);
+}
+
+// Sampled every 10 ms, finer than any step could be mistimed, through the whole title and past it:
+// tick n comes n × 200 ms after creation.
+TEST_F(MainScreen, TheTitleStepsComeEveryTwoHundredMillisecondsAndAtNoOtherMoment) {
+    const QString first = "ТАВРОЛИН ";
+    const QString second = "ВЕРНИДАЛ ";
+    auto& screen = static_cast<TForm1&>(form(1));
+    for (int ms = 0; ms <= 5000; ms += 10) {
+        const int ticks = ms / 200;
+        QStringList expected;
+        if (ticks >= 21)
+            expected << "SB1";
+        if (ticks >= 22)
+            expected << "SB2";
+        if (ticks >= 23)
+            expected << "SB3"
+                     << "Image2";
+        ASSERT_EQ(screen.Label1->caption(), first.left(std::min(ticks, 9))) << ms << " ms";
+        ASSERT_EQ(screen.Label2->caption(), ticks > 10 ? second.left(std::min(ticks - 10, 9)) : QString())
+            << ms << " ms";
+        ASSERT_EQ(shownControls(), expected) << ms << " ms";
+        advance(10);
+    }
+}
+
+TEST_F(MainScreen, IsBuiltWithTheDesignsPlacesAndFonts) {
+    struct Row {
+        const char* name;
+        QRect place;
+        const char* family;
+        int pixels;
+    };
+    const std::vector<Row> rows{
+        {"SpeedButton1", {16, 256, 177, 46}, "Comic Sans MS", 29},
+        {"SpeedButton2", {344, 392, 209, 49}, "Comic Sans MS", 29},
+        {"SpeedButton3", {624, 552, 217, 49}, "Comic Sans MS", 29},
+        {"SpeedButton8", {376, 256, 209, 49}, "Comic Sans MS", 29},
+        {"SpeedButton9", {752, 256, 209, 49}, "Comic Sans MS", 29},
+        {"SpeedButton4", {80, 312, 129, 41}, "Georgia", 21},
+        {"SpeedButton5", {80, 352, 201, 41}, "Georgia", 21},
+        {"SpeedButton6", {160, 384, 497, 41}, "Georgia", 21},
+        {"SpeedButton7", {160, 424, 265, 41}, "Georgia", 21},
+        {"SpeedButton10", {208, 456, 161, 41}, "Georgia", 17},
+        {"SpeedButton11", {208, 488, 241, 41}, "Georgia", 17},
+        {"SpeedButton12", {80, 552, 209, 41}, "Georgia", 21},
+        {"SpeedButton15", {760, 328, 249, 57}, "Georgia", 19},
+        {"SpeedButton16", {760, 416, 249, 57}, "Georgia", 19},
+    };
+    for (const Row& row : rows) {
+        const auto& b = control<ui::SpeedButton>(1, row.name);
+        EXPECT_EQ(b.geometry(), row.place) << row.name;
+        EXPECT_EQ(b.fontSpec().family, row.family) << row.name;
+        EXPECT_EQ(b.font().pixelSize(), row.pixels) << row.name;
+        EXPECT_FALSE(b.font().bold() || b.font().italic()) << row.name;
+        EXPECT_EQ(b.fontColor(), QColor(Qt::white)) << row.name;
+        EXPECT_TRUE(b.isFlat()) << row.name;
+    }
+    for (const auto& [name, at] :
+         {std::pair{"Label1", QPoint(376, 136)}, std::pair{"Label2", QPoint(672, 168)}}) {
+        const auto& label = control<ui::Label>(1, name);
+        EXPECT_EQ(label.pos(), at) << name;
+        EXPECT_EQ(label.fontSpec().family, "Monotype Corsiva") << name;
+        EXPECT_EQ(label.font().pixelSize(), 48) << name;
+        EXPECT_TRUE(label.font().bold() && label.font().italic()) << name;
+        EXPECT_EQ(label.fontColor(), QColor(Qt::white)) << name;
+    }
+    const auto& pipes = control<ui::Image>(1, "Image2");
+    EXPECT_EQ(pipes.geometry(), QRect(776, 344, 193, 185));
+    EXPECT_EQ(control<ui::Image>(1, "Image1").geometry(), QRect(0, 0, 1013, 679));
+}
+
+TEST_F(MainScreen, ThePipesPictureLetsTheTitlePictureShowThroughItsKeyColour) {
+    toTick(23);
+    const QImage screen = form(1).client()->grab().toImage();
+    const QImage title = ui::Picture::embedded("title.jpg").image();
+    const QImage pipes = ui::Picture::embedded("pipes.bmp").image();
+    ASSERT_EQ(pipes.size(), QSize(175, 175));
+    const QPoint origin(776, 344);
+    const QRgb key = pipes.pixel(0, 174);
+    int keyed = 0;
+    int drawn = 0;
+    for (int y = 0; y < 175; y += 3)
+        for (int x = 0; x < 175; x += 3) {
+            const QPoint at = origin + QPoint(x, y);
+            if (pipes.pixel(x, y) == key) {
+                ++keyed;
+                EXPECT_EQ(screen.pixel(at), title.pixel(at)) << x << "," << y;
+            } else if (qAbs(qGray(pipes.pixel(x, y)) - qGray(title.pixel(at))) > 40) {
+                ++drawn;
+                EXPECT_NE(screen.pixel(at), title.pixel(at)) << x << "," << y;
+            }
+        }
+    EXPECT_GT(keyed, 100);
+    EXPECT_GT(drawn, 100);
+}
+
+TEST_F(MainScreen, TheTitleIsPaintedInsideTheBoxesOfItsLabels) {
+    toTick(23);
+    auto& screen = static_cast<TForm1&>(form(1));
+    const QImage typed = form(1).client()->grab().toImage();
+    for (ui::Label* label : {screen.Label1, screen.Label2}) {
+        label->hide();
+        const QImage without = form(1).client()->grab().toImage();
+        label->show();
+        QRect ink;
+        for (int y = 0; y < typed.height(); ++y)
+            for (int x = 0; x < typed.width(); ++x)
+                if (typed.pixel(x, y) != without.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        const std::string name = label->objectName().toStdString();
+        EXPECT_TRUE(label->geometry().contains(ink)) << name;
+        // Eight letters of 48 px: the ink spans most of the box, in white.
+        EXPECT_GT(ink.width(), label->width() * 2 / 3) << name;
+        EXPECT_GT(ink.height(), 24) << name;
+    }
+}
+
+TEST_F(MainScreen, AClickWhereAHiddenButtonLiesReachesNothing) {
+    struct Case {
+        int tick;
+        std::vector<int> before;
+        const char* hidden;
+    };
+    const std::vector<Case> cases{
+        {0, {}, "SpeedButton1"},
+        {23, {}, "SpeedButton4"},
+        {23, {}, "SpeedButton15"},
+        {23, {1}, "SpeedButton2"},
+    };
+    for (const Case& c : cases) {
+        toTick(c.tick);
+        for (int n : c.before)
+            click(n);
+        const QStringList before = shownControls();
+        auto& hidden = control<ui::SpeedButton>(1, c.hidden);
+        ASSERT_TRUE(hidden.isHidden()) << c.hidden;
+        testing_support::clickWindowAt(*form(1).client(), hidden.geometry().center());
+        EXPECT_EQ(shownControls(), before) << c.hidden;
+        EXPECT_EQ(visibleScreens(), std::vector<int>{1}) << c.hidden;
+        EXPECT_TRUE(launches.commandLines.isEmpty()) << c.hidden;
+    }
 }
 
 } // namespace

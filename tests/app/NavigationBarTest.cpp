@@ -75,16 +75,12 @@ std::vector<int> numbers(int first, int last) {
 
 class NavigationBar : public ProgramTest {
 protected:
-    // The screen's own control if its lesson has it already, else one made for the test.
+    // The screen's own control; a screen that lacks it fails the test.
     ui::Timer& timer(int screen, int n) {
-        const QString name = QStringLiteral("Timer%1").arg(n);
-        auto* found = form(screen).findChild<ui::Timer*>(name);
-        return found ? *found : *new ui::Timer(&form(screen), name, 40);
+        return control<ui::Timer>(screen, QStringLiteral("Timer%1").arg(n).toLatin1().constData());
     }
     ui::Label& label(int screen, int n) {
-        const QString name = QStringLiteral("Label%1").arg(n);
-        auto* found = form(screen).findChild<ui::Label*>(name);
-        return found ? *found : *new ui::Label(form(screen).client(), name, {0, 0}, {});
+        return control<ui::Label>(screen, QStringLiteral("Label%1").arg(n).toLatin1().constData());
     }
     void showOnly(int screen) {
         for (app::Screen* each : screens->all())
@@ -131,42 +127,45 @@ TEST_F(NavigationBar, ButtonsStopTheirScreensStepTimersBeforeTheyNavigate) {
         int screen;
         const char* button;
         int target;
-        std::vector<int> stopped;
-        std::vector<int> kept;
+        std::vector<int> stopped; // every other timer of the screen keeps running
     };
     std::vector<int> form14Steps = numbers(1, 3);
     for (int n : numbers(5, 13))
         form14Steps.push_back(n);
     const std::vector<Row> rows{
-        {2, "SpeedButton1", 15, numbers(1, 11), {12}},
-        {2, "SpeedButton3", 1, numbers(1, 11), {12}},
-        {2, "SpeedButton2", 3, numbers(1, 11), {12}},
-        {3, "SpeedButton1", 2, numbers(1, 10), {11}},
-        {3, "SpeedButton2", 1, numbers(1, 10), {11}},
-        {3, "SpeedButton3", 12, numbers(1, 10), {11}},
-        {6, "SpeedButton3", 5, numbers(1, 16), {}},
-        {6, "SpeedButton4", 1, numbers(1, 16), {}},
-        {6, "SpeedButton5", 9, numbers(1, 16), {}},
-        {7, "SpeedButton1", 14, numbers(1, 20), {21}},
-        {8, "SpeedButton1", 6, numbers(1, 19), {}},
-        {12, "SpeedButton3", 14, numbers(1, 8), {9}},
-        {12, "SpeedButton1", 1, {}, {1}},
-        {13, "SpeedButton3", 14, numbers(1, 13), {14}},
-        {13, "SpeedButton2", 1, {}, {1}},
-        {13, "SpeedButton1", 12, numbers(1, 13), {14}},
-        {13, "SpeedButton4", 15, {}, {1}},
-        {14, "SpeedButton1", 3, form14Steps, {4, 14}},
-        {14, "SpeedButton3", 5, form14Steps, {4, 14}},
-        {14, "SpeedButton2", 1, {}, {1}},
-        {5, "SpeedButton7", 6, {}, {1}},
-        {15, "SpeedButton3", 2, {}, {1}},
+        {2, "SpeedButton1", 15, numbers(1, 11)},
+        {2, "SpeedButton3", 1, numbers(1, 11)},
+        {2, "SpeedButton2", 3, numbers(1, 11)},
+        {3, "SpeedButton1", 2, numbers(1, 10)},
+        {3, "SpeedButton2", 1, numbers(1, 10)},
+        {3, "SpeedButton3", 12, numbers(1, 10)},
+        {6, "SpeedButton3", 5, numbers(1, 16)},
+        {6, "SpeedButton4", 1, numbers(1, 16)},
+        {6, "SpeedButton5", 9, numbers(1, 16)},
+        {7, "SpeedButton1", 14, numbers(1, 20)},
+        {8, "SpeedButton1", 6, numbers(1, 19)},
+        {12, "SpeedButton3", 14, numbers(1, 8)},
+        {12, "SpeedButton1", 1, {}},
+        {13, "SpeedButton3", 14, numbers(1, 13)},
+        {13, "SpeedButton2", 1, {}},
+        {13, "SpeedButton1", 12, numbers(1, 13)},
+        {13, "SpeedButton4", 15, {}},
+        {14, "SpeedButton1", 3, form14Steps},
+        {14, "SpeedButton3", 5, form14Steps},
+        {14, "SpeedButton2", 1, {}},
+        {5, "SpeedButton7", 6, {}},
+        {15, "SpeedButton3", 2, {}},
     };
     for (const Row& row : rows) {
         const std::string name = "Form" + std::to_string(row.screen) + " " + row.button;
         showOnly(row.screen);
-        for (const std::vector<int>* group : {&row.stopped, &row.kept})
-            for (int n : *group)
-                timer(row.screen, n).start();
+        for (ui::Timer* each : form(row.screen).findChildren<ui::Timer*>())
+            each->start();
+        QStringList expected;
+        for (ui::Timer* each : form(row.screen).findChildren<ui::Timer*>())
+            expected << each->objectName();
+        for (int n : row.stopped)
+            expected.removeAll(timer(row.screen, n).objectName());
         QStringList runningWhenTargetShown;
         form(row.target).OnShow = [&] {
             for (ui::Timer* each : form(row.screen).findChildren<ui::Timer*>())
@@ -177,9 +176,6 @@ TEST_F(NavigationBar, ButtonsStopTheirScreensStepTimersBeforeTheyNavigate) {
         control<ui::SpeedButton>(row.screen, row.button).setShown(true);
         control<ui::SpeedButton>(row.screen, row.button).click();
 
-        QStringList expected;
-        for (int n : row.kept)
-            expected << QStringLiteral("Timer%1").arg(n);
         runningWhenTargetShown.sort();
         expected.sort();
         EXPECT_EQ(runningWhenTargetShown, expected) << name;
@@ -194,16 +190,24 @@ TEST_F(NavigationBar, BackAndNextOfTheElectrochemicalLessonEmptyItsTypedLabelsBe
     for (const auto& [button, target] :
          std::vector<std::pair<const char*, int>>{{"SpeedButton1", 3}, {"SpeedButton3", 5}}) {
         showOnly(14);
-        for (int n : numbers(2, 14))
-            label(14, n).setCaption(QStringLiteral("типовой текст"));
+        // Every label of the lesson filled; the bar empties exactly Label3 to Label13.
+        QStringList expected;
+        for (ui::Label* each : form(14).findChildren<ui::Label*>()) {
+            each->setCaption(QStringLiteral("типовой текст"));
+            expected << each->objectName();
+        }
+        for (int n : numbers(3, 13))
+            expected.removeAll(label(14, n).objectName());
         QStringList filledWhenTargetShown;
         form(target).OnShow = [&] {
-            for (int n : numbers(2, 14))
-                if (!label(14, n).caption().isEmpty())
-                    filledWhenTargetShown << label(14, n).objectName();
+            for (ui::Label* each : form(14).findChildren<ui::Label*>())
+                if (!each->caption().isEmpty())
+                    filledWhenTargetShown << each->objectName();
         };
         control<ui::SpeedButton>(14, button).click();
-        EXPECT_EQ(filledWhenTargetShown, (QStringList{"Label2", "Label14"})) << button;
+        filledWhenTargetShown.sort();
+        expected.sort();
+        EXPECT_EQ(filledWhenTargetShown, expected) << button;
         form(target).OnShow = {};
     }
 }
@@ -253,18 +257,15 @@ TEST_F(NavigationBar, NextOfTheAlloyingLessonStartsTheFirstStepOfTheNextLessonOn
     firstStep.stop();
     std::optional<bool> startedWhenShown;
     form(10).OnShow = [&] { startedWhenShown = firstStep.isEnabled(); };
-    // Until the alloying lesson exists there is no RevealPos to reset.
     engine::RevealScript* alloying = form(9).revealScript();
-    if (alloying)
-        alloying->RevealPos = 7;
+    ASSERT_TRUE(alloying) << "the alloying lesson has no reveal script";
+    alloying->RevealPos = 7;
     showOnly(9);
     control<ui::SpeedButton>(9, "SpeedButton3").click();
     EXPECT_EQ(visibleScreens(), std::vector<int>{10});
     EXPECT_EQ(startedWhenShown, std::optional<bool>(false));
     EXPECT_TRUE(firstStep.isEnabled());
-    if (alloying) {
-        EXPECT_EQ(alloying->RevealPos, 0);
-    }
+    EXPECT_EQ(alloying->RevealPos, 0);
 }
 
 TEST_F(NavigationBar, NextOfTheTrainerDoesNothing) {

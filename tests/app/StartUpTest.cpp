@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -81,6 +82,24 @@ TEST_F(StartUp, WindowsAreMovedJustEnoughToLieOnTheAvailableDesktop) {
     }
     // Form1's design corner lies 3 pixels left of the desktop: it moves right, no further.
     EXPECT_EQ(form(1).frameGeometry().left(), desktop.left());
+}
+
+// The program's own set-up, as main() makes it: closing the last visible screen other than the
+// main one leaves the run going; only the main screen's closing ends it.
+TEST_F(StartUp, ClosingTheLastVisibleWindowDoesNotEndTheRun) {
+    form(15).Show();
+    form(1).Hide();
+    int ended = -1;
+    QTimer::singleShot(0, [&] {
+        form(15).close();
+        // Long enough for a quit the closing might have asked for to arrive first.
+        QTimer::singleShot(100, [] { QCoreApplication::exit(7); });
+    });
+    ended = QCoreApplication::exec();
+    EXPECT_EQ(ended, 7);
+    // The main screen comes back so that the student is never left without a window.
+    EXPECT_EQ(visibleScreens(), std::vector<int>{1});
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Тавролин вернидал");
 }
 
 } // namespace

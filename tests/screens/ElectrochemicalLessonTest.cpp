@@ -10,6 +10,7 @@
 #include "ui/Label.h"
 #include "ui/SpeedButton.h"
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -377,6 +378,36 @@ TEST_F(ElectrochemicalLesson, ClickingTheBulletsDoesNothing) {
     EXPECT_EQ(control<ui::Image>(14, "Image8").cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(control<ui::Image>(14, "Image10").cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+// Where one label continues another's line, the two read as separate words once both are typed:
+// at least half the first one's closing blank stands between its last letter and the second
+// label, which is never further left than the design put it.
+TEST_F(ElectrochemicalLesson, EachLineContinuedByAnotherLabelKeepsTheBlankBetweenThem) {
+    struct Continued {
+        const char* first;
+        const char* second;
+        int designLeft;
+    };
+    const std::vector<Continued> continued{
+        {"Label1", "Label3", 312},   {"Label6", "Label7", 232},   {"Label8", "Label9", 240},
+        {"Label10", "Label11", 560}, {"Label12", "Label13", 496},
+    };
+    openFromMainScreen();
+    toTick(lastTick);
+    const QRect window(QPoint(), form(14).designClientSize());
+    for (const Continued& line : continued) {
+        SCOPED_TRACE(testing::Message() << line.first << " and " << line.second);
+        const auto& first = control<ui::Label>(14, line.first);
+        const auto& second = control<ui::Label>(14, line.second);
+        ASSERT_TRUE(first.caption().endsWith(QLatin1Char(' ')));
+        EXPECT_EQ(second.y(), first.y());
+        const QFontMetrics metrics(first.font());
+        const int lastLetterEnd = first.x() + metrics.horizontalAdvance(first.caption().trimmed());
+        EXPECT_GE(second.x() - lastLetterEnd, metrics.horizontalAdvance(QLatin1Char(' ')) / 2.0);
+        EXPECT_GE(second.x(), line.designLeft);
+        EXPECT_TRUE(window.contains(second.geometry()));
+    }
 }
 
 } // namespace

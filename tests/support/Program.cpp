@@ -1,8 +1,11 @@
 #include "Program.h"
 
+#include "app/Application.h"
+
 namespace testing_support {
 
-ProgramTest::ProgramTest() : screens(app::startUp()) {}
+// Set up as main() sets up the program, then started.
+ProgramTest::ProgramTest() : screens((app::setUpApplication(), app::startUp())) {}
 
 ProgramTest::~ProgramTest() = default;
 

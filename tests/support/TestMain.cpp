@@ -9,7 +9,6 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
     // The machine's own credits file would change what the menus and cards say.
     app::setCreditsFile(QString());
     ::testing::InitGoogleTest(&argc, argv);

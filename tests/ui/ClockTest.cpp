@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTest>
 
 namespace {
 
@@ -94,6 +96,32 @@ TEST(Timer, ATimerRestartedInItsOwnTickCountsFromThatTick) {
     timer->start();
     clock->advance(240);
     EXPECT_EQ(at, (std::vector<std::int64_t>{40, 140, 240}));
+}
+
+// The program's own clock, from the operating system: a timer's ticks come its interval apart, and
+// a new interval holds from the next tick. The only test that waits in real time, a fraction of a
+// second.
+TEST(RealClock, TicksComeTheTimersIntervalApart) {
+    QObject owner;
+    ui::Timer timer(&owner, "Timer1", 30);
+    QElapsedTimer elapsed;
+    std::vector<qint64> at;
+    timer.OnTimer = [&] { at.push_back(elapsed.elapsed()); };
+    elapsed.start();
+    timer.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at.size() >= 3; }, 5000));
+    const qint64 changedAt = elapsed.elapsed();
+    timer.setInterval(60);
+    const std::size_t before = at.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at.size() >= before + 2; }, 5000));
+    timer.stop();
+    // Tick k comes k intervals after the start at the earliest (a busy machine only delays it).
+    EXPECT_GE(at[0], 30 - 1);
+    EXPECT_GE(at[2], 3 * 30 - 1);
+    EXPECT_GE(at[before + 1], changedAt + 2 * 60 - 1);
+    const std::size_t stoppedAt = at.size();
+    QTest::qWait(100);
+    EXPECT_EQ(at.size(), stoppedAt);
 }
 
 } // namespace

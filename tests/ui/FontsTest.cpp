@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFontInfo>
 #include <QRawFont>
 
@@ -35,6 +36,57 @@ TEST(Fonts, EveryDesignFamilyIsDrawnWithAnInstalledFamilyThatHasEveryRussianLett
 TEST(Fonts, FontSizesAreCharacterHeightsInPixels) {
     EXPECT_EQ(ui::makeFont({"Arial", 24}).pixelSize(), 24);
     EXPECT_EQ(ui::makeFont({"Monotype Corsiva", 48, true, true}).pixelSize(), 48);
+}
+
+// The installed file of a face, wherever the font packages put it.
+QString fontFile(const QString& name) {
+    QDirIterator files("/usr/share/fonts", {name}, QDir::Files, QDirIterator::Subdirectories);
+    return files.hasNext() ? files.next() : QString();
+}
+
+// Each design family with the face chosen to stand in for it and the file that face comes from:
+// the one drawn must have that file's family, style and letter widths.
+TEST(Fonts, EachDesignFamilyIsDrawnWithTheFaceChosenForIt) {
+    struct Row {
+        const char* design;
+        bool bold;
+        bool italic;
+        const char* family;
+        const char* file;
+    };
+    const std::vector<Row> rows{
+        {"Arial", false, false, "Liberation Sans", "LiberationSans-Regular.ttf"},
+        {"Arial", true, false, "Liberation Sans", "LiberationSans-Bold.ttf"},
+        {"@Arial Unicode MS", false, false, "Liberation Sans", "LiberationSans-Regular.ttf"},
+        {"MS Sans Serif", false, false, "Liberation Sans", "LiberationSans-Regular.ttf"},
+        {"Times New Roman", false, false, "Liberation Serif", "LiberationSerif-Regular.ttf"},
+        {"Times New Roman", false, true, "Liberation Serif", "LiberationSerif-Italic.ttf"},
+        {"MS Serif", false, false, "Liberation Serif", "LiberationSerif-Regular.ttf"},
+        {"Georgia", false, false, "PT Serif", "PTF55F.ttf"},
+        {"Comic Sans MS", false, false, "URW Gothic", "URWGothic-Book.otf"},
+        {"Monotype Corsiva", true, true, "P052", "P052-BoldItalic.otf"},
+    };
+    const QString sample = QStringLiteral("ТАВРОЛИН вернидал: коррозия Ёё");
+    for (const Row& row : rows) {
+        const std::string name =
+            std::string(row.design) + (row.bold ? " bold" : "") + (row.italic ? " italic" : "");
+        const QRawFont drawn = QRawFont::fromFont(ui::makeFont({row.design, 29, row.bold, row.italic}));
+        const QString path = fontFile(row.file);
+        ASSERT_FALSE(path.isEmpty()) << row.file << " is not installed";
+        const QRawFont file(path, 29);
+        ASSERT_TRUE(file.isValid()) << path.toStdString();
+        EXPECT_EQ(drawn.familyName(), row.family) << name;
+        EXPECT_EQ(drawn.familyName(), file.familyName()) << name;
+        EXPECT_EQ(drawn.style(), file.style()) << name;
+        EXPECT_EQ(drawn.weight(), file.weight()) << name;
+        const QList<quint32> ours = drawn.glyphIndexesForString(sample);
+        const QList<quint32> theirs = file.glyphIndexesForString(sample);
+        ASSERT_EQ(ours.size(), theirs.size()) << name;
+        const QList<QPointF> ourAdvances = drawn.advancesForGlyphIndexes(ours);
+        const QList<QPointF> theirAdvances = file.advancesForGlyphIndexes(theirs);
+        for (qsizetype i = 0; i < ours.size(); ++i)
+            EXPECT_NEAR(ourAdvances[i].x(), theirAdvances[i].x(), 0.05) << name << " letter " << i;
+    }
 }
 
 } // namespace

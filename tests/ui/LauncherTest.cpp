@@ -1,4 +1,5 @@
 #include "support/Printing.h"
+#include "support/Recorders.h"
 
 #include "ui/Launcher.h"
 
@@ -69,9 +70,22 @@ TEST_F(RealLaunch, AProgramThatHappensToLieUnderTheCurrentDirectoryIsNotRun) {
     EXPECT_FALSE(QFile::exists(current_.filePath(QStringLiteral("decoy_ran"))));
 }
 
-TEST_F(RealLaunch, AMissingProgramIsNotReported) {
+TEST_F(RealLaunch, AMissingProgramIsNotReportedAndNothingStartsInItsPlace) {
+    testing_support::RecordedMessages messages;
+    // A program of the same name on the search path must not stand in for the missing one.
+    writeProgram(elsewhere_.filePath(QStringLiteral("Project1")), QStringLiteral("stand_in_ran"));
+    const QByteArray searchPath = qgetenv("PATH");
+    qputenv("PATH", elsewhere_.path().toLocal8Bit() + ":" + searchPath);
     EXPECT_NO_THROW(ui::launchProgram(QStringLiteral("тренажер/Project1")));
     EXPECT_NO_THROW(ui::launchProgram(elsewhere_.filePath(QStringLiteral("missing"))));
+    qputenv("PATH", searchPath);
+    // A program started afterwards has run: a stand-in started before it would have left its trace.
+    writeProgram(elsewhere_.filePath(QStringLiteral("witness")), QStringLiteral("witness_ran"));
+    ui::launchProgram(elsewhere_.filePath(QStringLiteral("witness")));
+    ASSERT_TRUE(appears(QStringLiteral("witness_ran")));
+    EXPECT_FALSE(QFile::exists(current_.filePath(QStringLiteral("stand_in_ran"))));
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join(" | ").toStdString();
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
 
 TEST_F(RealLaunch, NothingInThePathIsReadByAShell) {

@@ -1,0 +1,59 @@
+// The first showing of every screen but the main one, in one running course under X11: the time
+// from Show to the screen's complete paint (every visible control painted, flushed, confirmed by
+// the X server). The course wants each within one frame, 16 ms.
+#include "CompleteFirstPaint.h"
+
+#include "app/Application.h"
+#include "app/Screen.h"
+#include "app/Screens.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    app::setUpApplication();
+    const auto screens = app::startUp();
+    std::vector<std::pair<int, double>> times;
+    std::unique_ptr<CompletePaint> watcher;
+    QElapsedTimer clock;
+    int next = 2;
+    std::function<void()> showNext = [&] {
+        if (next > 37) {
+            std::sort(times.begin(), times.end(), [](auto& a, auto& b) { return a.second < b.second; });
+            std::printf("first showing to complete paint, %zu screens: median %.1f ms, slowest:",
+                        times.size(), times[times.size() / 2].second);
+            for (std::size_t i = times.size(); i-- > times.size() - 5;)
+                std::printf(" Form%d %.1f ms;", times[i].first, times[i].second);
+            const auto over =
+                std::count_if(times.begin(), times.end(), [](auto& t) { return t.second > 16.0; });
+            std::printf("\nover one frame (16 ms): %td\n", over);
+            QCoreApplication::exit(0);
+            return;
+        }
+        app::Screen& screen = screens->screen(next);
+        watcher = std::make_unique<CompletePaint>(screen, [&, number = next] {
+            times.emplace_back(number, double(clock.nsecsElapsed()) / 1e6);
+            screens->screen(number).Hide();
+            QTimer::singleShot(20, showNext);
+        });
+        // A screen whose paint is not complete within a second is reported, with what is missing.
+        QTimer::singleShot(1000, watcher.get(), [&, number = next] {
+            std::printf("Form%d: not complete after 1 s, unpainted: %s\n", number,
+                        qPrintable(watcher->unpainted().join(QStringLiteral(", "))));
+            screens->screen(number).Hide();
+            QTimer::singleShot(20, showNext);
+        });
+        ++next;
+        clock.start();
+        screen.Show();
+    };
+    CompletePaint first(screens->screen(1), [&] { QTimer::singleShot(200, showNext); });
+    return QApplication::exec();
+}

@@ -1,0 +1,67 @@
+#include "support/Program.h"
+
+#include "ui/Image.h"
+#include "ui/Picture.h"
+
+#include <QApplication>
+
+namespace {
+
+using testing_support::ProgramTest;
+
+class PictureDecoding : public ProgramTest {};
+
+// Run in a process of its own: pictures other tests showed are decoded already in this one.
+TEST_F(PictureDecoding, TheMainScreenIsShownWithoutDecodingAnyOtherScreensPictures) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // The main screen's own pictures, its hidden pipes included, and not the background
+            // that 26 other screens show.
+            const bool own =
+                ui::Picture::embedded("title.jpg").isReady() && ui::Picture::embedded("pipes.bmp").isReady();
+            const bool others = ui::Picture::embedded("background.bmp").isReady();
+            std::fprintf(stderr, "own %d others %d\n", int(own), int(others));
+            std::_Exit(own && !others ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "own 1 others 0");
+}
+
+// In a process of its own too, so that every showing is a first one.
+TEST_F(PictureDecoding, EveryScreensFirstShowingHasItsPicturesReadyBeforeItsFirstFrame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int missing = 0;
+            for (int n = 2; n <= 37; ++n) {
+                app::Screen& screen = form(n);
+                screen.Show();
+                // No event has been handled since Show: what the first frame paints is all there.
+                for (const ui::Image* image : screen.findChildren<ui::Image*>())
+                    if (image->hasPicture() && !image->source().isReady(screen.devicePixelRatioF())) {
+                        std::fprintf(stderr, "Form%d %s not ready\n", n, qPrintable(image->objectName()));
+                        ++missing;
+                    }
+                screen.Hide();
+            }
+            std::fprintf(stderr, "%d pictures not ready\n", missing);
+            std::_Exit(missing == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "0 pictures not ready");
+}
+
+TEST_F(PictureDecoding, APictureShownByManyControlsIsDecodedOnceAndShared) {
+    // The shared background of the lessons, on three screens.
+    std::vector<const uchar*> pixels;
+    for (int n : {2, 3, 15}) {
+        form(n).Show();
+        auto& background = control<ui::Image>(n, "Image1");
+        ASSERT_TRUE(background.hasPicture()) << n;
+        pixels.push_back(background.picture().constBits());
+    }
+    EXPECT_EQ(pixels[0], pixels[1]);
+    EXPECT_EQ(pixels[0], pixels[2]);
+    EXPECT_EQ(ui::Picture::embedded("background.bmp").image().constBits(), pixels[0]);
+}
+
+} // namespace
