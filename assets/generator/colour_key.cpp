@@ -30,6 +30,12 @@ QImage transparentCanvas(int width, int height) {
     return canvas;
 }
 
+QImage opaqueCanvas(int width, int height) {
+    QImage canvas(width * canvasScale, height * canvasScale, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(canvasScale);
+    return canvas;
+}
+
 QImage flattenOntoKey(const QImage& art, const QColor& matte) {
     // Below this coverage a pixel would mostly show the matte, which looks
     // like a halo on any real background; dropping it looks crisper.

@@ -22,6 +22,10 @@ inline const QColor kRust{0x5E, 0x2C, 0x18};
 // A transparent premultiplied canvas for drawing a keyed picture.
 QImage transparentCanvas(int width, int height);
 
+// An opaque canvas for a picture drawn as shapes and filled edge to edge by its drawing; like the
+// transparent one it has twice the pixels while a drawing runs at double scale.
+QImage opaqueCanvas(int width, int height);
+
 // Pixels below the coverage threshold become the key colour; the rest are
 // composited over the matte and made opaque. Never yields the key colour by
 // accident; the art itself must leave the bottom-left pixel uncovered.

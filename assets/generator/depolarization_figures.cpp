@@ -1,5 +1,6 @@
 #include "depolarization_figures.h"
 
+#include "colour_key.h"
 #include "noise.h"
 
 #include "formula/Formula.h"
@@ -22,12 +23,12 @@ const QColor kCathodeBlue{0x0E, 0x4E, 0xA8};
 const QColor kElectron{0xE0, 0x9A, 0x00};
 
 QImage page(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image = transparentCanvas(width, height);
     QPainter p(&image);
     QLinearGradient paper(0, 0, 0, height);
     paper.setColorAt(0.0, QColor(0xFB, 0xF8, 0xF0));
     paper.setColorAt(1.0, QColor(0xEE, 0xE8, 0xDA));
-    p.fillRect(image.rect(), paper);
+    p.fillRect(QRectF(0, 0, width, height), paper);
     p.setPen(QPen(QColor(0x8C, 0x7F, 0x66), 1.0));
     p.drawRect(QRectF(0.5, 0.5, width - 1.0, height - 1.0));
     return image;

@@ -56,10 +56,16 @@ void typeset(QPainter& p, const QString& text, const QRectF& box, const QColor& 
     formula::paint(p, text, box, style);
 }
 
-QImage backdrop() {
+// At a scale of 2 the window shows its background with each pixel doubled, so the backdrop is
+// doubled the same way to stay seamless with it.
+QImage backdrop(int scale) {
     static const QImage window = drawBackground({1000, 800});
-    return window.copy(QRect(kOnScreen, QSize(kWidth, kHeight)))
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage part = window.copy(QRect(kOnScreen, QSize(kWidth, kHeight)))
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (scale != 1)
+        part = part.scaled(part.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    part.setDevicePixelRatio(scale);
+    return part;
 }
 
 QPainterPath vesselInside() {
@@ -150,20 +156,24 @@ QPainterPath plateShape(const QRectF& plate, double erosion, std::uint32_t seed)
 // A metal plate seen from the front: brushed, lit from the top left, with a thin dark edge. The
 // anode loses metal while the cell works: its faces below the surface grow pitted and thinner.
 QPainterPath paintPlate(QPainter& p, const QRectF& plate, const QColor& base, std::uint32_t seed,
-                        double pitting, double erosion) {
+                        double pitting, double erosion, int scale) {
     const QPainterPath shape = plateShape(plate, erosion, seed);
     const Noise grain(seed);
     const Noise pits(seed + 7);
-    QImage metal(plate.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    // Worked out at every device pixel, in plate pixels, so that a finer plate is the same plate.
+    QImage metal(plate.size().toSize() * scale, QImage::Format_ARGB32_Premultiplied);
+    metal.setDevicePixelRatio(scale);
     const Rgb colour = Rgb::from(base);
-    for (int y = 0; y < metal.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(metal.scanLine(y));
-        for (int x = 0; x < metal.width(); ++x) {
-            const double u = (x + 0.5) / metal.width();
+    for (int row = 0; row < metal.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(metal.scanLine(row));
+        const double y = static_cast<double>(row) / scale;
+        for (int column = 0; column < metal.width(); ++column) {
+            const double x = static_cast<double>(column) / scale;
+            const double u = (column + 0.5) / metal.width();
             // A soft bevel: brighter on the left edge, darker on the right, like a thick plate.
             double light = 1.0 + 0.18 * (0.5 - u) + 0.10 * std::exp(-std::pow((u - 0.22) / 0.12, 2.0));
             light += 0.10 * (grain.fbm(x * 0.9, y * 0.06, 3) - 0.5);
-            light -= 0.06 * (static_cast<double>(y) / metal.height());
+            light -= 0.06 * (static_cast<double>(row) / metal.height());
             const double depth = plate.top() + y;
             if (pitting > 0.0 && depth > kSurface + 2.0) {
                 const double n = pits.fbm(x * 0.35, y * 0.35, 3);
@@ -171,7 +181,7 @@ QPainterPath paintPlate(QPainter& p, const QRectF& plate, const QColor& base, st
                 const double threshold = 0.78 - 0.16 * pitting + 0.5 * edge;
                 light -= 0.28 * pitting * smoothstep(threshold, threshold + 0.06, n);
             }
-            line[x] = toQRgb(colour * std::clamp(light, 0.0, 1.25), hash01(seed, x, y));
+            line[column] = toQRgb(colour * std::clamp(light, 0.0, 1.25), hash01(seed, column, row));
         }
     }
     p.save();
@@ -274,7 +284,7 @@ void paintElectrons(QPainter& p, const Moment& m) {
         p.drawEllipse(at, 2.3, 2.3);
     }
     // Which way they go, under the wire on the anode's side.
-    typeset(p, QStringLiteral("\\e ->"), QRectF(84.0, kWireY + 3.0, 30.0, 15.0), QColor(0xFF, 0xF4, 0x9A), 14,
+    typeset(p, QStringLiteral("\\e ->"), QRectF(84.0, kWireY + 3.0, 36.0, 17.0), QColor(0xFF, 0xF4, 0x9A), 16,
             Qt::AlignCenter, true);
 }
 
@@ -314,8 +324,8 @@ void paintIons(QPainter& p, const Moment& m) {
         if (opacity > 0.0)
             paintIon(p, at, opacity);
     }
-    typeset(p, QStringLiteral("Me^{n+}"), QRectF(84.0, kSurface + 3.0, 40.0, 15.0), QColor(0x1E, 0x3C, 0x8C),
-            12, Qt::AlignLeft | Qt::AlignVCenter, true);
+    typeset(p, QStringLiteral("Me^{n+}"), QRectF(84.0, kSurface + 3.0, 44.0, 17.0), QColor(0x1E, 0x3C, 0x8C),
+            14, Qt::AlignLeft | Qt::AlignVCenter, true);
 }
 
 void paintBubble(QPainter& p, QPointF at, double r) {
@@ -357,8 +367,8 @@ void paintBubbles(QPainter& p, const Moment& m) {
             continue; // burst at the surface
         paintBubble(p, at, r);
     }
-    typeset(p, QStringLiteral("H_2\\up"), QRectF(181.0, kVessel.top() + 4.0, 34.0, 17.0),
-            QColor(0xFF, 0xFF, 0xFF), 13, Qt::AlignCenter, true);
+    typeset(p, QStringLiteral("H_2\\up"), QRectF(181.0, kVessel.top() + 4.0, 37.0, 19.0),
+            QColor(0xFF, 0xFF, 0xFF), 15, Qt::AlignCenter, true);
 }
 
 void paintGlassFront(QPainter& p) {
@@ -378,8 +388,8 @@ void paintGlassFront(QPainter& p) {
     p.drawPath(vesselOutline().translated(0.0, 0.0));
 }
 
-QImage drawCell(const Moment& m) {
-    QImage image = backdrop();
+QImage drawCell(const Moment& m, int scale = 1) {
+    QImage image = backdrop(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -388,8 +398,8 @@ QImage drawCell(const Moment& m) {
     // Lighter metal on the left, the anode; darker on the right, the cathode.
     const double pitting = m.working ? std::min(1.0, 0.15 + m.t / 15.0) : 0.0;
     const double erosion = m.working ? 0.4 + 2.2 * m.t / 15.0 : 0.0;
-    const QPainterPath anode = paintPlate(p, kAnode, QColor(0xD4, 0xD9, 0xDF), 5, pitting, erosion);
-    const QPainterPath cathode = paintPlate(p, kCathode, QColor(0x9C, 0xA2, 0xAA), 9, 0.0, 0.0);
+    const QPainterPath anode = paintPlate(p, kAnode, QColor(0xD4, 0xD9, 0xDF), 5, pitting, erosion, scale);
+    const QPainterPath cathode = paintPlate(p, kCathode, QColor(0x9C, 0xA2, 0xAA), 9, 0.0, 0.0, scale);
     tintSubmerged(p, anode);
     tintSubmerged(p, cathode);
     typeset(p, QStringLiteral("H_2SO_4"), QRectF(82.0, 126.0, 56.0, 22.0), QColor(0x17, 0x4A, 0x1E), 15,
@@ -411,6 +421,10 @@ QImage drawCell(const Moment& m) {
 
 QImage drawCellStill() {
     return drawCell({});
+}
+
+QImage drawCellStillDouble() {
+    return drawCell({}, 2);
 }
 
 QImage drawCellFrame(int frame) {

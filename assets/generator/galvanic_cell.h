@@ -13,6 +13,8 @@ namespace assetgen {
 // is the cell at rest; the film frames show it working: the anode dissolving into ions, electrons
 // running through the wire to the cathode and hydrogen bubbling up from the cathode.
 QImage drawCellStill();
+// The same at twice the pixels, for screens at a scale of 2.
+QImage drawCellStillDouble();
 // Frame 0 to 15 of the working cell, each 100 ms after the one before.
 QImage drawCellFrame(int frame);
 

@@ -1,5 +1,7 @@
 #include "protection_diagrams.h"
 
+#include "colour_key.h"
+
 #include "formula/Formula.h"
 
 #include <QLinearGradient>
@@ -67,7 +69,7 @@ void joint(QPainter& p, QPointF at) {
 } // namespace
 
 QImage drawCathodicProtectionScheme() {
-    QImage picture(250, 225, QImage::Format_RGB32);
+    QImage picture = opaqueCanvas(250, 225);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -144,7 +146,7 @@ QImage drawCathodicProtectionScheme() {
 }
 
 QImage drawProtectorPipeInSoil() {
-    QImage picture(434, 365, QImage::Format_RGB32);
+    QImage picture = opaqueCanvas(434, 365);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0.0, 0.0, 0.0, 110.0);

@@ -1,5 +1,7 @@
 #include "scratched_coatings.h"
 
+#include "colour_key.h"
+
 #include "formula/Formula.h"
 
 #include <QLinearGradient>
@@ -159,7 +161,7 @@ void frameShownPart(QPainter& p, QSizeF shown) {
 } // namespace
 
 QImage drawScratchedZincOnIron() {
-    QImage picture(300, 231, QImage::Format_RGB32);
+    QImage picture = opaqueCanvas(300, 231);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     acidMedium(p, 300, 231);
@@ -195,7 +197,7 @@ QImage drawScratchedZincOnIron() {
 }
 
 QImage drawScratchedTinOnIron() {
-    QImage picture(300, 234, QImage::Format_RGB32);
+    QImage picture = opaqueCanvas(300, 234);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     acidMedium(p, 300, 234);

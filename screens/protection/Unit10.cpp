@@ -1,13 +1,13 @@
 #include "Unit10.h"
 
-#include "LessonControls.h"
+#include "screens/common/DesignControls.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Messages.h"
 
-using namespace protection;
+using namespace controls;
 
 namespace {
 

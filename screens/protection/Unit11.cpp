@@ -1,6 +1,6 @@
 #include "Unit11.h"
 
-#include "LessonControls.h"
+#include "screens/common/DesignControls.h"
 
 #include "app/Navigation.h"
 #include "app/Screens.h"
@@ -12,7 +12,7 @@
 
 #include "screens/protection/Unit30.h"
 
-using namespace protection;
+using namespace controls;
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "Unit30.h"
 
-#include "LessonControls.h"
+#include "screens/common/DesignControls.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
-using namespace protection;
+using namespace controls;
 
 TForm30::TForm30() : app::Screen(30) {
     buildDesign();

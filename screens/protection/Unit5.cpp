@@ -1,6 +1,6 @@
 #include "Unit5.h"
 
-#include "LessonControls.h"
+#include "screens/common/DesignControls.h"
 
 #include "app/Navigation.h"
 #include "app/Screens.h"
@@ -13,7 +13,7 @@
 #include "screens/protection/Unit6.h"
 #include "screens/protection/Unit9.h"
 
-using namespace protection;
+using namespace controls;
 
 namespace {
 

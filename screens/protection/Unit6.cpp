@@ -1,6 +1,6 @@
 #include "Unit6.h"
 
-#include "LessonControls.h"
+#include "screens/common/DesignControls.h"
 
 #include "app/Navigation.h"
 #include "app/Screens.h"
@@ -14,7 +14,7 @@
 #include "screens/protection/Unit8.h"
 #include "screens/testing/Unit29.h"
 
-using namespace protection;
+using namespace controls;
 
 namespace {
 

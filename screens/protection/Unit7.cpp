@@ -1,13 +1,14 @@
 #include "Unit7.h"
 
 #include "CoatingExample.h"
-#include "LessonControls.h"
+#include "screens/common/DesignControls.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Shape.h"
 
+using namespace controls;
 using namespace protection;
 
 namespace {

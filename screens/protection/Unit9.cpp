@@ -1,11 +1,11 @@
 #include "Unit9.h"
 
-#include "LessonControls.h"
+#include "screens/common/DesignControls.h"
 
 #include "ui/Colors.h"
 #include "ui/Label.h"
 
-using namespace protection;
+using namespace controls;
 
 namespace {
 

@@ -26,4 +26,8 @@ ui::Image* placeFormula(QWidget* parent, const Formula& row) {
     return placeFormula(parent, row, row.image, row.place.topLeft());
 }
 
+ui::Image* placeFormula(QWidget* parent, const std::vector<Formula>& table, const char* image) {
+    return placeFormula(parent, formulaOf(table, image));
+}
+
 } // namespace theory

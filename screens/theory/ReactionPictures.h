@@ -30,6 +30,9 @@ const Formula& formulaOf(const std::vector<Formula>& table, const char* image);
 // The picture control for the row, see-through around the ink, at the row's place.
 ui::Image* placeFormula(QWidget* parent, const Formula& row);
 
+// The row of `image` in `table`, placed as above.
+ui::Image* placeFormula(QWidget* parent, const std::vector<Formula>& table, const char* image);
+
 // The same formula at another place (a second page that repeats a lesson's equations).
 ui::Image* placeFormula(QWidget* parent, const Formula& row, const char* name, QPoint topLeft);
 

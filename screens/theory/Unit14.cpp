@@ -1,5 +1,8 @@
 #include "Unit14.h"
 
+#include "screens/common/DesignControls.h"
+#include "screens/theory/ReactionPictures.h"
+
 #include "app/FormulaPicture.h"
 #include "app/Navigation.h"
 #include "app/Screens.h"
@@ -8,7 +11,6 @@
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 
 #include <QFontMetrics>
@@ -19,16 +21,15 @@
 #include "screens/theory/Unit36.h"
 #include "screens/theory/Unit37.h"
 
+using namespace controls;
+using theory::placeFormula;
+
 namespace {
 
 using engine::show;
 using engine::start;
 
 const QColor yellowGreen{0xAD, 0xFF, 0x2F};
-
-ui::FontSpec arial(const QColor& color) {
-    return {QStringLiteral("Arial"), 19, false, false, color};
-}
 
 // Label12's line, which Label13 continues.
 QString depolarizersLeadIn() {
@@ -90,58 +91,43 @@ TForm14::TForm14() : app::Screen(14) {
 
 void TForm14::buildDesign() {
     Image1 = sharedBackground();
-    const ui::FontSpec yellow = arial(ui::clYellow);
-    const ui::FontSpec white = arial(ui::clWhite);
-    auto label = [this](const char* name, QPoint place, const ui::FontSpec& font) {
-        return new ui::Label(client(), name, place, font);
-    };
-    auto picture = [this](const char* name, QPoint place, const QString& file) {
-        const ui::Picture drawn = ui::Picture::embedded(file);
-        auto* image = new ui::Image(client(), name, QRect(place, drawn.size()));
-        image->setPicture(drawn);
-        image->setTransparent(true);
-        return image;
-    };
-    auto formula = [this](const char* name) {
-        return theory::placeFormula(client(), theory::formulaOf(formulas(), name));
-    };
-    auto depolarizer = [this](const char* name, QRect place, const QString& caption) {
-        auto* button = new ui::SpeedButton(client(), name, place, caption);
-        button->setFontSpec({QStringLiteral("MS Sans Serif"), 16, true, false, ui::clBlue});
-        button->setShown(false);
-        return button;
-    };
+    QWidget* on = client();
+    const ui::FontSpec yellow = arial(19, ui::clYellow);
+    const ui::FontSpec white = arial(19, ui::clWhite);
+    const ui::FontSpec depolarizerFont{QStringLiteral("MS Sans Serif"), 16, true, false, ui::clBlue};
     const QString arrow = QStringLiteral("arrow_blue.bmp");     // 41 × 41
     const QString spiral = QStringLiteral("square_spiral.bmp"); // 49 × 49
 
     // In design order: a later control lies on top where their boxes meet.
-    Label1 =
-        new ui::Label(client(), "Label1", {32, 16}, yellow, QStringLiteral("Электрохимическая коррозия - "));
-    Label3 = label("Label3", {312, 16}, white);
-    Label4 = label("Label4", {24, 48}, white);
-    Label5 = label("Label5", {8, 96}, white);
-    Image2 = picture("Image2", {16, 120}, arrow);
-    Label6 = label("Label6", {72, 128}, yellow);
-    Label7 = label("Label7", {232, 128}, white);
-    Image6 = formula("Image6");
-    Image3 = picture("Image3", {16, 200}, arrow);
-    Label8 = label("Label8", {64, 208}, yellow);
-    Label9 = label("Label9", {240, 208}, white);
-    Label10 = label("Label10", {64, 240}, white);
-    Label11 = label("Label11", {560, 240}, yellow);
-    Label12 = label("Label12", {8, 272}, white);
-    Label13 = label("Label13", {496, 272}, yellow);
-    Image8 = picture("Image8", {128, 312}, spiral);
-    Image9 = picture("Image9", {128, 368}, spiral);
-    Image10 = picture("Image10", {128, 416}, spiral);
-    Image5 = formula("Image5");
-    Image4 = formula("Image4");
-    Image7 = formula("Image7");
-    SpeedButton4 =
-        depolarizer("SpeedButton4", {520, 360, 257, 33}, QStringLiteral("Кислородная деполяризация"));
-    SpeedButton5 =
-        depolarizer("SpeedButton5", {520, 432, 257, 33}, QStringLiteral("Водородная деполяризация"));
-    BitBtn1 = new ui::BitBtn(client(), "BitBtn1", {112, 496, 193, 33}, QStringLiteral("Деполяризация"));
+    Label1 = addLabel(on, "Label1", {32, 16}, yellow, QStringLiteral("Электрохимическая коррозия - "));
+    Label3 = addLabel(on, "Label3", {312, 16}, white);
+    Label4 = addLabel(on, "Label4", {24, 48}, white);
+    Label5 = addLabel(on, "Label5", {8, 96}, white);
+    Image2 = addKeyedPicture(on, "Image2", {16, 120}, arrow);
+    Label6 = addLabel(on, "Label6", {72, 128}, yellow);
+    Label7 = addLabel(on, "Label7", {232, 128}, white);
+    Image6 = placeFormula(on, formulas(), "Image6");
+    Image3 = addKeyedPicture(on, "Image3", {16, 200}, arrow);
+    Label8 = addLabel(on, "Label8", {64, 208}, yellow);
+    Label9 = addLabel(on, "Label9", {240, 208}, white);
+    Label10 = addLabel(on, "Label10", {64, 240}, white);
+    Label11 = addLabel(on, "Label11", {560, 240}, yellow);
+    Label12 = addLabel(on, "Label12", {8, 272}, white);
+    Label13 = addLabel(on, "Label13", {496, 272}, yellow);
+    Image8 = addKeyedPicture(on, "Image8", {128, 312}, spiral);
+    Image9 = addKeyedPicture(on, "Image9", {128, 368}, spiral);
+    Image10 = addKeyedPicture(on, "Image10", {128, 416}, spiral);
+    Image5 = placeFormula(on, formulas(), "Image5");
+    Image4 = placeFormula(on, formulas(), "Image4");
+    Image7 = placeFormula(on, formulas(), "Image7");
+    SpeedButton4 = addButton(on, "SpeedButton4", {520, 360, 257, 33},
+                             QStringLiteral("Кислородная деполяризация"), depolarizerFont, false);
+    SpeedButton5 = addButton(on, "SpeedButton5", {520, 432, 257, 33},
+                             QStringLiteral("Водородная деполяризация"), depolarizerFont, false);
+    // The depolarizers that have lessons of their own come in with their reactions.
+    SpeedButton4->setShown(false);
+    SpeedButton5->setShown(false);
+    BitBtn1 = new ui::BitBtn(on, "BitBtn1", {112, 496, 193, 33}, QStringLiteral("Деполяризация"));
     BitBtn1->setFontSpec({QStringLiteral("MS Sans Serif"), 19, true, false, ui::clNavy});
 
     // Two of the bullets look like links, though none leads anywhere.

@@ -1,11 +1,15 @@
 #include "Unit32.h"
 
+#include "screens/common/DesignControls.h"
+
 #include "app/FormulaPicture.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Picture.h"
+
+using namespace controls;
+using theory::placeFormula;
 
 namespace {
 
@@ -66,19 +70,7 @@ TForm32::TForm32() : app::Screen(32) {
 }
 
 void TForm32::buildDesign() {
-    auto label = [this](const char* name, QPoint place, const ui::FontSpec& font) {
-        return new ui::Label(client(), name, place, font);
-    };
-    auto picture = [this](const char* name, QPoint place, const QString& file) {
-        const ui::Picture drawn = ui::Picture::embedded(file);
-        auto* image = new ui::Image(client(), name, QRect(place, drawn.size()));
-        image->setPicture(drawn);
-        image->setTransparent(true);
-        return image;
-    };
-    auto formula = [this](const char* name) {
-        return theory::placeFormula(client(), theory::formulaOf(formulas(), name));
-    };
+    QWidget* on = client();
     const ui::FontSpec heading{QStringLiteral("MS Sans Serif"), 24, true, false, ui::clWhite};
     const ui::FontSpec subject{QStringLiteral("MS Sans Serif"), 19, true, false, ui::clYellow};
     const ui::FontSpec lead{QStringLiteral("Arial"), 19, false, false, ui::clWhite};
@@ -87,33 +79,32 @@ void TForm32::buildDesign() {
     const ui::FontSpec sign{QStringLiteral("MS Sans Serif"), 21, false, false, ui::clRed};
 
     // In design order: a later control lies on top where their boxes meet.
-    Label1 = label("Label1", {160, 8}, heading);
-    Label2 = label("Label2", {344, 40}, heading);
-    Label3 = label("Label3", {40, 80}, subject);
-    Image1 = new ui::Image(client(), "Image1", {8, 112, 345, 225});
-    Image1->setPicture(ui::Picture::embedded(QStringLiteral("rusting_drop.bmp")));
-    Label4 = label("Label4", {424, 112}, lead);
-    Label5 = label("Label5", {392, 136}, line);
-    Label6 = label("Label6", {440, 168}, process);
-    Label7 = label("Label7", {576, 168}, line);
-    Label8 = label("Label8", {440, 200}, process);
-    Label9 = label("Label9", {576, 200}, line);
-    Label10 = label("Label10", {584, 224}, line);
-    Image11 = picture("Image11", {376, 256}, QStringLiteral("sign_minus_red.bmp"));
-    Label13 = label("Label13", {384, 264}, sign);
-    Image2 = formula("Image2");
-    Image12 = picture("Image12", {376, 304}, QStringLiteral("sign_plus_red.bmp"));
-    Label14 = label("Label14", {384, 312}, sign);
-    Image3 = formula("Image3");
-    Image5 = picture("Image5", {440, 337}, QStringLiteral("rule_oxygen.bmp"));
-    Image4 = formula("Image4");
-    Label11 = label("Label11", {80, 408}, line);
-    Label12 = label("Label12", {40, 432}, line);
-    Image6 = formula("Image6");
-    Image7 = picture("Image7", {544, 480}, QStringLiteral("arrow_to_water.bmp"));
-    Image8 = picture("Image8", {600, 480}, QStringLiteral("arrow_to_rust.bmp"));
-    Image10 = formula("Image10");
-    Image9 = formula("Image9");
+    Label1 = addLabel(on, "Label1", {160, 8}, heading);
+    Label2 = addLabel(on, "Label2", {344, 40}, heading);
+    Label3 = addLabel(on, "Label3", {40, 80}, subject);
+    Image1 = addPicture(on, "Image1", {8, 112, 345, 225}, QStringLiteral("rusting_drop.bmp"), false);
+    Label4 = addLabel(on, "Label4", {424, 112}, lead);
+    Label5 = addLabel(on, "Label5", {392, 136}, line);
+    Label6 = addLabel(on, "Label6", {440, 168}, process);
+    Label7 = addLabel(on, "Label7", {576, 168}, line);
+    Label8 = addLabel(on, "Label8", {440, 200}, process);
+    Label9 = addLabel(on, "Label9", {576, 200}, line);
+    Label10 = addLabel(on, "Label10", {584, 224}, line);
+    Image11 = addKeyedPicture(on, "Image11", {376, 256}, QStringLiteral("sign_minus_red.bmp"));
+    Label13 = addLabel(on, "Label13", {384, 264}, sign);
+    Image2 = placeFormula(on, formulas(), "Image2");
+    Image12 = addKeyedPicture(on, "Image12", {376, 304}, QStringLiteral("sign_plus_red.bmp"));
+    Label14 = addLabel(on, "Label14", {384, 312}, sign);
+    Image3 = placeFormula(on, formulas(), "Image3");
+    Image5 = addKeyedPicture(on, "Image5", {440, 337}, QStringLiteral("rule_oxygen.bmp"));
+    Image4 = placeFormula(on, formulas(), "Image4");
+    Label11 = addLabel(on, "Label11", {80, 408}, line);
+    Label12 = addLabel(on, "Label12", {40, 432}, line);
+    Image6 = placeFormula(on, formulas(), "Image6");
+    Image7 = addKeyedPicture(on, "Image7", {544, 480}, QStringLiteral("arrow_to_water.bmp"));
+    Image8 = addKeyedPicture(on, "Image8", {600, 480}, QStringLiteral("arrow_to_rust.bmp"));
+    Image10 = placeFormula(on, formulas(), "Image10");
+    Image9 = placeFormula(on, formulas(), "Image9");
 }
 
 void TForm32::FormShow() {

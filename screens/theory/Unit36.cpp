@@ -1,11 +1,15 @@
 #include "Unit36.h"
 
+#include "screens/common/DesignControls.h"
+
 #include "app/FormulaPicture.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Picture.h"
+
+using namespace controls;
+using theory::placeFormula;
 
 namespace {
 
@@ -67,60 +71,45 @@ TForm36::TForm36() : app::Screen(36) {
 }
 
 void TForm36::buildDesign() {
+    QWidget* on = client();
     Image1 = sharedBackground();
-    auto label = [this](const char* name, QPoint place, const ui::FontSpec& font) {
-        return new ui::Label(client(), name, place, font);
-    };
-    auto picture = [this](const char* name, QPoint place, const QString& file) {
-        const ui::Picture drawn = ui::Picture::embedded(file);
-        auto* image = new ui::Image(client(), name, QRect(place, drawn.size()));
-        image->setPicture(drawn);
-        image->setTransparent(true);
-        return image;
-    };
-    auto formula = [this](const char* name) {
-        return theory::placeFormula(client(), theory::formulaOf(formulas(), name));
-    };
-    auto arial = [](int pixels, bool bold, const QColor& colour) {
-        return ui::FontSpec{QStringLiteral("Arial"), pixels, bold, false, colour};
-    };
-    const ui::FontSpec line = arial(19, false, ui::clWhite);
-    const ui::FontSpec stressed = arial(19, false, ui::clYellow);
-    const ui::FontSpec bigSign = arial(32, false, ui::clRed);
+    const ui::FontSpec line = arial(19, ui::clWhite);
+    const ui::FontSpec stressed = arial(19, ui::clYellow);
+    const ui::FontSpec bigSign = arial(32, ui::clRed);
     const ui::FontSpec brackets{QStringLiteral("MS Sans Serif"), 21, false, false, ui::clRed};
 
     // In design order: a later control lies on top where their boxes meet.
-    Label9 = label("Label9", {184, 8}, arial(19, true, ui::clWhite));
-    Label1 = label("Label1", {64, 40}, line);
-    Label2 = label("Label2", {8, 64}, line);
-    Label3 = label("Label3", {8, 88}, line);
-    Image2 = new ui::Image(client(), "Image2", {16, 120, 354, 233});
-    Image2->setPicture(ui::Picture::embedded(QStringLiteral("tin_iron_couple.bmp")));
-    Image10 = picture("Image10", {408, 80}, QStringLiteral("circle_red.bmp"));
-    Label4 = label("Label4", {432, 96}, bigSign);
-    Image5 = formula("Image5");
-    Image11 = picture("Image11", {696, 88}, QStringLiteral("circle_red.bmp"));
-    Label5 = label("Label5", {720, 104}, bigSign);
-    Label7 = label("Label7", {480, 152}, stressed);
-    Label8 = label("Label8", {608, 152}, stressed);
-    Image15 = formula("Image15");
-    Label15 = label("Label15", {584, 176}, {QStringLiteral("MS Sans Serif"), 24, false, false, ui::clYellow});
-    Image16 = formula("Image16");
-    Label11 = label("Label11", {456, 224}, bigSign);
-    Label13 = label("Label13", {448, 232}, brackets);
-    Image3 = formula("Image3");
-    Label12 = label("Label12", {456, 280}, bigSign);
-    Label14 = label("Label14", {448, 288}, brackets);
-    Image4 = formula("Image4");
-    Image9 = picture("Image9", {712, 216}, QStringLiteral("rule_coefficients.bmp"));
-    Image13 = formula("Image13");
-    Image14 = formula("Image14");
-    Image8 = picture("Image8", {432, 328}, QStringLiteral("rule_hydrogen.bmp"));
-    Image12 = formula("Image12");
-    Label6 = label("Label6", {16, 400}, line);
-    Label10 = label("Label10", {144, 400}, stressed);
-    Label16 = label("Label16", {16, 424}, line);
-    Label17 = label("Label17", {104, 424}, stressed);
+    Label9 = addLabel(on, "Label9", {184, 8}, arial(19, ui::clWhite, bold));
+    Label1 = addLabel(on, "Label1", {64, 40}, line);
+    Label2 = addLabel(on, "Label2", {8, 64}, line);
+    Label3 = addLabel(on, "Label3", {8, 88}, line);
+    Image2 = addPicture(on, "Image2", {16, 120, 354, 233}, QStringLiteral("tin_iron_couple.bmp"), false);
+    Image10 = addKeyedPicture(on, "Image10", {408, 80}, QStringLiteral("circle_red.bmp"));
+    Label4 = addLabel(on, "Label4", {432, 96}, bigSign);
+    Image5 = placeFormula(on, formulas(), "Image5");
+    Image11 = addKeyedPicture(on, "Image11", {696, 88}, QStringLiteral("circle_red.bmp"));
+    Label5 = addLabel(on, "Label5", {720, 104}, bigSign);
+    Label7 = addLabel(on, "Label7", {480, 152}, stressed);
+    Label8 = addLabel(on, "Label8", {608, 152}, stressed);
+    Image15 = placeFormula(on, formulas(), "Image15");
+    Label15 = addLabel(on, "Label15", {584, 176},
+                       {QStringLiteral("MS Sans Serif"), 24, false, false, ui::clYellow});
+    Image16 = placeFormula(on, formulas(), "Image16");
+    Label11 = addLabel(on, "Label11", {456, 224}, bigSign);
+    Label13 = addLabel(on, "Label13", {448, 232}, brackets);
+    Image3 = placeFormula(on, formulas(), "Image3");
+    Label12 = addLabel(on, "Label12", {456, 280}, bigSign);
+    Label14 = addLabel(on, "Label14", {448, 288}, brackets);
+    Image4 = placeFormula(on, formulas(), "Image4");
+    Image9 = addKeyedPicture(on, "Image9", {712, 216}, QStringLiteral("rule_coefficients.bmp"));
+    Image13 = placeFormula(on, formulas(), "Image13");
+    Image14 = placeFormula(on, formulas(), "Image14");
+    Image8 = addKeyedPicture(on, "Image8", {432, 328}, QStringLiteral("rule_hydrogen.bmp"));
+    Image12 = placeFormula(on, formulas(), "Image12");
+    Label6 = addLabel(on, "Label6", {16, 400}, line);
+    Label10 = addLabel(on, "Label10", {144, 400}, stressed);
+    Label16 = addLabel(on, "Label16", {16, 424}, line);
+    Label17 = addLabel(on, "Label17", {104, 424}, stressed);
 }
 
 void TForm36::FormShow() {

@@ -1,5 +1,7 @@
 #include "Unit16.h"
 
+#include "screens/common/DesignControls.h"
+
 #include "ui/Button.h"
 #include "ui/Colors.h"
 #include "ui/Image.h"
@@ -10,13 +12,11 @@
 
 #include <algorithm>
 
+using namespace controls;
+
 namespace {
 
 using trainer::Verdict;
-
-ui::FontSpec arial(int pixels, const QColor& colour) {
-    return {QStringLiteral("Arial"), pixels, false, false, colour};
-}
 
 constexpr int kBlinkMs = 350;
 constexpr int kExplanationMs = 8000;
@@ -38,9 +38,7 @@ TForm16::~TForm16() = default;
 
 void TForm16::buildDesign() {
     Image1 = sharedBackground();
-    auto label = [this](const char* name, QPoint place, const ui::FontSpec& font, const QString& caption) {
-        return new ui::Label(client(), name, place, font, caption);
-    };
+    QWidget* on = client();
     const ui::FontSpec prompt = arial(24, ui::clWhite);
     const ui::FontSpec chosen = arial(19, ui::clYellow);
     const ui::FontSpec feedback = arial(16, ui::clWhite);
@@ -48,32 +46,33 @@ void TForm16::buildDesign() {
     const ui::FontSpec electrodeName = arial(19, ui::clBlack);
 
     // In design order: a later control lies on top where their boxes meet.
-    Label1 = label("Label1", {208, 8}, prompt, QStringLiteral("Ряд активности металлов:"));
+    Label1 = addLabel(on, "Label1", {208, 8}, prompt, QStringLiteral("Ряд активности металлов:"));
     buildActivityRow();
-    Label3 = label("Label3", {160, 96}, arial(19, ui::clWhite),
-                   QStringLiteral("Из выше приведенных элементов выберите"));
-    Label2 = label("Label2", {48, 128}, prompt, QStringLiteral("анод:"));
-    Label5 = label("Label5", {120, 128}, chosen, {});
-    Label4 = label("Label4", {520, 136}, prompt, QStringLiteral("катод: "));
-    Label6 = label("Label6", {600, 136}, chosen, {});
+    Label3 = addLabel(on, "Label3", {160, 96}, arial(19, ui::clWhite),
+                      QStringLiteral("Из выше приведенных элементов выберите"));
+    Label2 = addLabel(on, "Label2", {48, 128}, prompt, QStringLiteral("анод:"));
+    Label5 = addLabel(on, "Label5", {120, 128}, chosen, {});
+    Label4 = addLabel(on, "Label4", {520, 136}, prompt, QStringLiteral("катод: "));
+    Label6 = addLabel(on, "Label6", {600, 136}, chosen, {});
     Button1 = new ui::Button(client(), "Button1", {64, 168, 75, 25}, QStringLiteral("выбор"));
     Button2 = new ui::Button(client(), "Button2", {560, 176, 75, 25}, QStringLiteral("выбор"));
-    Label7 = label("Label7", {264, 152}, arial(16, ui::clRed), QStringLiteral("не правильно!"));
-    Label8 = label("Label8", {192, 176}, feedback, QStringLiteral("потенциал анода < потенциала катода"));
-    Label10 =
-        label("Label10", {184, 176}, feedback, QStringLiteral("потенциал катода более положит, чем у анода"));
-    Label9 = label("Label9", {248, 200}, feedback, QStringLiteral("см. таблицу потенциалов"));
+    Label7 = addLabel(on, "Label7", {264, 152}, arial(16, ui::clRed), QStringLiteral("не правильно!"));
+    Label8 =
+        addLabel(on, "Label8", {192, 176}, feedback, QStringLiteral("потенциал анода < потенциала катода"));
+    Label10 = addLabel(on, "Label10", {184, 176}, feedback,
+                       QStringLiteral("потенциал катода более положит, чем у анода"));
+    Label9 = addLabel(on, "Label9", {248, 200}, feedback, QStringLiteral("см. таблицу потенциалов"));
 
     ui::Picture cell = ui::Picture::embedded(QStringLiteral("cell.bmp"));
     Image2 = new ui::Image(client(), "Image2", {248, 240, 241, 161});
     Image2->setPicture(cell.describedAs(
         QStringLiteral("Гальванический элемент: два металлических электрода в растворе серной кислоты")));
-    Label15 = label("Label15", {216, 352}, cellCaption, QStringLiteral("-"));
-    Label14 = label("Label14", {520, 352}, cellCaption, QStringLiteral("+"));
-    Label12 = label("Label12", {192, 376}, cellCaption, QStringLiteral("Анод"));
-    Label13 = label("Label13", {512, 376}, cellCaption, QStringLiteral("Катод"));
-    Label16 = label("Label16", {296, 368}, electrodeName, {});
-    Label17 = label("Label17", {392, 360}, electrodeName, {});
+    Label15 = addLabel(on, "Label15", {216, 352}, cellCaption, QStringLiteral("-"));
+    Label14 = addLabel(on, "Label14", {520, 352}, cellCaption, QStringLiteral("+"));
+    Label12 = addLabel(on, "Label12", {192, 376}, cellCaption, QStringLiteral("Анод"));
+    Label13 = addLabel(on, "Label13", {512, 376}, cellCaption, QStringLiteral("Катод"));
+    Label16 = addLabel(on, "Label16", {296, 368}, electrodeName, {});
+    Label17 = addLabel(on, "Label17", {392, 360}, electrodeName, {});
 
     auto glyphButton = [this](const char* name, QRect place, const char* glyph) {
         auto* button = new ui::SpeedButton(client(), name, place);

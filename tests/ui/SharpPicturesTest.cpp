@@ -15,7 +15,10 @@ TEST(SharpPictures, AScaleOfTwoGetsThePictureDrawnAtTwiceThePixels) {
         QSize designSize;
     };
     for (const Case& c :
-         {Case{"glyph_back.bmp", {28, 28}}, Case{"tick.bmp", {32, 29}}, Case{"title.jpg", {1013, 679}}}) {
+         {Case{"glyph_back.bmp", {28, 28}}, Case{"tick.bmp", {32, 29}}, Case{"title.jpg", {1013, 679}},
+          Case{"ring_red.bmp", {60, 60}}, Case{"scratched_tin_on_iron.bmp", {300, 234}},
+          Case{"rusting_drop.bmp", {345, 225}}, Case{"rule_coefficients.bmp", {9, 113}},
+          Case{"cell.bmp", {241, 161}}, Case{"film_play.bmp", {18, 18}}}) {
         const ui::Picture picture = ui::Picture::embedded(QString::fromLatin1(c.name));
         EXPECT_EQ(picture.size(), c.designSize) << c.name;
         const QImage fine = picture.image(2.0);
@@ -23,6 +26,18 @@ TEST(SharpPictures, AScaleOfTwoGetsThePictureDrawnAtTwiceThePixels) {
         EXPECT_EQ(fine.size(), c.designSize * 2) << c.name;
         EXPECT_EQ(fine.deviceIndependentSize().toSize(), c.designSize) << c.name;
     }
+}
+
+// The cell stands on the window background, which a screen at a scale of 2 shows with each pixel
+// doubled: round the vessel the finer cell must be that same background, or its box would show.
+TEST(SharpPictures, TheFinerCellStandsOnTheWindowBackgroundAsTheCoarseOneDoes) {
+    const QImage coarse = ui::Picture::embedded(QStringLiteral("cell.bmp")).image();
+    const QImage fine = ui::Picture::embedded(QStringLiteral("cell.bmp")).image(2.0);
+    ASSERT_EQ(fine.size(), QSize(482, 322));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(240, 0), QPoint(0, 160), QPoint(240, 160)})
+        for (const QPoint within : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+            EXPECT_EQ(fine.pixel(corner * 2 + within), coarse.pixel(corner))
+                << corner.x() << "," << corner.y();
 }
 
 TEST(SharpPictures, APictureWithNoFinerDrawingServesAtItsOwnPixels) {

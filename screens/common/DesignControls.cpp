@@ -1,4 +1,4 @@
-#include "LessonControls.h"
+#include "DesignControls.h"
 
 #include "app/FormulaPicture.h"
 
@@ -7,7 +7,7 @@
 #include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 
-namespace protection {
+namespace controls {
 
 ui::FontSpec arial(int pixels, const QColor& colour, Look look) {
     ui::FontSpec font{QStringLiteral("Arial"), pixels, look.bold, look.italic, colour};
@@ -33,6 +33,11 @@ ui::Image* addPicture(QWidget* parent, const char* name, QRect box, const QStrin
     return addPicture(parent, name, box, ui::Picture::embedded(embedded), transparent);
 }
 
+ui::Image* addKeyedPicture(QWidget* parent, const char* name, QPoint place, const QString& embedded) {
+    const ui::Picture picture = ui::Picture::embedded(embedded);
+    return addPicture(parent, name, QRect(place, picture.size()), picture, true);
+}
+
 ui::Image* addFormula(QWidget* parent, const char* name, QRect box, QSize size, const QString& text,
                       int pixels, const QColor& colour, Qt::Alignment alignment) {
     return addPicture(parent, name, box,
@@ -47,4 +52,4 @@ ui::SpeedButton* addButton(QWidget* parent, const char* name, QRect place, const
     return button;
 }
 
-} // namespace protection
+} // namespace controls

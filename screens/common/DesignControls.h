@@ -16,8 +16,9 @@ class Picture;
 class SpeedButton;
 } // namespace ui
 
-// The few kinds of control the protection lessons are built from, made in one way on every screen.
-namespace protection {
+// The few kinds of control the screens are built from (labels, pictures, formulas, buttons at their
+// design places), made in one way on every screen.
+namespace controls {
 
 struct Look {
     bool bold = false;
@@ -25,6 +26,7 @@ struct Look {
     bool underline = false;
 };
 inline constexpr Look plain{};
+inline constexpr Look bold{true, false, false};
 inline constexpr Look italic{false, true, false};
 inline constexpr Look underlined{false, false, true};
 inline constexpr Look boldUnderlined{true, false, true};
@@ -38,6 +40,8 @@ ui::Image* addPicture(QWidget* parent, const char* name, QRect box, const ui::Pi
                       bool transparent);
 ui::Image* addPicture(QWidget* parent, const char* name, QRect box, const QString& embedded,
                       bool transparent);
+// A see-through embedded picture at its own size, its top-left at `place`.
+ui::Image* addKeyedPicture(QWidget* parent, const char* name, QPoint place, const QString& embedded);
 // A chemical formula in white, yellow or the lessons' yellow-green, set by the typesetter into a
 // see-through picture of `size`.
 ui::Image* addFormula(QWidget* parent, const char* name, QRect box, QSize size, const QString& text,
@@ -46,4 +50,4 @@ ui::Image* addFormula(QWidget* parent, const char* name, QRect box, QSize size, 
 ui::SpeedButton* addButton(QWidget* parent, const char* name, QRect place, const QString& caption,
                            const ui::FontSpec& font, bool flat);
 
-} // namespace protection
+} // namespace controls
