@@ -284,7 +284,7 @@ void paintElectrons(QPainter& p, const Moment& m) {
         p.drawEllipse(at, 2.3, 2.3);
     }
     // Which way they go, under the wire on the anode's side.
-    typeset(p, QStringLiteral("\\e ->"), QRectF(84.0, kWireY + 3.0, 30.0, 15.0), QColor(0xFF, 0xF4, 0x9A), 14,
+    typeset(p, QStringLiteral("\\e ->"), QRectF(84.0, kWireY + 3.0, 36.0, 17.0), QColor(0xFF, 0xF4, 0x9A), 16,
             Qt::AlignCenter, true);
 }
 
@@ -324,8 +324,8 @@ void paintIons(QPainter& p, const Moment& m) {
         if (opacity > 0.0)
             paintIon(p, at, opacity);
     }
-    typeset(p, QStringLiteral("Me^{n+}"), QRectF(84.0, kSurface + 3.0, 40.0, 15.0), QColor(0x1E, 0x3C, 0x8C),
-            12, Qt::AlignLeft | Qt::AlignVCenter, true);
+    typeset(p, QStringLiteral("Me^{n+}"), QRectF(84.0, kSurface + 3.0, 44.0, 17.0), QColor(0x1E, 0x3C, 0x8C),
+            14, Qt::AlignLeft | Qt::AlignVCenter, true);
 }
 
 void paintBubble(QPainter& p, QPointF at, double r) {
@@ -367,8 +367,8 @@ void paintBubbles(QPainter& p, const Moment& m) {
             continue; // burst at the surface
         paintBubble(p, at, r);
     }
-    typeset(p, QStringLiteral("H_2\\up"), QRectF(181.0, kVessel.top() + 4.0, 34.0, 17.0),
-            QColor(0xFF, 0xFF, 0xFF), 13, Qt::AlignCenter, true);
+    typeset(p, QStringLiteral("H_2\\up"), QRectF(181.0, kVessel.top() + 4.0, 37.0, 19.0),
+            QColor(0xFF, 0xFF, 0xFF), 15, Qt::AlignCenter, true);
 }
 
 void paintGlassFront(QPainter& p) {

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-using namespace design;
+using namespace controls;
 
 namespace {
 
