@@ -7,7 +7,7 @@
 #include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 
-namespace design {
+namespace controls {
 
 ui::FontSpec arial(int pixels, const QColor& colour, Look look) {
     ui::FontSpec font{QStringLiteral("Arial"), pixels, look.bold, look.italic, colour};
@@ -52,4 +52,4 @@ ui::SpeedButton* addButton(QWidget* parent, const char* name, QRect place, const
     return button;
 }
 
-} // namespace design
+} // namespace controls

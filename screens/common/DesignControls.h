@@ -18,7 +18,7 @@ class SpeedButton;
 
 // The few kinds of control the screens are built from (labels, pictures, formulas, buttons at their
 // design places), made in one way on every screen.
-namespace design {
+namespace controls {
 
 struct Look {
     bool bold = false;
@@ -50,4 +50,4 @@ ui::Image* addFormula(QWidget* parent, const char* name, QRect box, QSize size, 
 ui::SpeedButton* addButton(QWidget* parent, const char* name, QRect place, const QString& caption,
                            const ui::FontSpec& font, bool flat);
 
-} // namespace design
+} // namespace controls

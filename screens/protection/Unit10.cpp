@@ -7,7 +7,7 @@
 #include "ui/Label.h"
 #include "ui/Messages.h"
 
-using namespace design;
+using namespace controls;
 
 namespace {
 

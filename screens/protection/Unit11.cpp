@@ -12,7 +12,7 @@
 
 #include "screens/protection/Unit30.h"
 
-using namespace design;
+using namespace controls;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 
-using namespace design;
+using namespace controls;
 
 TForm30::TForm30() : app::Screen(30) {
     buildDesign();

@@ -13,7 +13,7 @@
 #include "screens/protection/Unit6.h"
 #include "screens/protection/Unit9.h"
 
-using namespace design;
+using namespace controls;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "screens/protection/Unit8.h"
 #include "screens/testing/Unit29.h"
 
-using namespace design;
+using namespace controls;
 
 namespace {
 

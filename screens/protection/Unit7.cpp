@@ -8,7 +8,7 @@
 #include "ui/Label.h"
 #include "ui/Shape.h"
 
-using namespace design;
+using namespace controls;
 using namespace protection;
 
 namespace {

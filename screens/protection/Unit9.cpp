@@ -5,7 +5,7 @@
 #include "ui/Colors.h"
 #include "ui/Label.h"
 
-using namespace design;
+using namespace controls;
 
 namespace {
 

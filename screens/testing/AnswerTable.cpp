@@ -46,10 +46,6 @@ Item radio(const char* name, QRect place, const QColor& background) {
     return {Item::Kind::Radio, name, place, {}, {}, background};
 }
 
-ui::FontSpec arial(int pixels, const QColor& colour, bool bold) {
-    return {QStringLiteral("Arial"), pixels, bold, false, colour};
-}
-
 ui::FontSpec optionFormulaFont(const QColor& colour) {
     return app::formulaFont(17, colour);
 }
@@ -63,7 +59,7 @@ void make(QWidget* parent, const std::vector<Item>& items) {
         const QString name = QString::fromUtf8(item.name);
         switch (item.kind) {
         case Item::Kind::Text:
-            new ui::Label(parent, name, item.place.topLeft(), item.font, item.content);
+            controls::addLabel(parent, item.name, item.place.topLeft(), item.font, item.content);
             break;
         case Item::Kind::Formula: {
             auto* image = new ui::Image(parent, name, item.place);
@@ -88,10 +84,8 @@ ui::Panel* makeRadioPanel(QWidget* parent, const char* name, QRect place, const 
 
 ui::Image* makePicture(QWidget* parent, const char* name, QPoint place, const QString& file, Ground ground) {
     const ui::Picture picture = ui::Picture::embedded(file);
-    auto* image = new ui::Image(parent, QString::fromUtf8(name), QRect(place, picture.size()));
-    image->setPicture(picture);
-    image->setTransparent(ground == Ground::SeeThrough);
-    return image;
+    return controls::addPicture(parent, name, QRect(place, picture.size()), picture,
+                                ground == Ground::SeeThrough);
 }
 
 ui::Control& control(const ui::Form& screen, const QString& name) {

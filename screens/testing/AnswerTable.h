@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/common/DesignControls.h"
+
 #include "ui/Fonts.h"
 #include "ui/RadioButton.h"
 
@@ -44,8 +46,9 @@ Item formulaOnRow(const char* name, QRect place, const QString& content, const u
                   int rowTop);
 Item radio(const char* name, QRect place, const QColor& background);
 
-// The faces the tests are set in.
-ui::FontSpec arial(int pixels, const QColor& colour, bool bold = false);
+// The face the tests are set in, as on every other screen.
+using controls::arial;
+using controls::bold;
 // The face of the formulas among the options: at the options' own size, so that a formula reads as
 // one of them. Only the tallest charges in the shallowest boxes are shrunk a little to fit.
 ui::FontSpec optionFormulaFont(const QColor& colour);

@@ -154,7 +154,7 @@ Item markNumber(const char* name, QPoint place, const QString& content) {
 }
 
 Item finalQuestion(const char* name, QPoint place, const QString& content) {
-    return text(name, place, content, arial(17, ui::clWhite, true));
+    return text(name, place, content, arial(17, ui::clWhite, bold));
 }
 
 Item finalOption(const char* name, QPoint place, const QString& content) {

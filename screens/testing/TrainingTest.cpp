@@ -39,7 +39,7 @@ void buildTrainingScreen(app::Screen& screen, const TrainingScreen& design) {
 }
 
 Item question(const char* name, QPoint place, const QString& content) {
-    return text(name, place, content, arial(17, ui::clWhite, true));
+    return text(name, place, content, arial(17, ui::clWhite, bold));
 }
 
 Item option(const char* name, QPoint place, const QString& content) {

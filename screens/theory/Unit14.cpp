@@ -21,7 +21,7 @@
 #include "screens/theory/Unit36.h"
 #include "screens/theory/Unit37.h"
 
-using namespace design;
+using namespace controls;
 using theory::placeFormula;
 
 namespace {

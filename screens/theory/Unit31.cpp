@@ -8,7 +8,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 
-using namespace design;
+using namespace controls;
 
 TForm31::TForm31() : app::Screen(31) {
     Image1 = sharedBackground();

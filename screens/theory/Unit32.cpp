@@ -8,7 +8,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 
-using namespace design;
+using namespace controls;
 using theory::placeFormula;
 
 namespace {
