@@ -215,7 +215,10 @@ QImage Form::snapshot() {
     for (Label* label : client_->findChildren<Label*>())
         label->measure();
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    QImage picture(clientSize_ + QSize(0, menuHeight), QImage::Format_RGB32);
+    // At the screen's own scale, so that a snapshot on a screen at a scale of 2 shows what it shows.
+    const qreal ratio = devicePixelRatioF();
+    QImage picture((QSizeF(clientSize_ + QSize(0, menuHeight)) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(color_);
     QPainter painter(&picture);
     if (menuWidget()) {

@@ -77,7 +77,7 @@ void TForm16::buildDesign() {
     auto glyphButton = [this](const char* name, QRect place, const char* glyph) {
         auto* button = new ui::SpeedButton(client(), name, place);
         button->setFlat(true);
-        button->setGlyph(ui::Picture::embedded(QString::fromLatin1(glyph)).image());
+        button->setGlyph(ui::Picture::embedded(QString::fromLatin1(glyph)));
         return button;
     };
     SpeedButton17 = glyphButton("SpeedButton17", {336, 416, 23, 22}, "film_play.bmp");
