@@ -69,6 +69,13 @@ protected:
         ASSERT_EQ(visibleScreens(), std::vector<int>{14});
         shownAt_ = clock->now();
     }
+    // The same way in once every window is closed, as at the start of a case.
+    void openAfreshFromMainScreen() {
+        for (app::Screen* each : screens->all())
+            each->Hide();
+        form(1).Show();
+        openFromMainScreen();
+    }
     // Tick n of the lesson comes n × 40 ms after it was last shown.
     void toTick(int n) { advance(shownAt_ + n * 40 - clock->now()); }
 
@@ -170,10 +177,7 @@ TEST_F(ElectrochemicalLesson, ADepolarizationButtonPressedBeforeTheLastStepStops
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (app::Screen* each : screens->all())
-            each->Hide();
-        form(1).Show();
-        openFromMainScreen();
+        openAfreshFromMainScreen();
         if (c.completeRunBefore) {
             toTick(lastTick);
             realClick(control<ui::SpeedButton>(14, "SpeedButton2")); // Section home
@@ -203,10 +207,7 @@ TEST_F(ElectrochemicalLesson, TheDepolarizationLessonsBackReturnsToTheScreenAsIt
     };
     for (const Way& way : {Way{"SpeedButton4", 32, 462}, Way{"SpeedButton5", 36, lastTick}}) {
         SCOPED_TRACE(way.button);
-        for (app::Screen* each : screens->all())
-            each->Hide();
-        form(1).Show();
-        openFromMainScreen();
+        openAfreshFromMainScreen();
         toTick(way.pressedAt);
         realClick(control<ui::SpeedButton>(14, way.button));
         toTick(way.pressedAt + 125); // 5 s later
@@ -279,10 +280,7 @@ TEST_F(ElectrochemicalLesson, LeavingInMidScriptEndsWhatTheBarButtonStopsAndLets
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (app::Screen* each : screens->all())
-            each->Hide();
-        form(1).Show();
-        openFromMainScreen();
+        openAfreshFromMainScreen();
         toTick(c.leftAt);
         const bool wasEmpty = lesson().Label3->caption().isEmpty();
         realClick(control<ui::SpeedButton>(14, c.button));
@@ -323,10 +321,7 @@ TEST_F(ElectrochemicalLesson, TheDefinitionAndTheTrainerOpenOverTheLessonWhichGo
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        for (app::Screen* each : screens->all())
-            each->Hide();
-        form(1).Show();
-        openFromMainScreen();
+        openAfreshFromMainScreen();
         toTick(150);
         way.open();
         EXPECT_EQ(visibleScreens(), (std::vector<int>{14, way.opened}));
