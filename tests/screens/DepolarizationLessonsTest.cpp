@@ -1,5 +1,6 @@
 #include "support/Printing.h"
 #include "support/Program.h"
+#include "support/RealClick.h"
 
 #include "screens/theory/Unit14.h"
 #include "screens/theory/Unit32.h"
@@ -97,12 +98,7 @@ protected:
     }
     void toTick(int n) { advance(shownAt_ + n * 40 - clock->now()); }
 
-    static void realClick(QWidget& control) {
-        ASSERT_TRUE(control.isVisible()) << qPrintable(control.objectName()) << " is not there to click";
-        QWidget* window = control.window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          control.mapTo(window, control.rect().center()));
-    }
+    static void realClick(QWidget& control) { testing_support::realClickInView(control); }
 
     void expectLesson(int screen, const std::vector<Line>& lines, const std::vector<Reveal>& reveals,
                       const Moment& m) {

@@ -1,5 +1,7 @@
+#include "support/MenuBar.h"
 #include "support/Printing.h"
 #include "support/Program.h"
+#include "support/RealClick.h"
 
 #include "screens/theory/Unit14.h"
 #include "screens/theory/Unit32.h"
@@ -70,28 +72,10 @@ protected:
     // Tick n of the lesson comes n × 40 ms after it was last shown.
     void toTick(int n) { advance(shownAt_ + n * 40 - clock->now()); }
 
-    // A click where the control lies, delivered to its window, so it reaches whatever is on top
-    // there, as the student's click would.
-    static void realClick(QWidget& control) {
-        ASSERT_TRUE(control.isVisible()) << qPrintable(control.objectName()) << " is not there to click";
-        QWidget* window = control.window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          control.mapTo(window, control.rect().center()));
-    }
+    static void realClick(QWidget& control) { testing_support::realClickInView(control); }
     // Chooses an item from a screen's menu bar, as the student does, by the captions on the way.
     void choose(int screen, const QStringList& path) {
-        QList<QAction*> actions = form(screen).menuBar()->actions();
-        for (int i = 0; i < path.size(); ++i) {
-            QAction* found = nullptr;
-            for (QAction* action : actions)
-                if (action->text() == path.at(i))
-                    found = action;
-            ASSERT_TRUE(found) << qPrintable(path.at(i));
-            if (i + 1 == path.size())
-                found->trigger();
-            else
-                actions = found->menu()->actions();
-        }
+        testing_support::chooseFromMenuBar(*form(screen).menuBar(), path);
     }
     bool shown(const char* name) const { return !form(14).findChild<QWidget*>(name)->isHidden(); }
 

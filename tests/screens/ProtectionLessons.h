@@ -2,6 +2,7 @@
 
 #include "LessonTimeline.h"
 
+#include "support/MenuBar.h"
 #include "support/Printing.h"
 #include "support/Program.h"
 #include "support/RealClick.h"
@@ -53,17 +54,7 @@ protected:
     // Chooses an item of the screen's menu bar by its captions, from the bar down.
     void chooseFromMenu(int screen, const QStringList& path) {
         form(screen).Show();
-        QList<QAction*> actions = form(screen).menuBar()->actions();
-        for (int depth = 0; depth < path.size(); ++depth) {
-            auto found = std::find_if(actions.begin(), actions.end(),
-                                      [&](QAction* a) { return a->text() == path[depth]; });
-            if (found == actions.end())
-                throw std::logic_error("no menu item " + path[depth].toStdString());
-            if (depth + 1 == path.size())
-                (*found)->trigger();
-            else
-                actions = (*found)->menu()->actions();
-        }
+        testing_support::chooseFromMenuBar(*form(screen).menuBar(), path);
     }
 
     bool shown(int screen, const char* name) const { return !control<QWidget>(screen, name).isHidden(); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "support/MenuBar.h"
 #include "support/Program.h"
+#include "support/RealClick.h"
 
 #include "ui/Control.h"
 #include "ui/SpeedButton.h"
@@ -31,31 +33,10 @@ protected:
     // Triggers the menu-bar action at the end of the path of captions, as the student's choice
     // would; fails the test if the bar has no such path.
     void chooseFromMenuBar(int screen, const QStringList& path) {
-        QMenuBar* bar = form(screen).menuBar();
-        QList<QAction*> actions = bar->actions();
-        for (const QString& caption : path) {
-            QAction* found = nullptr;
-            for (QAction* action : actions)
-                if (action->text() == caption)
-                    found = action;
-            ASSERT_TRUE(found) << "no menu item " << caption.toStdString() << " on Form" << screen;
-            if (caption == path.last()) {
-                found->trigger();
-                return;
-            }
-            ASSERT_TRUE(found->menu()) << caption.toStdString() << " opens no menu";
-            actions = found->menu()->actions();
-        }
+        SCOPED_TRACE("on Form" + std::to_string(screen));
+        testing_support::chooseFromMenuBar(*form(screen).menuBar(), path);
     }
-
-    // A click where the control lies, delivered to its window, so it reaches whatever is on top
-    // there, as the student's click would.
-    static void realClick(QWidget& control) {
-        ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString() << " is not in view";
-        QWidget* window = control.window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          control.mapTo(window, control.rect().center()));
-    }
+    static void realClick(QWidget& control) { testing_support::realClickInView(control); }
     void click(int screen, const char* name) { realClick(control<ui::Control>(screen, name)); }
 
     bool shown(int screen, const std::string& name) const {

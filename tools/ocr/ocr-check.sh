@@ -36,7 +36,12 @@ rm -rf "$out"
 mkdir -p "$out"
 "$top/build/tools/gallery/gallery" --out "$out" --scale 3 --texts "${screens[@]}" \
     >/dev/null 2> >(grep -v -e 'This plugin does not support' -e 'XDG_RUNTIME_DIR' >&2)
-# Sparse text (--psm 11): the screens scatter lines, pictures and buttons over the window.
-printf '%s\n' "$out"/Form*-*.png |
-    xargs -P 4 -I{} sh -c 'tesseract "$1" "${1%-*}.ocr" -l rus+eng --psm 11 >/dev/null 2>&1' _ {}
+# Two readings of each picture: as sparse text (--psm 11), for the lines, pictures and buttons
+# scattered over a window, and as a page (--psm 3), which finds some large headings and framed
+# captions that the first one skips.
+for picture in "$out"/Form*-*.png; do
+    for layout in 11 3; do
+        echo "$picture $layout"
+    done
+done | xargs -P 4 -n 2 sh -c 'tesseract "$1" "${1%-*}.ocr$2" -l rus+eng --psm "$2" >/dev/null 2>&1' _
 python3 "$top/tools/ocr/recall.py" "$out" "${options[@]}"

@@ -4,7 +4,8 @@
     recall.py DIR [--min 0.90] [--verbose]
 
 DIR holds, for every screen N, FormN.typed.txt and FormN.shown.txt (written by the gallery's
---texts) and FormN.ocr.txt (tesseract's reading of the screen's picture). For each screen it prints
+--texts) and one or more readings FormN.ocr*.txt (tesseract's, each with its own page layout
+analysis; a word counts as often as the reading that found it most often). For each screen it prints
 the share of the expected words that OCR read: of the script's typed lines, and of every caption and
 formula in sight. A word counts as read when OCR found it, or a word at most one letter off when it
 is five letters or longer (tesseract slips on a letter now and then; a whole word lost is a fault).
@@ -48,9 +49,10 @@ def near(a, b):
     return edits + (len(b) - j) + (len(a) - i) <= 1
 
 
-def recall(expected, read):
-    """Share of expected words found in read (each word read once), and the words missed."""
-    pool = collections.Counter(read)
+def recall(expected, pool):
+    """Share of expected words found in the pool of words read (each one used once), and the
+    words missed."""
+    pool = collections.Counter(pool)
     missed = []
     for word in expected:
         if pool[word] > 0:
@@ -75,9 +77,11 @@ def main():
 
     low = []
     print(f"{'screen':<8} {'typed':>15} {'shown':>15}  missed (shown)")
-    numbers = sorted(int(p.name[4:].split(".")[0]) for p in args.dir.glob("Form*.ocr.txt"))
+    numbers = sorted({int(p.name[4:].split(".")[0]) for p in args.dir.glob("Form*.ocr*.txt")})
     for n in numbers:
-        read = words((args.dir / f"Form{n}.ocr.txt").read_text(encoding="utf-8"))
+        read = collections.Counter()
+        for reading in args.dir.glob(f"Form{n}.ocr*.txt"):
+            read |= collections.Counter(words(reading.read_text(encoding="utf-8")))
         cells = []
         all_missed = []
         for kind in ("typed", "shown"):
