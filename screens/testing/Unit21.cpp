@@ -92,7 +92,7 @@ TForm21::TForm21() : app::Screen(21) {
     SpeedButton1 = new ui::SpeedButton(client(), QStringLiteral("SpeedButton1"), QRect(312, 312, 57, 22),
                                        QStringLiteral("OK"));
     SpeedButton1->setFontSpec({QStringLiteral("MS Sans Serif"), 13, true, false, ui::clBlack});
-    SpeedButton1->setGlyph(ui::Picture::embedded(QStringLiteral("glyph_ok.bmp")).image());
+    SpeedButton1->setGlyph(ui::Picture::embedded(QStringLiteral("glyph_ok.bmp")));
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     OnActivate = [this] { FormActivate(); };
     // Showing the window activates it, but a window manager may hold activation back from a

@@ -59,6 +59,12 @@ TEST_F(ScreensAtDoubleScale, TheTrainersCellAndFilmButtonsAreDrawnAtTwiceThePixe
         expectSharp(control<ui::SpeedButton>(16, button).glyph(), {18, 18}, button);
 }
 
+// The grade screen's OK button carries its tick as finely as the navigation bar carries its arrows.
+TEST_F(ScreensAtDoubleScale, TheGradeScreensOkButtonShowsItsTickAtTwiceThePixels) {
+    form(21).Show();
+    expectSharp(control<ui::SpeedButton>(21, "SpeedButton1").glyph(), {16, 14}, "the OK button");
+}
+
 // The gallery's pictures of a screen are taken as the screen shows it, at its own scale.
 TEST_F(ScreensAtDoubleScale, ASnapshotHasTheScreensOwnPixels) {
     form(31).Show();
