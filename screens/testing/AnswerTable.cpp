@@ -61,13 +61,11 @@ void make(QWidget* parent, const std::vector<Item>& items) {
         case Item::Kind::Text:
             controls::addLabel(parent, item.name, item.place.topLeft(), item.font, item.content);
             break;
-        case Item::Kind::Formula: {
-            auto* image = new ui::Image(parent, name, item.place);
-            image->setPicture(
-                app::formulaPicture(item.content, item.place.size(), item.font, item.alignment));
-            image->setTransparent(true);
+        case Item::Kind::Formula:
+            controls::addPicture(
+                parent, item.name, item.place,
+                app::formulaPicture(item.content, item.place.size(), item.font, item.alignment), true);
             break;
-        }
         case Item::Kind::Radio:
             (new ui::RadioButton(parent, name, item.place))->setBackground(item.background);
             break;

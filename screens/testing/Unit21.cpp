@@ -89,9 +89,9 @@ TForm21::TForm21() : app::Screen(21) {
     }
 
     // The green tick beside the letters OK, on the grey face of a push button.
-    SpeedButton1 = new ui::SpeedButton(client(), QStringLiteral("SpeedButton1"), QRect(312, 312, 57, 22),
-                                       QStringLiteral("OK"));
-    SpeedButton1->setFontSpec({QStringLiteral("MS Sans Serif"), 13, true, false, ui::clBlack});
+    SpeedButton1 =
+        controls::addButton(client(), "SpeedButton1", {312, 312, 57, 22}, QStringLiteral("OK"),
+                            {QStringLiteral("MS Sans Serif"), 13, true, false, ui::clBlack}, false);
     SpeedButton1->setGlyph(ui::Picture::embedded(QStringLiteral("glyph_ok.bmp")));
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     OnActivate = [this] { FormActivate(); };

@@ -91,9 +91,8 @@ const FinalScreen& design() {
 } // namespace
 
 TForm27::TForm27() : app::Screen(27) {
-    SpeedButton3 = new ui::SpeedButton(client(), QStringLiteral("SpeedButton3"), QRect(512, 448, 97, 25),
-                                       QStringLiteral("   результат     "));
-    SpeedButton3->setFontSpec({QStringLiteral("Arial"), 16, false, false, ui::clNavy});
+    SpeedButton3 = controls::addButton(client(), "SpeedButton3", {512, 448, 97, 25},
+                                       QStringLiteral("   результат     "), arial(16, ui::clNavy), false);
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     buildFinalScreen(*this, design());
 }

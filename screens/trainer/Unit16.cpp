@@ -64,9 +64,10 @@ void TForm16::buildDesign() {
     Label9 = addLabel(on, "Label9", {248, 200}, feedback, QStringLiteral("см. таблицу потенциалов"));
 
     ui::Picture cell = ui::Picture::embedded(QStringLiteral("cell.bmp"));
-    Image2 = new ui::Image(client(), "Image2", {248, 240, 241, 161});
-    Image2->setPicture(cell.describedAs(
-        QStringLiteral("Гальванический элемент: два металлических электрода в растворе серной кислоты")));
+    Image2 = addPicture(on, "Image2", {248, 240, 241, 161},
+                        cell.describedAs(QStringLiteral(
+                            "Гальванический элемент: два металлических электрода в растворе серной кислоты")),
+                        false);
     Label15 = addLabel(on, "Label15", {216, 352}, cellCaption, QStringLiteral("-"));
     Label14 = addLabel(on, "Label14", {520, 352}, cellCaption, QStringLiteral("+"));
     Label12 = addLabel(on, "Label12", {192, 376}, cellCaption, QStringLiteral("Анод"));
