@@ -45,6 +45,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
+#include "ui/Picture.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -112,6 +113,8 @@ ScreenSet::ScreenSet() {
     ui::installAccessibility();
     alive = this;
     screens_[0] = make(Form1);
+    // The main screen is shown first: its pictures decode while the other screens are made.
+    auto mainPictures = ui::decodeAhead(Form1->pictures(), Form1->devicePixelRatioF());
     screens_[1] = make(Form2);
     screens_[2] = make(Form3);
     screens_[3] = make(Form4);
@@ -149,6 +152,7 @@ ScreenSet::ScreenSet() {
     screens_[35] = make(Form36);
     screens_[36] = make(Form37);
     fonts.wait();
+    mainPictures.wait();
 }
 
 ScreenSet::~ScreenSet() {

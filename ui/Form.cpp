@@ -230,16 +230,20 @@ QImage Form::snapshot() {
     return picture;
 }
 
+std::vector<Picture> Form::pictures() const {
+    std::vector<Picture> shown;
+    for (const Image* image : findChildren<Image*>())
+        if (image->hasPicture())
+            shown.push_back(image->source());
+    return shown;
+}
+
 void Form::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         dispatch(OnShow);
     // Every picture of the window is ready before its first frame, so none flashes in late.
     const QList<Image*> images = findChildren<Image*>();
-    std::vector<Picture> pictures;
-    for (const Image* image : images)
-        if (image->hasPicture())
-            pictures.push_back(image->source());
-    dispatch([&] { prepare(pictures, devicePixelRatioF()); });
+    dispatch([&] { prepare(pictures(), devicePixelRatioF()); });
     for (Image* image : images)
         dispatch([image] { image->preparePicture(); });
     QMainWindow::showEvent(event);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Picture.h"
+
 #include <QMainWindow>
 
 #include <functional>
+#include <vector>
 
 class QScrollArea;
 
@@ -71,6 +74,9 @@ public:
     std::function<void()> OnActivate;
     // Runs OnCreate; the registry calls it once, after the design is built.
     void runOnCreate();
+
+    // Every picture the window's controls show.
+    std::vector<Picture> pictures() const;
 
     // The window as the design draws it (menu bar over client area, design size), whatever the
     // size of the desktop; for reviewing screens without a display.

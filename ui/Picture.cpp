@@ -156,4 +156,14 @@ void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio) {
         worker.get();
 }
 
+std::future<void> decodeAhead(std::vector<Picture> pictures, qreal devicePixelRatio) {
+    std::erase_if(pictures, [](const Picture& picture) {
+        return picture.isNull() || !picture.source_->decodedAnywhere;
+    });
+    return std::async(std::launch::async, [pictures = std::move(pictures), devicePixelRatio] {
+        for (const Picture& picture : pictures)
+            picture.image(devicePixelRatio);
+    });
+}
+
 } // namespace ui

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,7 @@ public:
 
 private:
     friend void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio);
+    friend std::future<void> decodeAhead(std::vector<Picture> pictures, qreal devicePixelRatio);
     explicit Picture(std::shared_ptr<Source> source) : source_(std::move(source)) {}
     std::shared_ptr<Source> source_;
 };
@@ -56,5 +58,10 @@ PictureCounts pictureCounts();
 
 // Makes ready, side by side on at most two threads, the pictures that are not ready yet.
 void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio = 1.0);
+
+// Starts decoding, on a worker thread, the embedded pictures among these that are not ready yet, so
+// that a window's first showing finds them ready (or waits only for the rest). Wait for the result
+// before the pictures' lifetime ends.
+std::future<void> decodeAhead(std::vector<Picture> pictures, qreal devicePixelRatio = 1.0);
 
 } // namespace ui

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +15,18 @@
 #include <unistd.h>
 
 namespace {
+
+// Whether a course listens on the socket at `path`.
+bool answers(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::copy(native.begin(), native.end(), address.sun_path);
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool connected = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(probe);
+    return connected;
+}
 
 QString uniqueName() {
     return QStringLiteral("tavrolin-test-") + QUuid::createUuid().toString(QUuid::Id128);
@@ -70,13 +80,7 @@ TEST(SingleInstance, TheCourseStartedTwiceRunsOnce) {
     first.start(course, {});
     ASSERT_TRUE(first.waitForStarted(5000));
     // Running once its socket answers.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QLocalSocket probe;
-            probe.connectToServer(socket);
-            return probe.waitForConnected(100);
-        },
-        15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers(socket); }, 15000));
     QProcess second;
     second.setProcessEnvironment(environment);
     second.start(course, {});
