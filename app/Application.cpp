@@ -13,6 +13,9 @@ namespace {
 // window has been painted, so the student sees the course a little sooner.
 class IconAfterFirstPaint final : public QObject {
 public:
+    // Owned by the application, so a run that never paints does not leave it behind.
+    explicit IconAfterFirstPaint(QObject* application) : QObject(application) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow()) {
@@ -34,7 +37,7 @@ void setIconAfterFirstPaint() {
     if (waiting || !QApplication::windowIcon().isNull())
         return;
     waiting = true;
-    qApp->installEventFilter(new IconAfterFirstPaint);
+    qApp->installEventFilter(new IconAfterFirstPaint(qApp));
 }
 
 } // namespace
