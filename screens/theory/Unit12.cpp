@@ -1,5 +1,7 @@
 #include "Unit12.h"
 
+#include "screens/common/DesignControls.h"
+
 #include "app/Navigation.h"
 #include "app/Screens.h"
 
@@ -12,12 +14,10 @@
 
 namespace {
 
+using controls::arial;
+
 using engine::show;
 using engine::start;
-
-ui::FontSpec arial(int pixels, const QColor& color) {
-    return {QStringLiteral("Arial"), pixels, false, false, color};
-}
 
 // The lesson, at 40 ms a character; each arrow comes in with the first character of its kind.
 std::vector<engine::Step> lessonScript() {
@@ -52,14 +52,10 @@ void TForm12::buildDesign() {
     const ui::FontSpec leadIn = arial(19, ui::clYellow);
     auto label = [this](const char* name, QPoint place, const ui::FontSpec& font,
                         const QString& caption = {}) {
-        return new ui::Label(client(), name, place, font, caption);
+        return controls::addLabel(client(), name, place, font, caption);
     };
     auto arrow = [this](const char* name, QPoint place) {
-        const ui::Picture drawn = ui::Picture::embedded(QStringLiteral("arrow_red.bmp")); // 41 × 49
-        auto* image = new ui::Image(client(), name, QRect(place, drawn.size()));
-        image->setPicture(drawn);
-        image->setTransparent(true);
-        return image;
+        return controls::addKeyedPicture(client(), name, place, QStringLiteral("arrow_red.bmp")); // 41 × 49
     };
 
     // clang-format off

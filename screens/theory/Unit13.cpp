@@ -1,5 +1,7 @@
 #include "Unit13.h"
 
+#include "screens/common/DesignControls.h"
+
 #include "app/FormulaPicture.h"
 
 #include "ui/Colors.h"
@@ -8,12 +10,10 @@
 
 namespace {
 
+using controls::arial;
+
 using engine::show;
 using engine::start;
-
-ui::FontSpec arial(int pixels, const QColor& color, bool underline = false) {
-    return {QStringLiteral("Arial"), pixels, false, false, color, underline};
-}
 
 // The lesson, at 35 ms a character; each gas's formula comes in as the next words are typed, the
 // reaction on a tick of its own at the end.
@@ -70,7 +70,7 @@ void TForm13::buildDesign() {
     const ui::FontSpec line = arial(19, ui::clWhite);
     const ui::FontSpec marked = arial(19, ui::clYellow);
     auto label = [this](const char* name, QPoint place, const ui::FontSpec& font) {
-        return new ui::Label(client(), name, place, font);
+        return controls::addLabel(client(), name, place, font);
     };
     auto formula = [this](int row) {
         const Formula& f = formulas[row];
@@ -92,7 +92,7 @@ void TForm13::buildDesign() {
     Image2  = formula(0);
     Label6  = label("Label6",  {408, 128}, line);
     Image3  = formula(1);
-    Label7  = label("Label7",  {40, 176},  arial(19, ui::clYellow, true));
+    Label7  = label("Label7",  {40, 176},  arial(19, ui::clYellow, controls::underlined));
     Label8  = label("Label8",  {88, 216},  line);
     Label9  = label("Label9",  {16, 248},  line);
     Label10 = label("Label10", {152, 248}, marked);

@@ -1,5 +1,7 @@
 #include "Unit15.h"
 
+#include "screens/common/DesignControls.h"
+
 #include "app/Navigation.h"
 #include "app/Screens.h"
 
@@ -12,12 +14,10 @@
 
 namespace {
 
+using controls::arial;
+
 using engine::show;
 using engine::start;
-
-ui::FontSpec arial(int pixels, const QColor& color) {
-    return {QStringLiteral("Arial"), pixels, false, false, color};
-}
 
 // The lesson, at 40 ms a character; each bullet comes in with the first character of its line.
 std::vector<engine::Step> lessonScript() {
@@ -55,14 +55,10 @@ void TForm15::buildDesign() {
     const ui::FontSpec heading = arial(19, ui::clYellow);
     const ui::FontSpec line = arial(19, ui::clWhite);
     auto label = [this](const char* name, QPoint place, const ui::FontSpec& font) {
-        return new ui::Label(client(), name, place, font);
+        return controls::addLabel(client(), name, place, font);
     };
     auto bullet = [this](const char* name, QPoint place, const QString& picture) {
-        const ui::Picture drawn = ui::Picture::embedded(picture);
-        auto* image = new ui::Image(client(), name, QRect(place, drawn.size()));
-        image->setPicture(drawn);
-        image->setTransparent(true);
-        return image;
+        return controls::addKeyedPicture(client(), name, place, picture);
     };
     const QString arrow = QStringLiteral("arrow_red.bmp"); // 41 × 49
     const QString ball = QStringLiteral("ball_red.bmp");   // 17 × 25

@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include "screens/common/DesignControls.h"
+
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -7,12 +9,10 @@
 
 namespace {
 
+using controls::arial;
+
 using engine::show;
 using engine::start;
-
-ui::FontSpec arial(int pixels, const QColor& color, bool bold = false) {
-    return {QStringLiteral("Arial"), pixels, bold, false, color};
-}
 
 // The lesson, at 40 ms a character; each picture comes in with the first character of its name.
 std::vector<engine::Step> lessonScript() {
@@ -46,7 +46,7 @@ TForm2::TForm2() : app::Screen(2) {
 void TForm2::buildDesign() {
     Image1 = sharedBackground();
     auto label = [this](const char* name, QPoint place, const ui::FontSpec& font) {
-        return new ui::Label(client(), name, place, font);
+        return controls::addLabel(client(), name, place, font);
     };
     enum Placing { Centred = 1, Transparent = 2 };
     auto picture = [this](const char* name, QRect frame, const char* file, int placing) {
@@ -73,7 +73,7 @@ void TForm2::buildDesign() {
     Image5  = picture("Image5",  {608, 72, 137, 129}, "section_pits.bmp",    Centred);
     Label11 = label("Label11",   {624, 208},          arial(24, ui::clYellow));
     Image6  = picture("Image6",  {288, 232, 465, 81}, "brace_yellow.bmp",    Transparent);
-    Label9  = label("Label9",    {392, 296},          arial(24, ui::clWhite, true));
+    Label9  = label("Label9",    {392, 296},          arial(24, ui::clWhite, controls::bold));
     Label3  = label("Label3",    {296, 336},          arial(19, ui::clWhite));
     Label4  = label("Label4",    {296, 368},          arial(19, ui::clWhite));
     // clang-format on

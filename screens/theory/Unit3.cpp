@@ -1,5 +1,7 @@
 #include "Unit3.h"
 
+#include "screens/common/DesignControls.h"
+
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -7,11 +9,9 @@
 
 namespace {
 
-using engine::start;
+using controls::arial;
 
-ui::FontSpec arial(int pixels, const QColor& color, bool italic = false) {
-    return {QStringLiteral("Arial"), pixels, false, italic, color};
-}
+using engine::start;
 
 // The definitions, at 40 ms a character. The first one belongs to the heading at the top
 // (intercrystalline corrosion), the next three lines to the one below it (stress corrosion
@@ -46,7 +46,7 @@ void TForm3::buildDesign() {
     Image1 = sharedBackground();
     auto label = [this](const char* name, QPoint place, const ui::FontSpec& font,
                         const QString& caption = {}) {
-        return new ui::Label(client(), name, place, font, caption);
+        return controls::addLabel(client(), name, place, font, caption);
     };
     auto picture = [this](const char* name, QRect frame, const char* file, bool centred) {
         auto* image = new ui::Image(client(), name, frame);
@@ -78,7 +78,7 @@ void TForm3::buildDesign() {
     Label8  = label("Label8",    {272, 320},         definition);
     Label10 = label("Label10",   {280, 456},         definition);
     Label11 = label("Label11",   {104, 512},         closing);
-    Label12 = label("Label12",   {16, 544},          arial(21, ui::clWhite, true));
+    Label12 = label("Label12",   {16, 544},          arial(21, ui::clWhite, controls::italic));
     Label13 = label("Label13",   {232, 544},         closing);
     Label14 = label("Label14",   {16, 576},          closing);
     // clang-format on

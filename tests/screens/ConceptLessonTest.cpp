@@ -1,5 +1,6 @@
 #include "support/Printing.h"
 #include "support/Program.h"
+#include "support/RealClick.h"
 
 #include "app/Navigation.h"
 #include "screens/shell/Unit1.h"
@@ -67,11 +68,7 @@ protected:
 
     // A click where the control lies, delivered to its window, so it reaches whatever is on top
     // there, as the student's click would.
-    static void realClick(QWidget& control) {
-        QWidget* window = control.window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          control.mapTo(window, control.rect().center()));
-    }
+    static void realClick(QWidget& control) { testing_support::realClick(control); }
     bool shown(const char* name) const { return !form(15).findChild<QWidget*>(name)->isHidden(); }
 
     // The first `full` lines typed to the end, the next one showing `partial`, the rest empty; the

@@ -1,5 +1,6 @@
 #include "support/Printing.h"
 #include "support/Program.h"
+#include "support/RealClick.h"
 
 #include "app/Navigation.h"
 #include "engine/RevealScript.h"
@@ -143,11 +144,7 @@ Expected expectedAt(const Lesson& lesson, int tick) {
 class TheoryLessons : public ProgramTest {
 protected:
     // A click where the control lies, delivered to its window, so it reaches whatever is on top.
-    static void realClick(QWidget& control) {
-        QWidget* window = control.window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          control.mapTo(window, control.rect().center()));
-    }
+    static void realClick(QWidget& control) { testing_support::realClick(control); }
     void click(int form, const char* control) { realClick(this->control<QWidget>(form, control)); }
 
     // "ТЕОРИЯ", then "ПОНЯТИЕ" on the main screen, once its buttons are in.
