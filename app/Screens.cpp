@@ -46,6 +46,13 @@
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Picture.h"
+#include "ui/Timer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <functional>
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -105,16 +112,78 @@ template <typename T> Screen* make(T*& reference) {
 
 } // namespace
 
+// The other screens are made once the main screen's first frame is painted, so that the student
+// sees the course without waiting for them, but before anything the student does can open one: a
+// key or button pressed before then makes them at once, and so does a main screen that is never
+// painted, after a short while.
+class RestAfterFirstFrame final : public QObject {
+public:
+    RestAfterFirstFrame(QWidget& mainScreen, std::function<void()> makeRest)
+        : mainScreen_(mainScreen), makeRest_(std::move(makeRest)) {
+        qApp->installEventFilter(this);
+        fallback_.OnTimer = makeRest_;
+        fallback_.start();
+    }
+
+    void stop() {
+        qApp->removeEventFilter(this);
+        fallback_.stop();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (!queued_ && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->window() == &mainScreen_) {
+                queued_ = true;
+                // Queued behind the paint, which flushes the frame to the display first.
+                QTimer::singleShot(0, this, makeRest_);
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::InputMethod:
+            makeRest_();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kFallbackMs = 500;
+    QWidget& mainScreen_;
+    std::function<void()> makeRest_;
+    bool queued_ = false;
+    ui::Timer fallback_{this, QStringLiteral("restFallback"), kFallbackMs};
+};
+
 ScreenSet::ScreenSet() {
-    // The fonts load while the screens are made, which measure no text; they are needed only once a
-    // screen is shown. Pictures are decoded when their screen is first shown.
+    // The fonts load while the main screen is made, which measures no text; they are needed only
+    // once it is shown. Pictures are decoded when their screen is first shown.
     auto fonts = ui::startLoadingFonts();
     loadCredits();
     ui::installAccessibility();
     alive = this;
     screens_[0] = make(Form1);
-    // The main screen is shown first: its pictures decode while the other screens are made.
+    // The main screen is shown first: its pictures decode while the fonts load.
     auto mainPictures = ui::decodeAhead(Form1->pictures(), Form1->devicePixelRatioF());
+    restTrigger_ = std::make_unique<RestAfterFirstFrame>(*Form1, [this] { makeTheRest(); });
+    fonts.wait();
+    mainPictures.wait();
+}
+
+void ScreenSet::makeTheRest() const {
+    if (restMade_)
+        return;
+    restMade_ = true;
+    // The watcher may be running this; it is only told to stop, and goes with the set.
+    restTrigger_->stop();
     screens_[1] = make(Form2);
     screens_[2] = make(Form3);
     screens_[3] = make(Form4);
@@ -151,11 +220,10 @@ ScreenSet::ScreenSet() {
     screens_[34] = make(Form35);
     screens_[35] = make(Form36);
     screens_[36] = make(Form37);
-    fonts.wait();
-    mainPictures.wait();
 }
 
 ScreenSet::~ScreenSet() {
+    restTrigger_.reset();
     alive = nullptr;
     for (auto it = screens_.rbegin(); it != screens_.rend(); ++it)
         delete *it;
@@ -199,7 +267,14 @@ ScreenSet::~ScreenSet() {
 }
 
 Screen& ScreenSet::screen(int number) const {
+    if (number != 1)
+        makeTheRest();
     return *screens_.at(static_cast<std::size_t>(number - 1));
+}
+
+const std::array<Screen*, 37>& ScreenSet::all() const {
+    makeTheRest();
+    return screens_;
 }
 
 Screen& screen(int number) {

@@ -5,7 +5,8 @@
 
 namespace app {
 class Screen;
-}
+class RestAfterFirstFrame;
+} // namespace app
 
 class TForm1;
 class TForm2;
@@ -86,8 +87,10 @@ extern TForm37* Form37;
 
 namespace app {
 
-// All 37 screens, created hidden in the order Form1 ... Form37; destroying it ends their lives and
-// empties the references.
+// All 37 screens. The main screen is made first and shown; the other 36 are made, hidden, in the
+// order Form2 ... Form37 once the main screen has painted its first frame, or at once when anything
+// asks for one of them or the student presses a key or a button before that. Destroying the set
+// ends their lives and empties the references.
 class ScreenSet {
 public:
     ScreenSet();
@@ -98,17 +101,24 @@ public:
     // Form<n>, 1-based.
     Screen& screen(int number) const;
     // In creation order.
-    const std::array<Screen*, 37>& all() const { return screens_; }
+    const std::array<Screen*, 37>& all() const;
+
+    // Makes Form2 ... Form37 now, if they are not made yet.
+    void makeTheRest() const;
+    bool restMade() const { return restMade_; }
 
 private:
-    std::array<Screen*, 37> screens_{};
+    // Made on demand, so a const set may still complete itself.
+    mutable std::array<Screen*, 37> screens_{};
+    mutable bool restMade_ = false;
+    std::unique_ptr<RestAfterFirstFrame> restTrigger_;
 };
 
 // Form<n> of the screens that are alive now.
 Screen& screen(int number);
 
-// Start-up: creates every screen (each one's OnCreate running as it is made), makes Form1 the main
-// window and shows it.
+// Start-up: makes the main screen (its OnCreate running as it is made), makes it the main window and
+// shows it; the other screens follow its first frame.
 std::unique_ptr<ScreenSet> startUp();
 
 } // namespace app

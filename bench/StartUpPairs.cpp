@@ -3,6 +3,8 @@
 // yardstick under the same conditions. Prints, for each program, the median wall time from the
 // start of its process to the complete first paint of its window, its CPU time and peak memory,
 // and the medians of the per-round ratios. Run it through bench/run.sh, which gives it an X server.
+// The course is run twice over: up to its main screen's complete first paint, which is what the
+// student waits for, and on until the other screens, made after that frame, are all there.
 //   startup_pairs [rounds]      (at least 15; 25 unless told)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -105,6 +107,7 @@ int main(int argc, char* argv[]) {
         {"bare window with menu bar", "bench_bare_window_with_menu", {}, {}},
         {"course", "bench_course_first_paint", {}, {}},
         {"main screen alone", "bench_main_screen_alone", {}, {}},
+        {"course, every screen made", "bench_course_all_screens", {}, {}},
     };
     // One run of each to warm the disk cache and the font cache; not counted.
     for (Program& p : programs) {
@@ -129,17 +132,21 @@ int main(int argc, char* argv[]) {
     const Program& menu = programs[1];
     const Program& course = programs[2];
     const Program& alone = programs[3];
+    const Program& allMade = programs[4];
     std::printf("\nmedian of per-round ratios       wall      CPU     peak\n");
     for (const auto& [name, a, b] : {std::tuple{"course / bare window", &course, &bare},
                                      std::tuple{"course / bare with menu bar", &course, &menu},
-                                     std::tuple{"course / main screen alone", &course, &alone}})
+                                     std::tuple{"course / main screen alone", &course, &alone},
+                                     std::tuple{"every screen made / bare+menu", &allMade, &menu}})
         std::printf("%-30s %8.3f %8.3f %8.3f\n", name, medianRatio(*a, *b, wall), medianRatio(*a, *b, cpu),
                     medianRatio(*a, *b, peak));
-    if (course.report.size() == 4) {
+    if (course.report.size() == 4 && allMade.report.size() == 4) {
+        // The first paint knows only the main screen's pictures; the course's others are known once
+        // every screen is made.
         const double shownMb = double(course.report[2]) / (1024.0 * 1024.0);
         std::printf("\npictures decoded by the first paint: %lld of %lld, %.1f MB (all pictures: %.1f MB)\n",
-                    course.report[1], course.report[0], shownMb,
-                    double(course.report[3]) / (1024.0 * 1024.0));
+                    course.report[1], allMade.report[0], shownMb,
+                    double(allMade.report[3]) / (1024.0 * 1024.0));
         std::printf(
             "peak memory, course - bare with menu bar: %.1f MB; target at most 1.1 x %.1f MB = %.1f MB\n",
             medianOf(course, peak) - medianOf(menu, peak), shownMb, 1.1 * shownMb);

@@ -11,21 +11,6 @@
 #include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 
-#include "screens/protection/Unit5.h"
-#include "screens/shell/Unit17.h"
-#include "screens/shell/Unit18.h"
-#include "screens/shell/Unit19.h"
-#include "screens/shell/Unit20.h"
-#include "screens/shell/Unit33.h"
-#include "screens/shell/Unit34.h"
-#include "screens/shell/Unit4.h"
-#include "screens/testing/Unit22.h"
-#include "screens/testing/Unit25.h"
-#include "screens/theory/Unit12.h"
-#include "screens/theory/Unit14.h"
-#include "screens/theory/Unit15.h"
-#include "screens/theory/Unit2.h"
-
 #include <algorithm>
 #include <array>
 
@@ -178,33 +163,35 @@ void TForm1::connectButtons() {
 
 void TForm1::buildMenu() {
     using app::MenuLine;
-    auto over = [](auto*& screen) { return [&screen] { nav::openOver(*screen); }; };
-    auto goTo = [this](auto*& screen) { return [this, &screen] { nav::goTo(*this, *screen); }; };
+    // The main screen is made before the others, so its choices find them by number: app::screen
+    // makes them if they are not made yet.
+    auto over = [](int screen) { return [screen] { nav::openOver(app::screen(screen)); }; };
+    auto goTo = [this](int screen) { return [this, screen] { nav::goTo(*this, app::screen(screen)); }; };
     app::buildMenu(*this, {
                               {0, "N1", "Файл"},
                               {1, "N2", "Выход", [this] { Close(); }},
                               {0, "N3", "Разделы"},
                               {1, "N4", "Теория"},
-                              {2, "N14", "Понятие", over(Form15)},
-                              {2, "N15", "Виды коррозии", over(Form2)},
+                              {2, "N14", "Понятие", over(15)},
+                              {2, "N15", "Виды коррозии", over(2)},
                               {2, "N16", "Механизмы коррозии"},
-                              {3, "N17", "Химическая", over(Form12)},
-                              {3, "N18", "Электрохимическая", over(Form14)},
-                              {2, "N19", "Защита от коррозии", over(Form5)},
+                              {3, "N17", "Химическая", over(12)},
+                              {3, "N18", "Электрохимическая", over(14)},
+                              {2, "N19", "Защита от коррозии", over(5)},
                               {1, "N5", "Тренажер", [] { nav::launchExternalTrainer(); }},
                               {1, "N13", "Контроль"},
-                              {2, "N21", "Обучающий тест", goTo(Form22)},
-                              {2, "N22", "Итоговый тест", goTo(Form25)},
+                              {2, "N21", "Обучающий тест", goTo(22)},
+                              {2, "N22", "Итоговый тест", goTo(25)},
                               {0, "N6", "Справочный материал"},
-                              {1, "N8", "Таблица потенциалов", [] { nav::openModally(*Form4); }},
+                              {1, "N8", "Таблица потенциалов", [] { nav::openModally(app::screen(4)); }},
                               {0, "N7", "Информация"},
-                              {1, "N20", "О программе", over(Form20)},
-                              {1, "N9", "Программисты", over(Form17)},
+                              {1, "N20", "О программе", over(20)},
+                              {1, "N9", "Программисты", over(17)},
                               {1, "N10", "Руководители"},
-                              {2, "N11", app::credits().supervisor1.shortName(), over(Form18)},
-                              {2, "N12", app::credits().supervisor2.shortName(), over(Form19)},
+                              {2, "N11", app::credits().supervisor1.shortName(), over(18)},
+                              {2, "N12", app::credits().supervisor2.shortName(), over(19)},
                               {0, "N23", "Как работать с программой"},
-                              {1, "N24", "Как работать с программой", over(Form34)},
-                              {1, "N25", "Тренажер", over(Form33)},
+                              {1, "N24", "Как работать с программой", over(34)},
+                              {1, "N25", "Тренажер", over(33)},
                           });
 }

@@ -1,10 +1,18 @@
+#include "support/MenuBar.h"
 #include "support/Program.h"
 
 #include "ui/Label.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -22,6 +30,97 @@ TEST_F(StartUp, CreatesAllScreensInOrderAndShowsOnlyTheMainOne) {
     EXPECT_TRUE(form(1).isMainWindow());
     EXPECT_EQ(Form1 ? 1 : 0, 1);
     EXPECT_EQ(static_cast<void*>(Form37), static_cast<void*>(&form(37)));
+}
+
+// What the screens made so far would tell: Form2 ... Form37 by their references.
+int otherScreensMade() {
+    const std::array<const void*, 36> others{
+        Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10, Form11, Form12, Form13,
+        Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24, Form25,
+        Form26, Form27, Form28, Form29, Form30, Form31, Form32, Form33, Form34, Form35, Form36, Form37};
+    return static_cast<int>(std::count_if(others.begin(), others.end(), [](const void* p) { return p; }));
+}
+
+QWidget& form1() {
+    return app::screen(1);
+}
+
+// Notes how many other screens there were when the main screen's first frame was painted.
+class FirstFrameWatcher : public QObject {
+public:
+    FirstFrameWatcher() { qApp->installEventFilter(this); }
+    int othersAtFirstFrame = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && othersAtFirstFrame < 0 && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &form1())
+            othersAtFirstFrame = otherScreensMade();
+        return false;
+    }
+};
+
+void handleEventsUntil(const std::function<bool()>& done) {
+    for (int round = 0; round < 1000 && !done(); ++round)
+        QCoreApplication::processEvents();
+}
+
+// Start-up pays for the main screen alone: the student sees it before the other 36 are made, and
+// they are all there, in order, right after its first frame.
+TEST_F(StartUp, TheOtherScreensAreMadeRightAfterTheMainScreensFirstFrame) {
+    EXPECT_EQ(otherScreensMade(), 0);
+    EXPECT_FALSE(screens->restMade());
+    FirstFrameWatcher watcher;
+    handleEventsUntil([&] { return screens->restMade(); });
+    EXPECT_EQ(watcher.othersAtFirstFrame, 0);
+    EXPECT_EQ(otherScreensMade(), 36);
+    EXPECT_EQ(visibleScreens(), std::vector<int>{1});
+}
+
+// Notes how many other screens there were when the first key or mouse press reached a control.
+class InputArrival : public QObject {
+public:
+    int othersWhenItArrived = -1;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
+            othersWhenItArrived < 0)
+            othersWhenItArrived = otherScreensMade();
+        return false;
+    }
+};
+
+// Whatever the student does before the first frame reaches a course whose screens are all made.
+TEST_F(StartUp, AKeyOrAClickBeforeTheFirstFrameFindsEveryScreenMade) {
+    for (const bool key : {true, false}) {
+        // A course of its own for each, started afresh.
+        screens.reset();
+        screens = app::startUp();
+        ASSERT_EQ(otherScreensMade(), 0);
+        const QPoint where(500, 400);
+        QWidget* receiver = key ? static_cast<QWidget*>(&form(1)) : form(1).childAt(where);
+        ASSERT_TRUE(receiver);
+        InputArrival arrival;
+        receiver->installEventFilter(&arrival);
+        if (key)
+            QTest::keyClick(receiver, Qt::Key_A);
+        else
+            QTest::mouseClick(form(1).windowHandle(), Qt::LeftButton, {}, where);
+        EXPECT_EQ(arrival.othersWhenItArrived, 36) << (key ? "key" : "click");
+    }
+}
+
+TEST_F(StartUp, AMenuChoiceBeforeTheFirstFrameOpensItsScreen) {
+    // The main screen's menu bar is made on its first showing; a choice from it is a real one.
+    testing_support::chooseFromMenuBar(*form(1).menuBar(), {"Разделы", "Теория", "Понятие"});
+    EXPECT_EQ(otherScreensMade(), 36);
+    EXPECT_TRUE(form(15).isVisible());
+}
+
+// A main screen that is never painted (minimised at once, say) does not keep the others back.
+TEST_F(StartUp, WithoutAFirstFrameTheOtherScreensAreMadeHalfASecondAfterStartUp) {
+    form(1).Hide();
+    advance(499);
+    EXPECT_EQ(otherScreensMade(), 0);
+    advance(1);
+    EXPECT_EQ(otherScreensMade(), 36);
 }
 
 // A sample of the catalogue: each kind of row (client or outer size, placed or centred, colour,

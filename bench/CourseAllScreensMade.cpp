@@ -1,0 +1,39 @@
+// The course's start-up carried on past the main screen's first frame until the other 36 screens,
+// which are made after it, are all there: what the whole start-up costs, though the student sees
+// the main screen at the first frame.
+#include "CompleteFirstPaint.h"
+#include "PictureReport.h"
+
+#include "app/Application.h"
+#include "app/Screen.h"
+#include "app/Screens.h"
+#include "app/SingleInstance.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    app::setUpApplication();
+    app::SingleInstance instance;
+    if (instance.handedOver())
+        return 3; // another course is running: this run would measure nothing
+    const auto screens = app::startUp();
+    CompletePaint painted(screens->screen(1), [&screens] {
+        // Looked at again after each round of events, so the screens are made as the course makes
+        // them, not on this request.
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, [&screens] {
+            if (!screens->restMade())
+                return;
+            writePictureReport();
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
+        poll->start(0);
+    });
+    return QApplication::exec();
+}
