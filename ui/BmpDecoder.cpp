@@ -97,6 +97,34 @@ QImage copyRows(const QByteArray& data, const BmpHeader& header, QString& why) {
     return converted;
 }
 
+// A 32-bit picture stored from the top, on 4-byte boundaries, with the fourth byte of every pixel
+// full, is byte for byte an opaque image in memory: it is shown from the bytes it came in, which the
+// image keeps alive, with no decoding and no copy. Null where the picture is not such a one.
+QImage inPlace(const QByteArray& data, const BmpHeader& header) {
+    if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
+        return {};
+    if (header.bits != 32 || header.compression != 0 || header.height >= 0)
+        return {};
+    const int width = static_cast<int>(header.width);
+    const int height = static_cast<int>(-header.height);
+    const qsizetype stride = qsizetype(width) * 4;
+    if (header.pixelsAt > std::uint32_t(data.size()) ||
+        data.size() - qsizetype(header.pixelsAt) < stride * height)
+        return {};
+    const auto* pixels = reinterpret_cast<const uchar*>(data.constData()) + header.pixelsAt;
+    if (reinterpret_cast<quintptr>(pixels) % alignof(QRgb) != 0)
+        return {};
+    const auto* words = reinterpret_cast<const QRgb*>(pixels);
+    const qsizetype count = qsizetype(width) * height;
+    for (qsizetype i = 0; i < count; ++i)
+        if (qAlpha(words[i]) != 0xFF)
+            return {};
+    auto* kept = new QByteArray(data);
+    return QImage(
+        pixels, width, height, stride, QImage::Format_RGB32,
+        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, kept);
+}
+
 } // namespace
 
 QSize readBmpSize(const QByteArray& data, QString& why) {
@@ -111,6 +139,8 @@ QImage decodeBmp(const QByteArray& data, QString& why) {
     BmpHeader header;
     if (!readHeader(data, header, why))
         return {};
+    if (QImage shown = inPlace(data, header); !shown.isNull())
+        return shown;
     if (header.compression == 0 && (header.bits == 24 || header.bits == 32))
         return copyRows(data, header, why);
 

@@ -43,9 +43,12 @@ Picture Picture::embedded(const QString& name) {
     auto source = std::make_shared<Source>();
     source->key = key;
     source->size = size;
-    // A screen at a scale of 2 gets the picture drawn at twice the pixels, where there is one.
+    // A screen at a scale of 2 gets the picture drawn at twice the pixels, where there is one: of
+    // the same kind, or a JPEG where a picture shown in place would be four times its bytes.
     const int dot = key.lastIndexOf(QLatin1Char('.'));
-    const QString finer = key.left(dot) + QStringLiteral("@2x") + key.mid(dot);
+    QString finer = key.left(dot) + QStringLiteral("@2x") + key.mid(dot);
+    if (!QFile::exists(finer))
+        finer = key.left(dot) + QStringLiteral("@2x.jpg");
     source->make = [key, finer, hasFiner = QFile::exists(finer)](qreal ratio) {
         if (ratio > 1.0 && hasFiner) {
             QImage picture = loadPicture(finer);

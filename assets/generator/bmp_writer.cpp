@@ -18,6 +18,21 @@ void put32(std::vector<unsigned char>& out, std::uint32_t v) {
         out.push_back(static_cast<unsigned char>((v >> shift) & 0xFF));
 }
 
+QString writeFile(const std::vector<unsigned char>& bytes, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.errorString();
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
+        return file.errorString();
+    if (!file.flush())
+        return file.errorString();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return {};
+}
+
 } // namespace
 
 QString writeBmp24(const QImage& image, const QString& path) {
@@ -61,18 +76,59 @@ QString writeBmp24(const QImage& image, const QString& path) {
             out.push_back(0);
     }
 
+    return writeFile(out, path);
+}
+
+QString writeBmp32TopDown(const QImage& image, const QString& path) {
+    if (image.isNull())
+        return QStringLiteral("empty image");
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width();
+    const int height = rgb.height();
+    const std::uint32_t stride = static_cast<std::uint32_t>(width) * 4;
+    const std::uint32_t pixelBytes = stride * static_cast<std::uint32_t>(height);
+    // Two spare bytes after the headers put the rows on a word boundary of the file.
+    constexpr std::uint32_t headerBytes = 14 + 40;
+    constexpr std::uint32_t pixelsAt = headerBytes + 2;
+    constexpr std::uint32_t pixelsPerMetre = 2835;
+
+    std::vector<unsigned char> out;
+    out.reserve(pixelsAt + pixelBytes);
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, pixelsAt + pixelBytes);
+    put32(out, 0);
+    put32(out, pixelsAt);
+    put32(out, 40);
+    put32(out, static_cast<std::uint32_t>(width));
+    put32(out, static_cast<std::uint32_t>(-height)); // negative: rows from the top
+    put16(out, 1);
+    put16(out, 32);
+    put32(out, 0); // BI_RGB
+    put32(out, pixelBytes);
+    put32(out, pixelsPerMetre);
+    put32(out, pixelsPerMetre);
+    put32(out, 0);
+    put32(out, 0);
+    put16(out, 0);
+
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            put32(out, line[x] | 0xFF000000u);
+    }
+    return writeFile(out, path);
+}
+
+QString padToWords(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         return file.errorString();
-    const auto size = static_cast<qint64>(out.size());
-    if (file.write(reinterpret_cast<const char*>(out.data()), size) != size)
-        return file.errorString();
-    if (!file.flush())
+    const qint64 missing = (4 - file.size() % 4) % 4;
+    if (missing > 0 && file.write(QByteArray(static_cast<int>(missing), '\0')) != missing)
         return file.errorString();
     file.close();
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    return {};
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
 }
 
 } // namespace assetgen

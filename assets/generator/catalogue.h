@@ -13,6 +13,10 @@ enum class Kind {
     Bmp,      // opaque
     KeyedBmp, // see-through where it has its bottom-left pixel's colour
     Png,      // with real transparency: the icon the desktop shows
+    // Opaque, stored as the program keeps a picture in memory (32-bit rows from the top), so that it
+    // is shown from the program's own bytes with no decoding and no copy: for what start-up shows.
+    // Its finer drawing, four times the bytes, is a JPEG.
+    InPlaceBmp,
 };
 
 // One picture the program embeds, under its file name.

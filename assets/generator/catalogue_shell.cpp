@@ -8,9 +8,10 @@ namespace assetgen {
 
 std::vector<Picture> shellPictures() {
     return {
-        {"title.jpg",
+        // Start-up shows it: it is shown in place, with no decoding.
+        {"title.bmp",
          {1013, 679},
-         Kind::Jpeg,
+         Kind::InPlaceBmp,
          [] {
              return drawGearPicture({1013, 679});
          },

@@ -58,10 +58,13 @@ QString check(const Picture& picture, const QImage& image, int scale) {
     return {};
 }
 
-// The name a picture has at twice the pixels: "glyph_back@2x.bmp".
-QString doubleName(const QString& name) {
+// The name a picture has at twice the pixels: "glyph_back@2x.bmp"; a picture shown in place has
+// its finer drawing as a JPEG.
+QString doubleName(const Picture& picture) {
+    const QString name = QString::fromLatin1(picture.fileName);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+    return name.left(dot) + QStringLiteral("@2x") +
+           (picture.kind == Kind::InPlaceBmp ? QStringLiteral(".jpg") : name.mid(dot));
 }
 
 QString produce(const Picture& picture, const QDir& dir, int scale) {
@@ -74,14 +77,18 @@ QString produce(const Picture& picture, const QDir& dir, int scale) {
     if (QString problem = check(picture, image, scale); !problem.isEmpty())
         return problem;
     const QString name = QString::fromLatin1(picture.fileName);
-    const QString path = dir.filePath(scale == 1 ? name : doubleName(name));
+    const QString path = dir.filePath(scale == 1 ? name : doubleName(picture));
     QString problem;
-    if (picture.kind == Kind::Jpeg)
+    if (picture.kind == Kind::Jpeg || (picture.kind == Kind::InPlaceBmp && scale == 2))
         problem = writeJpeg(image, path, 88);
+    else if (picture.kind == Kind::InPlaceBmp)
+        problem = writeBmp32TopDown(image, path);
     else if (picture.kind == Kind::Png)
         problem = image.save(path, "PNG") ? QString() : QStringLiteral("cannot write %1").arg(path);
     else
         problem = writeBmp24(image, path);
+    if (problem.isEmpty())
+        problem = padToWords(path);
     if (!problem.isEmpty())
         QFile::remove(path); // a half-written file must not pass for a fresh one
     return problem;
@@ -156,7 +163,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             const QString name = QString::fromLatin1(picture.fileName);
-            written << (scale == 1 ? name : doubleName(name));
+            written << (scale == 1 ? name : doubleName(picture));
         }
     if (failures > 0) {
         std::fprintf(stderr, "assetgen: %d picture(s) could not be written to %s\n", failures,

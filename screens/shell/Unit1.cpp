@@ -87,7 +87,7 @@ TForm1::TForm1() : app::Screen(1) {
 
 void TForm1::buildDesign() {
     Image1 = new ui::Image(client(), "Image1", QRect(QPoint(), designClientSize()));
-    Image1->setPicture(ui::Picture::embedded("title.jpg"));
+    Image1->setPicture(ui::Picture::embedded("title.bmp"));
     Label1 = new ui::Label(client(), "Label1", {376, 136}, titleFont, "ТАВРОЛИН ");
     Label2 = new ui::Label(client(), "Label2", {672, 168}, titleFont, "ВЕРНИДАЛ ");
 

@@ -295,7 +295,7 @@ TEST_F(MainScreen, IsBuiltWithTheDesignsPlacesAndFonts) {
 TEST_F(MainScreen, ThePipesPictureLetsTheTitlePictureShowThroughItsKeyColour) {
     toTick(23);
     const QImage screen = form(1).client()->grab().toImage();
-    const QImage title = ui::Picture::embedded("title.jpg").image();
+    const QImage title = ui::Picture::embedded("title.bmp").image();
     const QImage pipes = ui::Picture::embedded("pipes.bmp").image();
     ASSERT_EQ(pipes.size(), QSize(175, 175));
     const QPoint origin(776, 344);

@@ -19,7 +19,7 @@ TEST_F(PictureDecoding, TheMainScreenIsShownWithoutDecodingAnyOtherScreensPictur
             // The main screen's own pictures, its hidden pipes included, and not the background
             // that 26 other screens show.
             const bool own =
-                ui::Picture::embedded("title.jpg").isReady() && ui::Picture::embedded("pipes.bmp").isReady();
+                ui::Picture::embedded("title.bmp").isReady() && ui::Picture::embedded("pipes.bmp").isReady();
             const bool others = ui::Picture::embedded("background.bmp").isReady();
             std::fprintf(stderr, "own %d others %d\n", int(own), int(others));
             std::_Exit(own && !others ? 0 : 1);

@@ -9,9 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <array>
 #include <climits>
 
 namespace {
@@ -37,8 +39,8 @@ TEST(Pictures, BmpFilesAreReadByTheirExtension) {
 }
 
 TEST(Pictures, TheEmbeddedJpegPicturesDecodeThroughLibjpeg) {
-    const QImage title = ui::Picture::embedded("title.jpg").image();
-    EXPECT_EQ(title.size(), QSize(1013, 679));
+    const QImage about = ui::Picture::embedded("about.jpg").image();
+    EXPECT_EQ(about.size(), QSize(768, 512));
 }
 
 TEST(Pictures, EveryFailureNamesTheFullPathAndWhatIsWrong) {
@@ -71,15 +73,16 @@ TEST(Pictures, EveryFailureNamesTheFullPathAndWhatIsWrong) {
     QDir::setCurrent(previous.path());
 }
 
-// A 24-bit BMP header for a picture of the given size followed by `pixelBytes` bytes of pixels.
-QByteArray bmp(qint32 width, qint32 height, int pixelBytes, quint16 bits = 24) {
-    QByteArray data(54, '\0');
+// A 24-bit BMP header for a picture of the given size followed by `pixelBytes` bytes of pixels,
+// which start `pixelsAt` bytes into the file.
+QByteArray bmp(qint32 width, qint32 height, int pixelBytes, quint16 bits = 24, int pixelsAt = 54) {
+    QByteArray data(pixelsAt, '\0');
     auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, data.data() + at); };
     auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, data.data() + at); };
     data[0] = 'B';
     data[1] = 'M';
-    put32(2, quint32(54 + pixelBytes));
-    put32(10, 54);
+    put32(2, quint32(pixelsAt + pixelBytes));
+    put32(10, quint32(pixelsAt));
     put32(14, 40);
     put32(18, quint32(width));
     put32(22, quint32(height));
@@ -93,9 +96,9 @@ QByteArray embeddedBytes(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The title picture with the size in its frame header replaced.
+// The about box's picture with the size in its frame header replaced.
 QByteArray jpegClaiming(quint16 width, quint16 height) {
-    QByteArray data = embeddedBytes("title.jpg");
+    QByteArray data = embeddedBytes("about.jpg");
     for (qsizetype at = 2; at + 9 < data.size(); ++at) {
         const auto marker = uchar(data[at + 1]);
         if (uchar(data[at]) == 0xFF && (marker == 0xC0 || marker == 0xC1 || marker == 0xC2)) {
@@ -117,8 +120,8 @@ QByteArray headerOnly(const QByteArray& jpeg) {
 }
 
 TEST(Pictures, DamagedAndHostileFilesAreRefusedWithThePathAndWhatIsWrong) {
-    const QByteArray title = embeddedBytes("title.jpg");
-    ASSERT_GT(title.size(), 1000);
+    const QByteArray jpeg = embeddedBytes("about.jpg");
+    ASSERT_GT(jpeg.size(), 1000);
     struct Case {
         const char* what;
         const char* file;
@@ -137,8 +140,8 @@ TEST(Pictures, DamagedAndHostileFilesAreRefusedWithThePathAndWhatIsWrong) {
          "больше самого большого"},
         {"a forged frame header claiming 8192 × 8192", "large.jpg", headerOnly(jpegClaiming(8192, 8192)),
          "обрезан"},
-        {"a JPEG cut in half", "half.jpg", title.left(title.size() / 2), "обрезан"},
-        {"a JPEG cut after its header", "header.jpeg", title.left(700), "обрезан"},
+        {"a JPEG cut in half", "half.jpg", jpeg.left(jpeg.size() / 2), "обрезан"},
+        {"a JPEG cut after its header", "header.jpeg", jpeg.left(700), "обрезан"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,7 +160,8 @@ TEST(Pictures, DamagedAndHostileFilesAreRefusedWithThePathAndWhatIsWrong) {
 TEST(Pictures, TheSizeIsReadFromTheHeaderWithTheSameChecks) {
     EXPECT_EQ(ui::decodePictureSize(bmp(3, -2, 24), "a.bmp"), QSize(3, 2));
     EXPECT_EQ(ui::decodePictureSize(jpegClaiming(8192, 17), "a.jpg"), QSize(8192, 17));
-    EXPECT_EQ(ui::readPictureSize(":/assets/title.jpg"), QSize(1013, 679));
+    EXPECT_EQ(ui::readPictureSize(":/assets/title.bmp"), QSize(1013, 679));
+    EXPECT_EQ(ui::readPictureSize(":/assets/about.jpg"), QSize(768, 512));
     EXPECT_THROW(ui::decodePictureSize(bmp(3, INT_MIN, 24), "a.bmp"), ui::Error);
     EXPECT_THROW(ui::decodePictureSize(jpegClaiming(8193, 17), "a.jpg"), ui::Error);
     EXPECT_THROW(ui::decodePictureSize("BM", "a.bmp"), ui::Error);
@@ -193,6 +197,44 @@ TEST(Pictures, BmpRowsAreReadInTheirStoredOrderFromEveryCommonLayout) {
         EXPECT_EQ(image.pixel(0, 1 - firstStored), 0xFF708090u);
         EXPECT_EQ(image.pixel(1, 1 - firstStored), 0xFFA0B0C0u);
     }
+}
+
+// Stored as an opaque picture lies in memory, it is shown from its own bytes, and stays whole when
+// the bytes it was read from are gone.
+TEST(Pictures, A32BitPictureStoredFromTheTopWithFullFourthBytesIsShownFromItsOwnBytes) {
+    QImage picture;
+    const uchar* stored = nullptr;
+    {
+        QByteArray data = bmp(2, -2, 16, 32, 56);
+        const std::array<QRgb, 4> colours{0xFF102030u, 0xFF405060u, 0xFF708090u, 0xFFA0B0C0u};
+        for (int i = 0; i < 4; ++i)
+            qToLittleEndian(colours[std::size_t(i)], data.data() + 56 + 4 * i);
+        stored = reinterpret_cast<const uchar*>(data.constData()) + 56;
+        picture = ui::decodePicture(data, "x.bmp");
+        EXPECT_EQ(picture.constBits(), stored);
+    }
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+    EXPECT_EQ(picture.pixel(0, 0), 0xFF102030u);
+    EXPECT_EQ(picture.pixel(1, 1), 0xFFA0B0C0u);
+
+    // Rows off a word boundary cannot be shown in place; they are copied.
+    QByteArray offBoundary = bmp(2, -2, 16, 32, 55);
+    for (int i = 0; i < 16; ++i)
+        offBoundary[55 + i] = char(0xFF);
+    const QImage copied = ui::decodePicture(offBoundary, "x.bmp");
+    EXPECT_NE(copied.constBits(), reinterpret_cast<const uchar*>(offBoundary.constData()) + 55);
+    EXPECT_EQ(copied.pixel(1, 1), 0xFFFFFFFFu);
+}
+
+// The picture start-up shows is not decoded at all: its pixels are the program's own bytes.
+TEST(Pictures, TheTitleIsShownInPlaceFromTheProgramsOwnBytes) {
+    const QResource stored(":/assets/title.bmp");
+    ASSERT_TRUE(stored.isValid());
+    const QImage title = ui::Picture::embedded("title.bmp").image();
+    ASSERT_EQ(title.size(), QSize(1013, 679));
+    const uchar* begin = stored.data();
+    EXPECT_GE(title.constBits(), begin);
+    EXPECT_LE(title.constBits() + title.sizeInBytes(), begin + stored.size());
 }
 
 TEST(Pictures, ATransparentPictureDropsTheColourOfItsBottomLeftPixel) {

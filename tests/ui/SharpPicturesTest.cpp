@@ -15,7 +15,7 @@ TEST(SharpPictures, AScaleOfTwoGetsThePictureDrawnAtTwiceThePixels) {
         QSize designSize;
     };
     for (const Case& c :
-         {Case{"glyph_back.bmp", {28, 28}}, Case{"tick.bmp", {32, 29}}, Case{"title.jpg", {1013, 679}},
+         {Case{"glyph_back.bmp", {28, 28}}, Case{"tick.bmp", {32, 29}}, Case{"title.bmp", {1013, 679}},
           Case{"ring_red.bmp", {60, 60}}, Case{"scratched_tin_on_iron.bmp", {300, 234}},
           Case{"rusting_drop.bmp", {345, 225}}, Case{"rule_coefficients.bmp", {9, 113}},
           Case{"cell.bmp", {241, 161}}, Case{"film_play.bmp", {18, 18}}}) {
