@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "ui/Fonts.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
@@ -43,6 +45,7 @@ void setIconAfterFirstPaint() {
 } // namespace
 
 void setUpApplication() {
+    ui::leaveOutType1Fonts();
     QApplication::setApplicationDisplayName(QStringLiteral("Тавролин вернидал"));
     QApplication::setDesktopFileName(QStringLiteral("ru.tavrolin.Corrosion"));
     setIconAfterFirstPaint();

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <fontconfig/fontconfig.h>
+
 namespace ui {
 
 namespace {
@@ -47,7 +49,28 @@ QFont makeFont(const FontSpec& wanted) {
     return font;
 }
 
+void leaveOutType1Fonts() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // The URW faces are installed both as OpenType and as Type 1, which takes longer to load and
+    // is drawn worse at small sizes; the program's font list leaves Type 1 files out. Done before
+    // the font list is read, on a configuration of our own that the font library then uses.
+    static const char rule[] = "<fontconfig><selectfont><rejectfont>"
+                               "<glob>*.t1</glob><glob>*.pfb</glob><glob>*.pfa</glob>"
+                               "</rejectfont></selectfont></fontconfig>";
+    FcConfig* config = FcInitLoadConfig();
+    if (!config)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule), FcTrue) &&
+        FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config); // the current configuration keeps its own reference
+}
+
 std::future<void> startLoadingFonts() {
+    leaveOutType1Fonts();
     // Font engines belong to the thread that loads them, so the worker only reads the database,
     // which every thread shares.
     return std::async(std::launch::async, [] { QFontDatabase::families(); });

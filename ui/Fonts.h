@@ -27,6 +27,10 @@ const QStringList& designFamilies();
 
 QFont makeFont(const FontSpec& wanted);
 
+// Keeps Type 1 font files out of the program's font list: the URW faces are installed as OpenType
+// too. Must come before the first text is measured; the program's set-up does it first thing.
+void leaveOutType1Fonts();
+
 // Reads the installed fonts on a worker thread, so that start-up can decode pictures meanwhile.
 std::future<void> startLoadingFonts();
 

@@ -1,4 +1,5 @@
 #include "app/People.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The font list the program reads, from the first test on.
+    ui::leaveOutType1Fonts();
     // The machine's own credits file would change what the menus and cards say.
     app::setCreditsFile(QString());
     ::testing::InitGoogleTest(&argc, argv);

@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QRawFont>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 // Every letter of the Russian alphabet in both cases, and the signs the lessons print.
@@ -86,6 +88,28 @@ TEST(Fonts, EachDesignFamilyIsDrawnWithTheFaceChosenForIt) {
         const QList<QPointF> theirAdvances = file.advancesForGlyphIndexes(theirs);
         for (qsizetype i = 0; i < ours.size(); ++i)
             EXPECT_NEAR(ourAdvances[i].x(), theirAdvances[i].x(), 0.05) << name << " letter " << i;
+    }
+}
+
+// The URW faces come as Type 1 files as well, which load slower and draw worse at small sizes;
+// the program's font list holds their OpenType files only.
+TEST(Fonts, TheUrwFacesComeFromTheirOpenTypeFilesOnly) {
+    ui::leaveOutType1Fonts();
+    for (const char* family : {"P052", "URW Gothic"}) {
+        FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+        FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, nullptr);
+        FcFontSet* found = FcFontList(nullptr, pattern, wanted);
+        ASSERT_TRUE(found);
+        EXPECT_GT(found->nfont, 0) << family;
+        for (int i = 0; i < found->nfont; ++i) {
+            FcChar8* file = nullptr;
+            ASSERT_EQ(FcPatternGetString(found->fonts[i], FC_FILE, 0, &file), FcResultMatch);
+            EXPECT_TRUE(QString::fromUtf8(reinterpret_cast<const char*>(file)).endsWith(".otf"))
+                << family << ": " << file;
+        }
+        FcFontSetDestroy(found);
+        FcObjectSetDestroy(wanted);
+        FcPatternDestroy(pattern);
     }
 }
 
