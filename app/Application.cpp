@@ -11,8 +11,10 @@ namespace app {
 
 namespace {
 
-// The icon is read at three sizes and handed to the window manager; that waits until the first
-// window has been painted, so the student sees the course a little sooner.
+// The window icon waits until the first window has been painted, so that the student sees the
+// course a little sooner. It is the 48-pixel one alone: every window sends its icon to the display
+// as it is made, and the larger ones cost each screen's first showing about 2 ms; desktops that
+// show a larger icon take it from the installed desktop entry, which the program names.
 class IconAfterFirstPaint final : public QObject {
 public:
     // Owned by the application, so a run that never paints does not leave it behind.
@@ -22,12 +24,8 @@ public:
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow()) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] {
-                QIcon icon;
-                for (const int side : {48, 128, 256})
-                    icon.addFile(QStringLiteral(":/assets/icon_%1.png").arg(side));
-                QApplication::setWindowIcon(icon);
-            });
+            QTimer::singleShot(
+                0, qApp, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon_48.png"))); });
             deleteLater();
         }
         return false;
