@@ -17,7 +17,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 
 namespace ui {
 
@@ -54,6 +56,19 @@ QSize frameOnThisDesktop(QWidget& window) {
                                                                                                : measured;
 }
 
+// The scroll bars of a scrolling window are drawn in the classic flat style of the windows the
+// design was made for, which is also drawn some ten times faster than the default style's shaded
+// bars: those took up to 7 ms of a window's first showing.
+QStyle* scrollBarStyle() {
+    static QStyle* style = [] {
+        QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+        if (classic)
+            classic->setParent(qApp); // ends with the application
+        return classic;
+    }();
+    return style;
+}
+
 } // namespace
 
 Form::Form(const QString& name) : client_(new QWidget) {
@@ -71,6 +86,10 @@ void Form::scrollClientArea() {
     if (scroller_)
         return;
     scroller_ = new QScrollArea(this);
+    if (QStyle* style = scrollBarStyle()) {
+        scroller_->verticalScrollBar()->setStyle(style);
+        scroller_->horizontalScrollBar()->setStyle(style);
+    }
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(false);
     const QSize canvas = client_->size();
