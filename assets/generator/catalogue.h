@@ -10,13 +10,15 @@ namespace assetgen {
 
 enum class Kind {
     Jpeg,
-    Bmp,      // opaque
+    // Opaque. At its own size it is stored as the program keeps a picture in memory (32-bit rows
+    // from the top), so that it is shown from the program's own bytes with no decoding and no copy;
+    // its finer drawing is a 24-bit BMP.
+    Bmp,
     KeyedBmp, // see-through where it has its bottom-left pixel's colour
     Png,      // with real transparency: the icon the desktop shows
-    // Opaque, stored as the program keeps a picture in memory (32-bit rows from the top), so that it
-    // is shown from the program's own bytes with no decoding and no copy: for what start-up shows.
-    // Its finer drawing, four times the bytes, is a JPEG.
-    InPlaceBmp,
+    // Opaque and large: stored like Bmp at its own size; its finer drawing, four times the bytes,
+    // is a JPEG.
+    LargeBmp,
 };
 
 // One picture the program embeds, under its file name.

@@ -8,10 +8,9 @@ namespace assetgen {
 
 std::vector<Picture> shellPictures() {
     return {
-        // Start-up shows it: it is shown in place, with no decoding.
         {"title.bmp",
          {1013, 679},
-         Kind::InPlaceBmp,
+         Kind::LargeBmp,
          [] {
              return drawGearPicture({1013, 679});
          },

@@ -14,8 +14,10 @@ namespace assetgen {
 
 namespace {
 
-// An uncompressed 32-bit BMP with its rows stored top-down, the other layout the loader copies row
-// by row (the course's own pictures are all 24-bit and bottom-up).
+// An uncompressed 32-bit BMP with its rows stored top-down, as the course's opaque pictures are
+// at their own size (their finer drawings and the film frames are 24-bit and bottom-up); its rows
+// start 54 bytes in, off a word boundary, so the loader copies them rather than showing them in
+// place.
 QByteArray bmp32TopDown(const QImage& picture) {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int rowBytes = image.width() * 4;

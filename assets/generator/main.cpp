@@ -58,13 +58,13 @@ QString check(const Picture& picture, const QImage& image, int scale) {
     return {};
 }
 
-// The name a picture has at twice the pixels: "glyph_back@2x.bmp"; a picture shown in place has
-// its finer drawing as a JPEG.
+// The name a picture has at twice the pixels: "glyph_back@2x.bmp"; a large one has its finer
+// drawing as a JPEG.
 QString doubleName(const Picture& picture) {
     const QString name = QString::fromLatin1(picture.fileName);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     return name.left(dot) + QStringLiteral("@2x") +
-           (picture.kind == Kind::InPlaceBmp ? QStringLiteral(".jpg") : name.mid(dot));
+           (picture.kind == Kind::LargeBmp ? QStringLiteral(".jpg") : name.mid(dot));
 }
 
 QString produce(const Picture& picture, const QDir& dir, int scale) {
@@ -79,9 +79,9 @@ QString produce(const Picture& picture, const QDir& dir, int scale) {
     const QString name = QString::fromLatin1(picture.fileName);
     const QString path = dir.filePath(scale == 1 ? name : doubleName(picture));
     QString problem;
-    if (picture.kind == Kind::Jpeg || (picture.kind == Kind::InPlaceBmp && scale == 2))
+    if (picture.kind == Kind::Jpeg || (picture.kind == Kind::LargeBmp && scale == 2))
         problem = writeJpeg(image, path, 88);
-    else if (picture.kind == Kind::InPlaceBmp)
+    else if ((picture.kind == Kind::Bmp || picture.kind == Kind::LargeBmp) && scale == 1)
         problem = writeBmp32TopDown(image, path);
     else if (picture.kind == Kind::Png)
         problem = image.save(path, "PNG") ? QString() : QStringLiteral("cannot write %1").arg(path);
