@@ -52,6 +52,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 TForm1* Form1 = nullptr;
@@ -220,6 +221,22 @@ void ScreenSet::makeTheRest() const {
     screens_[34] = make(Form35);
     screens_[35] = make(Form36);
     screens_[36] = make(Form37);
+    getReadyInTurn(1);
+}
+
+// One screen a turn, so that no turn of the event loop is long enough for a tick of the title or
+// a click to wait noticeably.
+void ScreenSet::getReadyInTurn(std::size_t next) const {
+    QTimer::singleShot(0, restTrigger_.get(), [this, next] {
+        screens_.at(next)->getReady();
+        if (next + 1 < screens_.size())
+            getReadyInTurn(next + 1);
+    });
+}
+
+bool ScreenSet::allReady() const {
+    return restMade_ && std::all_of(screens_.begin() + 1, screens_.end(),
+                                    [](const Screen* screen) { return screen->isReady(); });
 }
 
 ScreenSet::~ScreenSet() {

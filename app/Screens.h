@@ -89,8 +89,9 @@ namespace app {
 
 // All 37 screens. The main screen is made first and shown; the other 36 are made, hidden, in the
 // order Form2 ... Form37 once the main screen has painted its first frame, or at once when anything
-// asks for one of them or the student presses a key or a button before that. Destroying the set
-// ends their lives and empties the references.
+// asks for one of them or the student presses a key or a button before that; then, one screen per
+// turn of the event loop, each gets ready for its first showing. Destroying the set ends their
+// lives and empties the references.
 class ScreenSet {
 public:
     ScreenSet();
@@ -106,8 +107,13 @@ public:
     // Makes Form2 ... Form37 now, if they are not made yet.
     void makeTheRest() const;
     bool restMade() const { return restMade_; }
+    // Every screen has got ready for its first showing (ui::Form::getReady), which they do one by
+    // one in idle time once they are made.
+    bool allReady() const;
 
 private:
+    void getReadyInTurn(std::size_t next) const;
+
     // Made on demand, so a const set may still complete itself.
     mutable std::array<Screen*, 37> screens_{};
     mutable bool restMade_ = false;

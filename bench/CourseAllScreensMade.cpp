@@ -1,6 +1,6 @@
 // The course's start-up carried on past the main screen's first frame until the other 36 screens,
-// which are made after it, are all there: what the whole start-up costs, though the student sees
-// the main screen at the first frame.
+// which are made after it, are all there and ready for their first showing: what the whole
+// start-up costs, though the student sees the main screen at the first frame.
 #include "CompleteFirstPaint.h"
 #include "PictureReport.h"
 
@@ -23,11 +23,11 @@ int main(int argc, char* argv[]) {
         return 3; // another course is running: this run would measure nothing
     const auto screens = app::startUp();
     CompletePaint painted(screens->screen(1), [&screens] {
-        // Looked at again after each round of events, so the screens are made as the course makes
-        // them, not on this request.
+        // Looked at again after each round of events, so the screens are made and got ready as the
+        // course does it, not on this request.
         auto* poll = new QTimer(qApp);
         QObject::connect(poll, &QTimer::timeout, [&screens] {
-            if (!screens->restMade())
+            if (!screens->allReady())
                 return;
             writePictureReport();
             std::fflush(nullptr);

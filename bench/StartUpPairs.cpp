@@ -4,7 +4,8 @@
 // start of its process to the complete first paint of its window, its CPU time and peak memory,
 // and the medians of the per-round ratios. Run it through bench/run.sh, which gives it an X server.
 // The course is run twice over: up to its main screen's complete first paint, which is what the
-// student waits for, and on until the other screens, made after that frame, are all there.
+// student waits for, and on until the other screens, made after that frame, are all there and
+// ready for their first showing.
 //   startup_pairs [rounds]      (at least 15; 25 unless told)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -107,7 +108,7 @@ int main(int argc, char* argv[]) {
         {"bare window with menu bar", "bench_bare_window_with_menu", {}, {}},
         {"course", "bench_course_first_paint", {}, {}},
         {"main screen alone", "bench_main_screen_alone", {}, {}},
-        {"course, every screen made", "bench_course_all_screens", {}, {}},
+        {"course, every screen ready", "bench_course_all_screens", {}, {}},
     };
     // One run of each to warm the disk cache and the font cache; not counted.
     for (Program& p : programs) {
@@ -137,7 +138,7 @@ int main(int argc, char* argv[]) {
     for (const auto& [name, a, b] : {std::tuple{"course / bare window", &course, &bare},
                                      std::tuple{"course / bare with menu bar", &course, &menu},
                                      std::tuple{"course / main screen alone", &course, &alone},
-                                     std::tuple{"every screen made / bare+menu", &allMade, &menu}})
+                                     std::tuple{"every screen ready / bare+menu", &allMade, &menu}})
         std::printf("%-30s %8.3f %8.3f %8.3f\n", name, medianRatio(*a, *b, wall), medianRatio(*a, *b, cpu),
                     medianRatio(*a, *b, peak));
     if (course.report.size() == 4 && allMade.report.size() == 4) {

@@ -25,3 +25,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 build/bench/startup_pairs "$@"
 echo
 build/bench/bench_lesson_first_show
+# Each screen again as the first one the student opens, in a course of its own.
+for n in $(seq 2 37); do build/bench/bench_lesson_first_show "$n"; done |
+    awk '{ print } $5 + 0 > 16 { over++ } $5 + 0 > worst { worst = $5 + 0 }
+         END { printf "each screen first shown alone: slowest %.1f ms, over one frame (16 ms): %d\n", worst, over }'

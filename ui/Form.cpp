@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -255,6 +256,24 @@ std::vector<Picture> Form::pictures() const {
         if (image->hasPicture())
             shown.push_back(image->source());
     return shown;
+}
+
+void Form::getReady() {
+    if (ready_)
+        return;
+    ready_ = true;
+    const qreal ratio = devicePixelRatioF();
+    dispatch([&] { prepare(pictures(), ratio); });
+    for (Image* image : findChildren<Image*>())
+        dispatch([image] { image->preparePicture(); });
+    // Every face and size the window's texts use, those of hidden and not yet typed texts too.
+    for (const QWidget* control : findChildren<QWidget*>())
+        QFontMetrics(control->font()).height();
+    // Whatever else a first paint makes and keeps (the glyphs of the texts shown from the start,
+    // the style's pieces) is made by drawing the client area once where nobody sees it.
+    QImage scratch((QSizeF(client_->size()) * ratio).toSize(), QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    client_->render(&scratch);
 }
 
 void Form::showEvent(QShowEvent* event) {

@@ -78,6 +78,12 @@ public:
     // Every picture the window's controls show.
     std::vector<Picture> pictures() const;
 
+    // Does beforehand, while nobody waits for it, what the window's first showing would otherwise
+    // do on the spot: makes its pictures, loads the faces its texts are drawn in and draws it once
+    // off screen. Nothing the student sees changes; a second call does nothing.
+    void getReady();
+    bool isReady() const { return ready_; }
+
     // The window as the design draws it (menu bar over client area, design size), whatever the
     // size of the desktop; for reviewing screens without a display.
     QImage snapshot();
@@ -108,6 +114,7 @@ private:
     QPoint position_;
     bool centred_ = false;
     bool main_ = false;
+    bool ready_ = false;
     bool ending_ = false;
     bool placed_ = false;
     bool menuWanted_ = false;

@@ -2,6 +2,7 @@
 #include "support/Program.h"
 
 #include "ui/Label.h"
+#include "ui/Picture.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -121,6 +122,33 @@ TEST_F(StartUp, WithoutAFirstFrameTheOtherScreensAreMadeHalfASecondAfterStartUp)
     EXPECT_EQ(otherScreensMade(), 0);
     advance(1);
     EXPECT_EQ(otherScreensMade(), 36);
+}
+
+// Once made, the screens get ready for their first showing in idle time, hidden: their pictures
+// are there before anybody opens them, and nothing the student sees has changed.
+TEST_F(StartUp, InIdleTimeEveryScreenGetsItsPicturesReadyWithoutBeingShown) {
+    handleEventsUntil([&] { return screens->allReady(); });
+    ASSERT_TRUE(screens->allReady());
+    EXPECT_EQ(visibleScreens(), std::vector<int>{1});
+    int notReady = 0;
+    for (const app::Screen* screen : screens->all())
+        for (const ui::Picture& picture : screen->pictures())
+            if (!picture.isReady(screen->devicePixelRatioF())) {
+                ADD_FAILURE() << qPrintable(screen->objectName()) << " " << qPrintable(picture.key());
+                ++notReady;
+            }
+    EXPECT_EQ(notReady, 0);
+    // The lessons have not begun typing: a screen's script starts when it is shown.
+    EXPECT_EQ(form(15).findChild<ui::Label*>("Label1")->caption(), QString());
+}
+
+TEST_F(StartUp, GettingReadyChangesNothingAScreenShows) {
+    for (const int n : {2, 7, 16, 22, 31}) {
+        const QImage before = form(n).snapshot();
+        form(n).getReady();
+        EXPECT_TRUE(form(n).isReady()) << n;
+        EXPECT_EQ(form(n).snapshot(), before) << n;
+    }
 }
 
 // A sample of the catalogue: each kind of row (client or outer size, placed or centred, colour,
