@@ -225,7 +225,7 @@ void ScreenSet::makeTheRest() const {
 }
 
 // One screen a turn, so that no turn of the event loop is long enough for a tick of the title or
-// a click to wait noticeably.
+// a click to wait noticeably. The turns belong to the watcher, so none is left once the set is gone.
 void ScreenSet::getReadyInTurn(std::size_t next) const {
     QTimer::singleShot(0, restTrigger_.get(), [this, next] {
         screens_.at(next)->getReady();
