@@ -221,7 +221,8 @@ void ScreenSet::makeTheRest() const {
     screens_[34] = make(Form35);
     screens_[35] = make(Form36);
     screens_[36] = make(Form37);
-    getReadyInTurn(1);
+    // The main screen too, for the faces of the buttons its title brings in.
+    getReadyInTurn(0);
 }
 
 // One screen a turn, so that no turn of the event loop is long enough for a tick of the title or
@@ -235,7 +236,7 @@ void ScreenSet::getReadyInTurn(std::size_t next) const {
 }
 
 bool ScreenSet::allReady() const {
-    return restMade_ && std::all_of(screens_.begin() + 1, screens_.end(),
+    return restMade_ && std::all_of(screens_.begin(), screens_.end(),
                                     [](const Screen* screen) { return screen->isReady(); });
 }
 
