@@ -18,6 +18,36 @@ void put32(std::vector<unsigned char>& out, std::uint32_t v) {
         out.push_back(static_cast<unsigned char>((v >> shift) & 0xFF));
 }
 
+constexpr std::uint32_t kHeaderBytes = 14 + 40;
+
+// The file and info headers of an uncompressed picture whose rows of `stride` bytes start at
+// `pixelsAt`, zero-filled up to there; `height` is negative for rows stored from the top.
+std::vector<unsigned char> header(int width, int height, std::uint16_t bits, std::uint32_t pixelsAt,
+                                  std::uint32_t stride) {
+    constexpr std::uint32_t pixelsPerMetre = 2835; // 72 dpi
+    const std::uint32_t pixelBytes = stride * static_cast<std::uint32_t>(height < 0 ? -height : height);
+    std::vector<unsigned char> out;
+    out.reserve(pixelsAt + pixelBytes);
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, pixelsAt + pixelBytes);
+    put32(out, 0);
+    put32(out, pixelsAt);
+    put32(out, 40);
+    put32(out, static_cast<std::uint32_t>(width));
+    put32(out, static_cast<std::uint32_t>(height));
+    put16(out, 1);
+    put16(out, bits);
+    put32(out, 0); // BI_RGB
+    put32(out, pixelBytes);
+    put32(out, pixelsPerMetre);
+    put32(out, pixelsPerMetre);
+    put32(out, 0);
+    put32(out, 0);
+    out.resize(pixelsAt, 0);
+    return out;
+}
+
 QString writeFile(const std::vector<unsigned char>& bytes, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -42,29 +72,7 @@ QString writeBmp24(const QImage& image, const QString& path) {
     const int width = rgb.width();
     const int height = rgb.height();
     const std::uint32_t stride = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
-    const std::uint32_t pixelBytes = stride * static_cast<std::uint32_t>(height);
-    constexpr std::uint32_t headerBytes = 14 + 40;
-    constexpr std::uint32_t pixelsPerMetre = 2835; // 72 dpi
-
-    std::vector<unsigned char> out;
-    out.reserve(headerBytes + pixelBytes);
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, headerBytes + pixelBytes);
-    put32(out, 0);
-    put32(out, headerBytes);
-    put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(width));
-    put32(out, static_cast<std::uint32_t>(height));
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0); // BI_RGB
-    put32(out, pixelBytes);
-    put32(out, pixelsPerMetre);
-    put32(out, pixelsPerMetre);
-    put32(out, 0);
-    put32(out, 0);
-
+    std::vector<unsigned char> out = header(width, height, 24, kHeaderBytes, stride);
     for (int y = height - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < width; ++x) {
@@ -75,7 +83,6 @@ QString writeBmp24(const QImage& image, const QString& path) {
         for (std::uint32_t pad = static_cast<std::uint32_t>(width) * 3; pad < stride; ++pad)
             out.push_back(0);
     }
-
     return writeFile(out, path);
 }
 
@@ -85,33 +92,9 @@ QString writeBmp32TopDown(const QImage& image, const QString& path) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const int width = rgb.width();
     const int height = rgb.height();
-    const std::uint32_t stride = static_cast<std::uint32_t>(width) * 4;
-    const std::uint32_t pixelBytes = stride * static_cast<std::uint32_t>(height);
-    // Two spare bytes after the headers put the rows on a word boundary of the file.
-    constexpr std::uint32_t headerBytes = 14 + 40;
-    constexpr std::uint32_t pixelsAt = headerBytes + 2;
-    constexpr std::uint32_t pixelsPerMetre = 2835;
-
-    std::vector<unsigned char> out;
-    out.reserve(pixelsAt + pixelBytes);
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, pixelsAt + pixelBytes);
-    put32(out, 0);
-    put32(out, pixelsAt);
-    put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(width));
-    put32(out, static_cast<std::uint32_t>(-height)); // negative: rows from the top
-    put16(out, 1);
-    put16(out, 32);
-    put32(out, 0); // BI_RGB
-    put32(out, pixelBytes);
-    put32(out, pixelsPerMetre);
-    put32(out, pixelsPerMetre);
-    put32(out, 0);
-    put32(out, 0);
-    put16(out, 0);
-
+    // Two spare bytes after the headers put the rows on a word boundary of the file; a negative
+    // height stores them from the top.
+    std::vector<unsigned char> out = header(width, -height, 32, kHeaderBytes + 2, std::uint32_t(width) * 4);
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < width; ++x)
