@@ -258,14 +258,18 @@ std::vector<Picture> Form::pictures() const {
     return shown;
 }
 
+void Form::preparePictures() {
+    dispatch([&] { prepare(pictures(), devicePixelRatioF()); });
+    for (Image* image : findChildren<Image*>())
+        dispatch([image] { image->preparePicture(); });
+}
+
 void Form::getReady() {
     if (ready_)
         return;
     ready_ = true;
+    preparePictures();
     const qreal ratio = devicePixelRatioF();
-    dispatch([&] { prepare(pictures(), ratio); });
-    for (Image* image : findChildren<Image*>())
-        dispatch([image] { image->preparePicture(); });
     // Every face and size the window's texts use, those of hidden and not yet typed texts too.
     for (const QWidget* control : findChildren<QWidget*>())
         QFontMetrics(control->font()).height();
@@ -280,10 +284,7 @@ void Form::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         dispatch(OnShow);
     // Every picture of the window is ready before its first frame, so none flashes in late.
-    const QList<Image*> images = findChildren<Image*>();
-    dispatch([&] { prepare(pictures(), devicePixelRatioF()); });
-    for (Image* image : images)
-        dispatch([image] { image->preparePicture(); });
+    preparePictures();
     QMainWindow::showEvent(event);
 }
 

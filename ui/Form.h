@@ -104,6 +104,8 @@ private:
     void placeOnScreen();
     void fillMenuBar();
     void scrollClientArea();
+    // Decodes or draws what the window's pictures still lack, the see-through ones cut out.
+    void preparePictures();
 
     QScrollArea* scroller_ = nullptr;
     QWidget* client_;
