@@ -70,7 +70,6 @@ void leaveOutType1Fonts() {
 }
 
 std::future<void> startLoadingFonts() {
-    leaveOutType1Fonts();
     // Font engines belong to the thread that loads them, so the worker only reads the database,
     // which every thread shares.
     return std::async(std::launch::async, [] { QFontDatabase::families(); });

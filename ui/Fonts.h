@@ -31,7 +31,7 @@ QFont makeFont(const FontSpec& wanted);
 // too. Must come before the first text is measured; the program's set-up does it first thing.
 void leaveOutType1Fonts();
 
-// Reads the installed fonts on a worker thread, so that start-up can decode pictures meanwhile.
+// Reads the installed fonts on a worker thread, so that the main screen is made meanwhile.
 std::future<void> startLoadingFonts();
 
 } // namespace ui

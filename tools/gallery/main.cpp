@@ -9,6 +9,7 @@
 // beside the last picture of each screen, FormN.typed.txt (what its script types, a text a line)
 // and FormN.shown.txt (every caption and formula in sight at that moment).
 
+#include "app/Application.h"
 #include "app/Screen.h"
 #include "app/Screens.h"
 
@@ -144,7 +145,8 @@ int render(const Request& request, const Options& options) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    // Set up as the program is, so that its screens are drawn with the program's own font list.
+    app::setUpApplication();
     Console console;
     ui::setMessageSink(&console);
     ui::setLauncher(&console);
