@@ -46,11 +46,15 @@ Picture Picture::embedded(const QString& name) {
     // A screen at a scale of 2 gets the picture drawn at twice the pixels, where there is one: of
     // the same kind, or a JPEG where a picture shown in place would be four times its bytes.
     const int dot = key.lastIndexOf(QLatin1Char('.'));
-    QString finer = key.left(dot) + QStringLiteral("@2x") + key.mid(dot);
-    if (!QFile::exists(finer))
-        finer = key.left(dot) + QStringLiteral("@2x.jpg");
-    source->make = [key, finer, hasFiner = QFile::exists(finer)](qreal ratio) {
-        if (ratio > 1.0 && hasFiner) {
+    QString finer;
+    for (const QString& extension : {key.mid(dot), QStringLiteral(".jpg")})
+        if (const QString candidate = key.left(dot) + QStringLiteral("@2x") + extension;
+            QFile::exists(candidate)) {
+            finer = candidate;
+            break;
+        }
+    source->make = [key, finer](qreal ratio) {
+        if (ratio > 1.0 && !finer.isEmpty()) {
             QImage picture = loadPicture(finer);
             picture.setDevicePixelRatio(2.0);
             return picture;
