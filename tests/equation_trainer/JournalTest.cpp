@@ -1,8 +1,8 @@
 // The teacher's journal on a temporary database: what is written comes back, a busy or broken file
 // is reported and left as it was, and a writer killed mid-record loses nothing stored before.
-#include "equation_trainer/journal/CsvExport.h"
-#include "equation_trainer/journal/SqliteJournal.h"
-#include "equation_trainer/journal/TeacherPassword.h"
+#include "journal/CsvExport.h"
+#include "journal/SqliteJournal.h"
+#include "journal/TeacherPassword.h"
 
 #include <QFile>
 #include <QSqlDatabase>

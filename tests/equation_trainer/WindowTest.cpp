@@ -5,7 +5,7 @@
 #include "equation_trainer/OpenJournal.h"
 #include "equation_trainer/TeacherView.h"
 #include "equation_trainer/TrainerWindow.h"
-#include "equation_trainer/journal/SqliteJournal.h"
+#include "journal/SqliteJournal.h"
 
 #include "support/Recorders.h"
 
