@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/ClassroomJournal.h"
 #include "app/Screens.h"
 #include "app/SingleInstance.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     if (instance.handedOver())
         return 0;
     const auto screens = app::startUp();
+    const auto journal = app::startClassroomJournal();
     instance.OnAnotherStart = app::bringCourseToFront;
     return QApplication::exec();
 }

@@ -29,6 +29,65 @@ QString stepTitle(int step) {
     return titles[step];
 }
 
+namespace {
+
+// The table as a spreadsheet reads it: quoted fields, semicolons, CRLF, a byte-order mark.
+class CsvTable {
+public:
+    void row(const QStringList& cells) {
+        QStringList quoted;
+        for (const QString& cell : cells)
+            quoted << csvField(cell);
+        table_ += quoted.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    QByteArray bytes() const { return QByteArray("\xEF\xBB\xBF") + table_.toUtf8(); }
+
+private:
+    QString table_;
+};
+
+template <typename Records> QString writeWhole(const Records& records, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("Не удаётся создать файл %1: %2").arg(path, file.errorString());
+    const QByteArray bytes = toCsv(records);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("Не удаётся записать файл %1: %2").arg(path, file.errorString());
+    return {};
+}
+
+} // namespace
+
+QString finalAnswerTitle(const FinalAnswer& answer) {
+    if (answer.chosen == 0)
+        return QStringLiteral("нет ответа");
+    return QStringLiteral("%1 — %2").arg(answer.chosen).arg(answer.right ? QStringLiteral("верно")
+                                                                          : QStringLiteral("неверно"));
+}
+
+QByteArray toCsv(const std::vector<FinalTestResult>& results) {
+    QStringList heading{QStringLiteral("Ученик"), QStringLiteral("Класс"), QStringLiteral("Компьютер"),
+                        QStringLiteral("Начало"), QStringLiteral("Окончание")};
+    for (int q = 1; q <= kFinalQuestions; ++q)
+        heading << QStringLiteral("Вопрос %1").arg(q);
+    heading << QStringLiteral("Правильных ответов") << QStringLiteral("Оценка");
+    CsvTable table;
+    table.row(heading);
+    const QString time = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+    for (const FinalTestResult& r : results) {
+        QStringList cells{r.student, r.className, r.computer, r.started.toString(time), r.finished.toString(time)};
+        for (const FinalAnswer& answer : r.answers)
+            cells << finalAnswerTitle(answer);
+        cells << QString::number(r.rightCount) << QString::number(r.mark);
+        table.row(cells);
+    }
+    return table.bytes();
+}
+
+QString exportCsv(const std::vector<FinalTestResult>& results, const QString& path) {
+    return writeWhole(results, path);
+}
+
 QByteArray toCsv(const std::vector<Attempt>& attempts) {
     QStringList heading{QStringLiteral("Ученик"), QStringLiteral("Дата и время"), QStringLiteral("Среда"),
                         QStringLiteral("Анод"), QStringLiteral("Катод")};
@@ -56,13 +115,7 @@ QByteArray toCsv(const std::vector<Attempt>& attempts) {
 }
 
 QString exportCsv(const std::vector<Attempt>& attempts, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Не удаётся создать файл %1: %2").arg(path, file.errorString());
-    const QByteArray bytes = toCsv(attempts);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Не удаётся записать файл %1: %2").arg(path, file.errorString());
-    return {};
+    return writeWhole(attempts, path);
 }
 
 } // namespace journal

@@ -20,6 +20,12 @@ QByteArray toCsv(const std::vector<Attempt>& attempts);
 // Writes the table to `path` whole or not at all; returns why it could not, or an empty text.
 QString exportCsv(const std::vector<Attempt>& attempts, const QString& path);
 
+// The final tests the same way: a column per question with the option chosen and whether it
+// was right, then the count and the mark.
+QByteArray toCsv(const std::vector<FinalTestResult>& results);
+QString exportCsv(const std::vector<FinalTestResult>& results, const QString& path);
+QString finalAnswerTitle(const FinalAnswer& answer);
+
 // How the journal names a medium and a step's result to a person.
 QString mediumTitle(const QString& mediumKey);
 QString stepTitle(int step);

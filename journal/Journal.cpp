@@ -1,20 +1,46 @@
 #include "Journal.h"
 
+#include <QSysInfo>
+#include <QUuid>
+
 namespace journal {
 
 JournalError::JournalError(Kind kind, const QString& message)
     : std::runtime_error(message.toStdString()), kind_(kind) {}
 
-bool matches(const Attempt& attempt, const Filter& filter) {
-    if (!filter.nameContains.trimmed().isEmpty() &&
-        !attempt.student.contains(filter.nameContains.trimmed(), Qt::CaseInsensitive))
+QString newRecordId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString thisComputer() {
+    return QSysInfo::machineHostName();
+}
+
+namespace {
+
+bool passes(const QString& student, const QString& className, const QDateTime& finished, const Filter& filter) {
+    if (!filter.className.trimmed().isEmpty() &&
+        className.compare(filter.className.trimmed(), Qt::CaseInsensitive) != 0)
         return false;
-    const QDate day = attempt.finished.date();
+    if (!filter.nameContains.trimmed().isEmpty() &&
+        !student.contains(filter.nameContains.trimmed(), Qt::CaseInsensitive))
+        return false;
+    const QDate day = finished.date();
     if (filter.from && day < *filter.from)
         return false;
     if (filter.to && day > *filter.to)
         return false;
     return true;
+}
+
+} // namespace
+
+bool matches(const Attempt& attempt, const Filter& filter) {
+    return passes(attempt.student, attempt.className, attempt.finished, filter);
+}
+
+bool matches(const FinalTestResult& result, const Filter& filter) {
+    return passes(result.student, result.className, result.finished, filter);
 }
 
 } // namespace journal

@@ -17,8 +17,18 @@ namespace journal {
 // medium, has nothing to judge).
 enum Step { Couple, Reactions, Coefficients, Overall, Product, kJudgedSteps };
 
+// Every record carries an id made where it was written (a UUID), so that a record sent twice is
+// stored once.
+QString newRecordId();
+
+// Which computer a record comes from, as the teacher knows it.
+QString thisComputer();
+
 struct Attempt {
+    QString id = newRecordId();
     QString student;
+    QString className; // empty where the program did not ask
+    QString computer = thisComputer();
     QDateTime finished; // local time, to the second
     QString medium;     // "oxygen" or "hydrogen"
     QString anode;
@@ -29,16 +39,43 @@ struct Attempt {
     bool operator==(const Attempt&) const = default;
 };
 
+// One answer of the final test: the option chosen, counted from 1 top to bottom on the screen (0:
+// not answered), and whether it is the right one.
+struct FinalAnswer {
+    int chosen = 0;
+    bool right = false;
+
+    bool operator==(const FinalAnswer&) const = default;
+};
+
+constexpr int kFinalQuestions = 11;
+
+// The final test as the grade screen gave it when it first opened in a run.
+struct FinalTestResult {
+    QString id = newRecordId();
+    QString student;
+    QString className;
+    QString computer = thisComputer();
+    QDateTime started; // local time, to the second
+    QDateTime finished;
+    std::array<FinalAnswer, kFinalQuestions> answers{};
+    int rightCount = 0;
+    int mark = 2;
+
+    bool operator==(const FinalTestResult&) const = default;
+};
+
 struct Filter {
     QString nameContains;      // any case; empty: every student
     std::optional<QDate> from; // finished on or after this day
     std::optional<QDate> to;   // finished on or before this day
+    QString className;         // the whole class name, any case; empty: every class
 };
 
 // Why the journal could not do what was asked, with a message for the student or teacher.
 class JournalError : public std::runtime_error {
 public:
-    enum Kind { Locked, ReadOnly, Corrupt, DiskFull, CannotOpen, Other };
+    enum Kind { Locked, ReadOnly, Corrupt, DiskFull, CannotOpen, Other, Unreachable, Refused };
     JournalError(Kind kind, const QString& message);
     Kind kind() const { return kind_; }
     QString message() const { return QString::fromStdString(what()); }
@@ -52,8 +89,10 @@ public:
     virtual ~Journal() = default;
     // Stores the whole attempt or, on failure, nothing of it; throws JournalError.
     virtual void add(const Attempt& attempt) = 0;
+    virtual void add(const FinalTestResult& result) = 0;
     // Oldest first.
     virtual std::vector<Attempt> attempts(const Filter& filter) const = 0;
+    virtual std::vector<FinalTestResult> finalTestResults(const Filter& filter) const = 0;
     // The teacher password's slow hash, never the password; empty until it is first set.
     virtual QString teacherPasswordHash() const = 0;
     virtual void setTeacherPasswordHash(const QString& hash) = 0;
@@ -61,5 +100,6 @@ public:
 
 // Whether the attempt passes the filter; stores that cannot filter by name themselves use it.
 bool matches(const Attempt& attempt, const Filter& filter);
+bool matches(const FinalTestResult& result, const Filter& filter);
 
 } // namespace journal

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QVariant>
 
 namespace journal {
@@ -59,6 +60,8 @@ JournalError failure(const QSqlError& error, const QString& path) {
     case JournalError::CannotOpen:
         return {kind, QStringLiteral("Не удаётся открыть журнал: %1.").arg(path)};
     case JournalError::Other:
+    case JournalError::Unreachable:
+    case JournalError::Refused:
         break;
     }
     return {kind, QStringLiteral("Ошибка журнала (%1): %2").arg(path, error.text())};
@@ -162,11 +165,60 @@ SqliteJournal::SqliteJournal(const QString& path, int busyTimeoutMs)
                      path);
             });
         }
+        addRecordColumns();
     } catch (...) {
         QSqlDatabase::database(connection_, false).close();
         QSqlDatabase::removeDatabase(connection_);
         throw;
     }
+}
+
+// Journals written before records had ids, classes and computers, or before the final test was
+// recorded, get what they lack; the attempts already there keep every value they had.
+void SqliteJournal::addRecordColumns() {
+    QSqlQuery columns = prepared(connection_, QStringLiteral("SELECT name FROM pragma_table_info('attempts')"), path_);
+    run(columns, path_);
+    QStringList have;
+    while (columns.next())
+        have << columns.value(0).toString();
+    QSqlQuery tables = prepared(
+        connection_, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'final_tests'"),
+        path_);
+    run(tables, path_);
+    tables.next();
+    const bool finalTestsThere = tables.value(0).toInt() == 1;
+    static const char* const added[] = {"record_id", "class", "computer"};
+    QStringList missing;
+    for (const char* column : added)
+        if (!have.contains(QLatin1String(column)))
+            missing << QLatin1String(column);
+    if (missing.isEmpty() && finalTestsThere)
+        return;
+    inTransaction(connection_, path_, [&] {
+        for (const QString& column : missing)
+            exec(connection_, QStringLiteral("ALTER TABLE attempts ADD COLUMN %1 TEXT NOT NULL DEFAULT ''").arg(column),
+                 path_);
+        exec(connection_,
+             QStringLiteral("CREATE TABLE IF NOT EXISTS final_tests ("
+                            " record_id TEXT PRIMARY KEY,"
+                            " student TEXT NOT NULL,"
+                            " class TEXT NOT NULL,"
+                            " computer TEXT NOT NULL,"
+                            " started TEXT NOT NULL,"
+                            " finished TEXT NOT NULL,"
+                            " answers TEXT NOT NULL,"       // the chosen options, comma-separated
+                            " right_answers TEXT NOT NULL," // 1 or 0 for each question, comma-separated
+                            " right_count INTEGER NOT NULL,"
+                            " mark INTEGER NOT NULL CHECK (mark BETWEEN 2 AND 5))"),
+             path_);
+        // Attempts written before they had ids keep an empty one, which is never a duplicate.
+        exec(connection_,
+             QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS attempts_record_id ON attempts (record_id) "
+                            "WHERE record_id <> ''"),
+             path_);
+        exec(connection_, QStringLiteral("CREATE INDEX IF NOT EXISTS final_tests_finished ON final_tests (finished)"),
+             path_);
+    });
 }
 
 SqliteJournal::~SqliteJournal() {
@@ -180,7 +232,8 @@ void SqliteJournal::add(const Attempt& a) {
             prepared(connection_,
                      QStringLiteral("INSERT INTO attempts (student, finished, medium, anode, cathode, "
                                     "couple_right, reactions_right, coefficients_right, overall_right, "
-                                    "product_right, mark) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                    "product_right, mark, record_id, class, computer) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
                      path_);
         insert.addBindValue(a.student);
         insert.addBindValue(a.finished.toString(kTimeFormat));
@@ -190,8 +243,80 @@ void SqliteJournal::add(const Attempt& a) {
         for (const bool right : a.rightFirstTime)
             insert.addBindValue(right ? 1 : 0);
         insert.addBindValue(a.mark);
+        insert.addBindValue(a.id);
+        insert.addBindValue(a.className);
+        insert.addBindValue(a.computer);
         run(insert, path_);
     });
+}
+
+namespace {
+
+QString joined(const std::array<FinalAnswer, kFinalQuestions>& answers, bool rights) {
+    QStringList parts;
+    for (const FinalAnswer& answer : answers)
+        parts << QString::number(rights ? int(answer.right) : answer.chosen);
+    return parts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+void SqliteJournal::add(const FinalTestResult& r) {
+    inTransaction(connection_, path_, [&] {
+        QSqlQuery insert =
+            prepared(connection_,
+                     QStringLiteral("INSERT OR IGNORE INTO final_tests (record_id, student, class, computer, "
+                                    "started, finished, answers, right_answers, right_count, mark) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     path_);
+        insert.addBindValue(r.id);
+        insert.addBindValue(r.student);
+        insert.addBindValue(r.className);
+        insert.addBindValue(r.computer);
+        insert.addBindValue(r.started.toString(kTimeFormat));
+        insert.addBindValue(r.finished.toString(kTimeFormat));
+        insert.addBindValue(joined(r.answers, false));
+        insert.addBindValue(joined(r.answers, true));
+        insert.addBindValue(r.rightCount);
+        insert.addBindValue(r.mark);
+        run(insert, path_);
+    });
+}
+
+std::vector<FinalTestResult> SqliteJournal::finalTestResults(const Filter& filter) const {
+    const QString from =
+        filter.from ? filter.from->startOfDay().toString(kTimeFormat) : QStringLiteral("0000");
+    const QString to =
+        filter.to ? filter.to->addDays(1).startOfDay().toString(kTimeFormat) : QStringLiteral("9999");
+    QSqlQuery query = prepared(connection_,
+                               QStringLiteral("SELECT record_id, student, class, computer, started, finished, "
+                                              "answers, right_answers, right_count, mark FROM final_tests "
+                                              "WHERE finished >= ? AND finished < ? ORDER BY finished, rowid"),
+                               path_);
+    query.addBindValue(from);
+    query.addBindValue(to);
+    run(query, path_);
+    std::vector<FinalTestResult> found;
+    while (query.next()) {
+        FinalTestResult r;
+        r.id = query.value(0).toString();
+        r.student = query.value(1).toString();
+        r.className = query.value(2).toString();
+        r.computer = query.value(3).toString();
+        r.started = QDateTime::fromString(query.value(4).toString(), kTimeFormat);
+        r.finished = QDateTime::fromString(query.value(5).toString(), kTimeFormat);
+        const QStringList chosen = query.value(6).toString().split(QLatin1Char(','));
+        const QStringList rights = query.value(7).toString().split(QLatin1Char(','));
+        for (int q = 0; q < kFinalQuestions && q < chosen.size() && q < rights.size(); ++q)
+            r.answers[static_cast<size_t>(q)] = {chosen[q].toInt(), rights[q] == QLatin1String("1")};
+        r.rightCount = query.value(8).toInt();
+        r.mark = query.value(9).toInt();
+        if (matches(r, filter))
+            found.push_back(r);
+    }
+    if (query.lastError().isValid())
+        throw failure(query.lastError(), path_);
+    return found;
 }
 
 std::vector<Attempt> SqliteJournal::attempts(const Filter& filter) const {
@@ -205,7 +330,8 @@ std::vector<Attempt> SqliteJournal::attempts(const Filter& filter) const {
         columns += QLatin1String(column) + QLatin1Char(',');
     QSqlQuery query =
         prepared(connection_,
-                 QStringLiteral("SELECT student, finished, medium, anode, cathode, %1 mark FROM attempts "
+                 QStringLiteral("SELECT student, finished, medium, anode, cathode, %1 mark, record_id, class, "
+                                "computer FROM attempts "
                                 "WHERE finished >= ? AND finished < ? "
                                 "ORDER BY finished, id")
                      .arg(columns),
@@ -224,6 +350,9 @@ std::vector<Attempt> SqliteJournal::attempts(const Filter& filter) const {
         for (int step = 0; step < kJudgedSteps; ++step)
             a.rightFirstTime[step] = query.value(5 + step).toInt() != 0;
         a.mark = query.value(5 + kJudgedSteps).toInt();
+        a.id = query.value(6 + kJudgedSteps).toString();
+        a.className = query.value(7 + kJudgedSteps).toString();
+        a.computer = query.value(8 + kJudgedSteps).toString();
         if (matches(a, filter))
             found.push_back(a);
     }

@@ -18,7 +18,9 @@ public:
     SqliteJournal& operator=(const SqliteJournal&) = delete;
 
     void add(const Attempt& attempt) override;
+    void add(const FinalTestResult& result) override;
     std::vector<Attempt> attempts(const Filter& filter) const override;
+    std::vector<FinalTestResult> finalTestResults(const Filter& filter) const override;
     QString teacherPasswordHash() const override;
     void setTeacherPasswordHash(const QString& hash) override;
 
@@ -27,6 +29,8 @@ public:
     bool createdNew() const { return createdNew_; }
 
 private:
+    void addRecordColumns();
+
     QString path_;
     QString connection_;
     bool createdNew_ = false;

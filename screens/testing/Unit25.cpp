@@ -1,6 +1,7 @@
 #include "Unit25.h"
 
 #include "FinalTest.h"
+#include "FinalTestRecording.h"
 
 #include "ui/Colors.h"
 
@@ -88,8 +89,15 @@ const FinalScreen& design() {
 
 } // namespace
 
+using assessment::FinalTestListener;
+using assessment::finalTestListener;
+
 TForm25::TForm25() : app::Screen(25) {
     // The screens are made once per run, and a run's test begins unanswered.
     assessment::AnswerRecord = {};
     buildFinalScreen(*this, design());
+    OnShow = [this] {
+        if (FinalTestListener* listener = finalTestListener())
+            listener->testOpened(*this);
+    };
 }

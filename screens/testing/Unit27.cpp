@@ -1,11 +1,13 @@
 #include "Unit27.h"
 
 #include "FinalTest.h"
+#include "FinalTestRecording.h"
 
 #include "app/Navigation.h"
 #include "app/Screens.h"
 
 #include "ui/Colors.h"
+#include "ui/Label.h"
 #include "ui/SpeedButton.h"
 
 #include "screens/testing/Unit21.h"
@@ -99,4 +101,6 @@ TForm27::TForm27() : app::Screen(27) {
 
 void TForm27::SpeedButton3Click() {
     nav::openOver(*Form21);
+    if (assessment::FinalTestListener* listener = assessment::finalTestListener())
+        listener->gradeShown(*Form21, Form21->Label3->caption(), Form21->Label4->caption());
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "screens/testing/FinalTestRecording.h"
+
+#include "journal/OpenStore.h"
+#include "journal/Settings.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+#include <memory>
+
+namespace journal {
+class Courier;
+}
+
+namespace app {
+
+class StudentSignIn;
+
+// The classroom journal as the course uses it: what journal.ini asks for, the final test recorded
+// when the school wants it, and the outbox sent while the course runs. With the default settings
+// it does nothing at all.
+class ClassroomJournal final : public assessment::FinalTestListener {
+public:
+    ClassroomJournal();
+    ~ClassroomJournal() override;
+    ClassroomJournal(const ClassroomJournal&) = delete;
+    ClassroomJournal& operator=(const ClassroomJournal&) = delete;
+
+    void testOpened(Screen& firstScreen) override;
+    void gradeShown(Screen& gradeScreen, const QString& rightCount, const QString& mark) override;
+
+    // The name window while it is open.
+    StudentSignIn* signIn() const { return signIn_; }
+    journal::Courier* courier() const { return courier_.get(); }
+
+private:
+    void askForName(QWidget* over);
+    void record();
+
+    journal::Settings settings_;
+    journal::OpenedStore store_;
+    std::unique_ptr<journal::Courier> courier_;
+    QPointer<StudentSignIn> signIn_;
+    QString student_;
+    QString className_;
+    QDateTime started_;
+    // The grade screen's count and mark, waiting for a name when the student had not given one.
+    std::optional<std::pair<QString, QString>> gradeWaiting_;
+    bool recorded_ = false;
+};
+
+// Reads journal.ini and sets the journal going as main() does.
+std::unique_ptr<ClassroomJournal> startClassroomJournal();
+
+} // namespace app

@@ -1,0 +1,71 @@
+#include "StudentSignIn.h"
+
+#include "ui/Messages.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+// The course's own look: white Arial on the dark blue of its screens.
+const char* const kStyle = "QDialog { background: #2A547F; }"
+                           "QLabel { color: white; font-family: Arial; font-size: 17px; }"
+                           "QLineEdit { font-family: Arial; font-size: 17px; }"
+                           "QPushButton { font-family: Arial; font-size: 16px; color: navy; }";
+
+} // namespace
+
+StudentSignIn::StudentSignIn(QWidget* over) : QDialog(over) {
+    setObjectName(QStringLiteral("StudentSignIn"));
+    setWindowTitle(QStringLiteral("Итоговый тест"));
+    setStyleSheet(QString::fromLatin1(kStyle));
+    setWindowModality(Qt::WindowModal);
+
+    auto* intro = new QLabel(QStringLiteral("Результат теста будет записан в журнал учителя."), this);
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("NameEdit"));
+    name_->setMaxLength(120);
+    class_ = new QLineEdit(this);
+    class_->setObjectName(QStringLiteral("ClassEdit"));
+    class_->setMaxLength(20);
+    auto* start = new QPushButton(QStringLiteral("Начать тест"), this);
+    start->setObjectName(QStringLiteral("StartButton"));
+    start->setDefault(true);
+    connect(start, &QPushButton::clicked, this, &StudentSignIn::accept);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Фамилия и имя:"), name_);
+    fields->addRow(QStringLiteral("Класс:"), class_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(fields);
+    layout->addWidget(start, 0, Qt::AlignRight);
+    setTabOrder(name_, class_);
+    setTabOrder(class_, start);
+    name_->setFocus();
+}
+
+void StudentSignIn::accept() {
+    const QString student = name_->text().trimmed();
+    const QString className = class_->text().trimmed();
+    if (student.isEmpty()) {
+        ui::showMessage(QStringLiteral("Введите фамилию и имя."));
+        name_->setFocus();
+        return;
+    }
+    if (className.isEmpty()) {
+        ui::showMessage(QStringLiteral("Введите класс."));
+        class_->setFocus();
+        return;
+    }
+    QDialog::accept();
+    if (OnSigned)
+        OnSigned(student, className);
+}
+
+} // namespace app

@@ -1,0 +1,277 @@
+#include "PostgresJournal.h"
+
+#include <QAtomicInt>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace journal {
+
+namespace {
+
+QString nextConnectionName() {
+    static QAtomicInt counter;
+    return QStringLiteral("server-journal-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// What libpq and the server said, turned into what a student or teacher can act on.
+JournalError failure(const QSqlError& error) {
+    const QString said = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString code = error.nativeErrorCode();
+    if (said.contains(QLatin1String("password authentication failed")) ||
+        said.contains(QLatin1String("no password supplied")) || code == QLatin1String("28P01"))
+        return {JournalError::Refused,
+                QStringLiteral("Сервер журнала не принял пароль. Проверьте строку для этого сервера в файле "
+                               "~/.pgpass (или PGPASSFILE).\nСервер ответил: %1")
+                    .arg(said.trimmed())};
+    if (code == QLatin1String("42501") || said.contains(QLatin1String("permission denied")))
+        return {JournalError::Refused,
+                QStringLiteral("Сервер журнала не разрешает этому пользователю такое действие.\nСервер ответил: %1")
+                    .arg(said.trimmed())};
+    if (code.startsWith(QLatin1String("28")) || said.contains(QLatin1String("does not exist")))
+        return {JournalError::Refused, QStringLiteral("Сервер журнала отказал во входе: %1").arg(said.trimmed())};
+    if (said.contains(QLatin1String("could not connect")) || said.contains(QLatin1String("Connection refused")) ||
+        said.contains(QLatin1String("No such file")) || said.contains(QLatin1String("timeout")) ||
+        said.contains(QLatin1String("server closed the connection")) || said.contains(QLatin1String("translate host")) ||
+        code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+        return {JournalError::Unreachable,
+                QStringLiteral("Сервер журнала недоступен: %1").arg(said.trimmed())};
+    return {JournalError::Other, QStringLiteral("Ошибка сервера журнала: %1").arg(said.trimmed())};
+}
+
+QSqlDatabase database(const QString& connection) {
+    return QSqlDatabase::database(connection, false);
+}
+
+QSqlQuery prepared(const QString& connection, const QString& sql) {
+    QSqlQuery query(database(connection));
+    if (!query.prepare(sql))
+        throw failure(query.lastError());
+    return query;
+}
+
+void run(QSqlQuery& query) {
+    if (!query.exec())
+        throw failure(query.lastError());
+}
+
+// Times travel as seconds since the epoch, so neither side's time zone can shift them.
+qint64 seconds(const QDateTime& time) {
+    return time.toSecsSinceEpoch();
+}
+
+QString arrayOf(const std::array<FinalAnswer, kFinalQuestions>& answers, bool rights) {
+    QStringList items;
+    for (const FinalAnswer& answer : answers)
+        items << (rights ? QString::fromLatin1(answer.right ? "t" : "f") : QString::number(answer.chosen));
+    return QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// The conditions the overview filters on, in SQL, with their values in order.
+struct Where {
+    QString sql;
+    QVariantList values;
+};
+
+Where whereOf(const Filter& filter) {
+    Where where{QStringLiteral("TRUE"), {}};
+    if (!filter.className.trimmed().isEmpty()) {
+        where.sql += QStringLiteral(" AND lower(class) = lower(?)");
+        where.values << filter.className.trimmed();
+    }
+    if (filter.from) {
+        where.sql += QStringLiteral(" AND finished >= to_timestamp(?)");
+        where.values << seconds(filter.from->startOfDay());
+    }
+    if (filter.to) {
+        where.sql += QStringLiteral(" AND finished < to_timestamp(?)");
+        where.values << seconds(filter.to->addDays(1).startOfDay());
+    }
+    return where;
+}
+
+} // namespace
+
+QString connectionStringProblem(const QString& connection) {
+    static const QRegularExpression password(QStringLiteral("(^|\\s)password\\s*="));
+    if (password.match(connection).hasMatch())
+        return QStringLiteral("в строке подключения стоит пароль; пароль хранится только в файле ~/.pgpass "
+                              "(или PGPASSFILE, или в файле служб PostgreSQL)");
+    if (connection.trimmed().isEmpty())
+        return QStringLiteral("строка подключения пуста");
+    if (connection.contains(QLatin1Char(';')))
+        return QStringLiteral("в строке подключения не может быть точки с запятой");
+    return {};
+}
+
+PostgresJournal::PostgresJournal(const QString& connection) : connection_(nextConnectionName()) {
+    if (const QString problem = connectionStringProblem(connection); !problem.isEmpty())
+        throw JournalError(JournalError::Other, QStringLiteral("Журнал на сервере: %1.").arg(problem));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection_);
+        if (!db.isValid()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connection_);
+            throw JournalError(JournalError::CannotOpen,
+                               QStringLiteral("Нет драйвера PostgreSQL для журнала (пакет libqt6sql6-psql)."));
+        }
+        // A server that does not answer costs the student a few seconds, not a frozen window.
+        QString options = connection;
+        if (!connection.contains(QLatin1String("connect_timeout")))
+            options += QStringLiteral(" connect_timeout=5");
+        db.setConnectOptions(options);
+        if (!db.open()) {
+            const JournalError error = failure(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connection_);
+            throw error;
+        }
+    }
+    try {
+        QSqlQuery version(database(connection_));
+        if (!version.exec(QStringLiteral("SELECT version FROM tavrolin.schema_version"))) {
+            const QSqlError error = version.lastError();
+            if (error.nativeErrorCode() == QLatin1String("42P01") || error.nativeErrorCode() == QLatin1String("3F000"))
+                throw JournalError(JournalError::Other,
+                                   QStringLiteral("На сервере нет журнала курса: базу готовят файлом server.sql."));
+            throw failure(error);
+        }
+        const int found = version.next() ? version.value(0).toInt() : 0;
+        if (found != kServerSchemaVersion)
+            throw JournalError(JournalError::Other,
+                               QStringLiteral("Журнал на сервере другой версии (%1, а программе нужна %2): "
+                                              "его нужно обновить файлом server.sql этой версии программы.")
+                                   .arg(found)
+                                   .arg(kServerSchemaVersion));
+    } catch (...) {
+        database(connection_).close();
+        QSqlDatabase::removeDatabase(connection_);
+        throw;
+    }
+}
+
+PostgresJournal::~PostgresJournal() {
+    database(connection_).close();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+// "ON CONFLICT DO NOTHING" with no column named: naming (id) would need SELECT on it, which the
+// student role must not have; the id is the tables' one unique key, so it means the same.
+void PostgresJournal::add(const Attempt& a) {
+    QSqlQuery insert = prepared(
+        connection_,
+        QStringLiteral("INSERT INTO tavrolin.attempts (id, student, class, computer, finished, medium, anode, "
+                       "cathode, couple_right, reactions_right, coefficients_right, overall_right, product_right, "
+                       "mark) VALUES (CAST(? AS uuid), ?, ?, ?, to_timestamp(?), ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                       "ON CONFLICT DO NOTHING"));
+    insert.addBindValue(a.id);
+    insert.addBindValue(a.student);
+    insert.addBindValue(a.className);
+    insert.addBindValue(a.computer);
+    insert.addBindValue(seconds(a.finished));
+    insert.addBindValue(a.medium);
+    insert.addBindValue(a.anode);
+    insert.addBindValue(a.cathode);
+    for (const bool right : a.rightFirstTime)
+        insert.addBindValue(right);
+    insert.addBindValue(a.mark);
+    run(insert);
+}
+
+void PostgresJournal::add(const FinalTestResult& r) {
+    QSqlQuery insert = prepared(
+        connection_, QStringLiteral("INSERT INTO tavrolin.final_tests (id, student, class, computer, started, "
+                                    "finished, answers, right_answers, right_count, mark) VALUES (CAST(? AS uuid), "
+                                    "?, ?, ?, to_timestamp(?), to_timestamp(?), CAST(? AS smallint[]), "
+                                    "CAST(? AS boolean[]), ?, ?) ON CONFLICT DO NOTHING"));
+    insert.addBindValue(r.id);
+    insert.addBindValue(r.student);
+    insert.addBindValue(r.className);
+    insert.addBindValue(r.computer);
+    insert.addBindValue(seconds(r.started));
+    insert.addBindValue(seconds(r.finished));
+    insert.addBindValue(arrayOf(r.answers, false));
+    insert.addBindValue(arrayOf(r.answers, true));
+    insert.addBindValue(r.rightCount);
+    insert.addBindValue(r.mark);
+    run(insert);
+}
+
+std::vector<Attempt> PostgresJournal::attempts(const Filter& filter) const {
+    const Where where = whereOf(filter);
+    QSqlQuery query = prepared(
+        connection_,
+        QStringLiteral("SELECT CAST(id AS text), student, class, computer, CAST(extract(epoch FROM finished) AS "
+                       "bigint), medium, anode, cathode, couple_right, reactions_right, coefficients_right, "
+                       "overall_right, product_right, mark FROM tavrolin.trainer_attempts WHERE %1 "
+                       "ORDER BY finished, id")
+            .arg(where.sql));
+    for (const QVariant& value : where.values)
+        query.addBindValue(value);
+    query.setForwardOnly(true);
+    run(query);
+    std::vector<Attempt> found;
+    while (query.next()) {
+        Attempt a;
+        a.id = query.value(0).toString();
+        a.student = query.value(1).toString();
+        a.className = query.value(2).toString();
+        a.computer = query.value(3).toString();
+        a.finished = QDateTime::fromSecsSinceEpoch(query.value(4).toLongLong());
+        a.medium = query.value(5).toString();
+        a.anode = query.value(6).toString();
+        a.cathode = query.value(7).toString();
+        for (int step = 0; step < kJudgedSteps; ++step)
+            a.rightFirstTime[static_cast<size_t>(step)] = query.value(8 + step).toBool();
+        a.mark = query.value(8 + kJudgedSteps).toInt();
+        if (matches(a, filter))
+            found.push_back(a);
+    }
+    return found;
+}
+
+std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& filter) const {
+    const Where where = whereOf(filter);
+    QSqlQuery query = prepared(
+        connection_,
+        QStringLiteral("SELECT CAST(id AS text), student, class, computer, CAST(extract(epoch FROM started) AS "
+                       "bigint), CAST(extract(epoch FROM finished) AS bigint), array_to_string(answers, ','), "
+                       "array_to_string(\"right\", ','), right_count, mark FROM tavrolin.final_test_results "
+                       "WHERE %1 ORDER BY finished, id")
+            .arg(where.sql));
+    for (const QVariant& value : where.values)
+        query.addBindValue(value);
+    query.setForwardOnly(true);
+    run(query);
+    std::vector<FinalTestResult> found;
+    while (query.next()) {
+        FinalTestResult r;
+        r.id = query.value(0).toString();
+        r.student = query.value(1).toString();
+        r.className = query.value(2).toString();
+        r.computer = query.value(3).toString();
+        r.started = QDateTime::fromSecsSinceEpoch(query.value(4).toLongLong());
+        r.finished = QDateTime::fromSecsSinceEpoch(query.value(5).toLongLong());
+        const QStringList chosen = query.value(6).toString().split(QLatin1Char(','));
+        const QStringList rights = query.value(7).toString().split(QLatin1Char(','));
+        for (int q = 0; q < kFinalQuestions && q < chosen.size() && q < rights.size(); ++q)
+            r.answers[static_cast<size_t>(q)] = {chosen[q].toInt(), rights[q] == QLatin1String("t")};
+        r.rightCount = query.value(8).toInt();
+        r.mark = query.value(9).toInt();
+        if (matches(r, filter))
+            found.push_back(r);
+    }
+    return found;
+}
+
+void PostgresJournal::setTeacherPasswordHash(const QString&) {
+    throw JournalError(JournalError::Refused,
+                       QStringLiteral("Журнал на сервере: учитель входит на сервер под своим именем, пароль "
+                                      "курса для него не нужен."));
+}
+
+} // namespace journal

@@ -1,0 +1,96 @@
+#include "ServerJournal.h"
+
+#include "Outbox.h"
+#include "PostgresJournal.h"
+
+namespace journal {
+
+DeliveryReport deliver(Outbox& outbox, Journal& server) {
+    DeliveryReport report;
+    const std::vector<Record> records = outbox.pending();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        try {
+            std::visit([&server](const auto& record) { server.add(record); }, records[i]);
+        } catch (const JournalError& error) {
+            report.left = static_cast<int>(records.size() - i);
+            report.problem = error.message();
+            return report;
+        }
+        // Only now that the server has it; a program stopped right here sends it again next
+        // time, and the server keeps it once.
+        outbox.remove(idOf(records[i]));
+        ++report.sent;
+    }
+    return report;
+}
+
+DeliveryReport deliverOutbox(const QString& outboxPath, const QString& connection) {
+    try {
+        Outbox outbox(outboxPath);
+        if (outbox.pending().empty())
+            return {};
+        try {
+            PostgresJournal server(connection);
+            return deliver(outbox, server);
+        } catch (const JournalError& error) {
+            return {0, static_cast<int>(outbox.pending().size()), error.message()};
+        }
+    } catch (const JournalError& error) {
+        return {0, 0, error.message()};
+    }
+}
+
+QString keptLocallyMessage(const QString& cause) {
+    return QStringLiteral("Результат сохранён на этом компьютере: сейчас его не удалось отправить в журнал "
+                          "учителя. Программа отправит его сама, как только сервер будет доступен; ничего "
+                          "делать не нужно.\n\nПричина: %1")
+        .arg(cause);
+}
+
+ServerJournal::ServerJournal(const QString& connection, const QString& outboxPath)
+    : connection_(connection), outboxPath_(outboxPath) {}
+
+void ServerJournal::write(const Record& record) {
+    QString kept;
+    try {
+        Outbox outbox(outboxPath_);
+        outbox.put(record);
+    } catch (const JournalError& error) {
+        kept = error.message();
+    }
+    if (!kept.isEmpty()) {
+        // Nowhere to keep it on this computer: the server is the only chance.
+        try {
+            PostgresJournal server(connection_);
+            std::visit([&server](const auto& r) { server.add(r); }, record);
+            return;
+        } catch (const JournalError& error) {
+            throw JournalError(error.kind(), kept + QLatin1Char('\n') + error.message());
+        }
+    }
+    const DeliveryReport report = deliverOutbox(outboxPath_, connection_);
+    if (report.left > 0 && onKeptLocally)
+        onKeptLocally(keptLocallyMessage(report.problem));
+}
+
+void ServerJournal::add(const Attempt& attempt) {
+    write(attempt);
+}
+
+void ServerJournal::add(const FinalTestResult& result) {
+    write(result);
+}
+
+std::vector<Attempt> ServerJournal::attempts(const Filter& filter) const {
+    return PostgresJournal(connection_).attempts(filter);
+}
+
+std::vector<FinalTestResult> ServerJournal::finalTestResults(const Filter& filter) const {
+    return PostgresJournal(connection_).finalTestResults(filter);
+}
+
+void ServerJournal::setTeacherPasswordHash(const QString& hash) {
+    PostgresJournal(connection_).setTeacherPasswordHash(hash);
+}
+
+} // namespace journal

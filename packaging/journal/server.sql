@@ -1,0 +1,116 @@
+-- The classroom journal on a PostgreSQL server: what the school's administrator applies once to an
+-- empty database, as a role that may create schemas and roles:
+--
+--     psql -v ON_ERROR_STOP=1 -d DB -f server.sql
+--
+-- It makes the schema "tavrolin" with its version, the two group roles and the two views the
+-- teacher reads. Login roles are the administrator's own, one per student account or one for a
+-- whole class, put in a group:
+--
+--     CREATE ROLE class_9a LOGIN PASSWORD '...' IN ROLE tavrolin_student;
+--     CREATE ROLE ivanova LOGIN PASSWORD '...' IN ROLE tavrolin_teacher;
+--
+-- tavrolin_student may add records and nothing else: it cannot read any record (its own neither),
+-- change or delete one. tavrolin_teacher reads everything and may delete records.
+--
+-- The views, for the teacher's class overview and for anyone's own reports (psql, a spreadsheet):
+--
+--   tavrolin.final_test_results  one row per final test taken:
+--       id           the record's id, made on the student's computer
+--       student      the name as the student typed it (surname and first name)
+--       class        the class as the student typed it
+--       computer     the computer's name
+--       started      when the student gave the name and began
+--       finished     when the result was first shown
+--       answers      the 11 options chosen, counted from 1 top to bottom on the screen, 0 for none
+--       right        the 11 answers, true where right
+--       right_count  the number of right answers, 0 to 11, as the grade screen showed it
+--       mark         the mark, 2 to 5, as the grade screen showed it
+--
+--   tavrolin.trainer_attempts  one row per finished attempt in the equation trainer:
+--       id, student, class (empty: the trainer does not ask it), computer, finished,
+--       medium ('oxygen' or 'hydrogen'), anode, cathode,
+--       couple_right, reactions_right, coefficients_right, overall_right, product_right
+--           (each step right at the first try), mark (2 to 5)
+--
+-- The programs refuse a journal whose schema_version is not theirs, with a message that says so.
+
+BEGIN;
+
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'tavrolin_student') THEN
+        CREATE ROLE tavrolin_student NOLOGIN;
+    END IF;
+    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'tavrolin_teacher') THEN
+        CREATE ROLE tavrolin_teacher NOLOGIN;
+    END IF;
+END
+$$;
+
+CREATE SCHEMA tavrolin;
+REVOKE ALL ON SCHEMA tavrolin FROM PUBLIC;
+
+CREATE TABLE tavrolin.schema_version (version integer NOT NULL);
+INSERT INTO tavrolin.schema_version VALUES (1);
+
+CREATE TABLE tavrolin.final_tests (
+    id uuid PRIMARY KEY,
+    student text NOT NULL CHECK (student <> ''),
+    class text NOT NULL CHECK (class <> ''),
+    computer text NOT NULL,
+    started timestamptz NOT NULL,
+    finished timestamptz NOT NULL,
+    answers smallint[] NOT NULL CHECK (cardinality(answers) = 11 AND 0 <= ALL (answers) AND 4 >= ALL (answers)),
+    right_answers boolean[] NOT NULL CHECK (cardinality(right_answers) = 11),
+    right_count smallint NOT NULL CHECK (right_count BETWEEN 0 AND 11),
+    mark smallint NOT NULL CHECK (mark BETWEEN 2 AND 5),
+    received timestamptz NOT NULL DEFAULT now()
+);
+
+CREATE TABLE tavrolin.attempts (
+    id uuid PRIMARY KEY,
+    student text NOT NULL,
+    class text NOT NULL DEFAULT '',
+    computer text NOT NULL,
+    finished timestamptz NOT NULL,
+    medium text NOT NULL,
+    anode text NOT NULL,
+    cathode text NOT NULL,
+    couple_right boolean NOT NULL,
+    reactions_right boolean NOT NULL,
+    coefficients_right boolean NOT NULL,
+    overall_right boolean NOT NULL,
+    product_right boolean NOT NULL,
+    mark smallint NOT NULL CHECK (mark BETWEEN 2 AND 5),
+    received timestamptz NOT NULL DEFAULT now()
+);
+
+-- What the overview filters on: a class, a span of days, a name.
+CREATE INDEX final_tests_class_finished ON tavrolin.final_tests (lower(class), finished);
+CREATE INDEX final_tests_finished ON tavrolin.final_tests (finished);
+CREATE INDEX attempts_class_finished ON tavrolin.attempts (lower(class), finished);
+CREATE INDEX attempts_finished ON tavrolin.attempts (finished);
+
+CREATE VIEW tavrolin.final_test_results AS
+    SELECT id, student, class, computer, started, finished, answers, right_answers AS "right",
+           right_count, mark
+    FROM tavrolin.final_tests;
+
+CREATE VIEW tavrolin.trainer_attempts AS
+    SELECT id, student, class, computer, finished, medium, anode, cathode, couple_right,
+           reactions_right, coefficients_right, overall_right, product_right, mark
+    FROM tavrolin.attempts;
+
+GRANT USAGE ON SCHEMA tavrolin TO tavrolin_student, tavrolin_teacher;
+GRANT SELECT ON tavrolin.schema_version TO tavrolin_student, tavrolin_teacher;
+-- The columns a student's program writes, and no others: "received" is the server's own.
+GRANT INSERT (id, student, class, computer, started, finished, answers, right_answers, right_count, mark)
+    ON tavrolin.final_tests TO tavrolin_student;
+GRANT INSERT (id, student, class, computer, finished, medium, anode, cathode, couple_right,
+              reactions_right, coefficients_right, overall_right, product_right, mark)
+    ON tavrolin.attempts TO tavrolin_student;
+GRANT SELECT, DELETE ON tavrolin.final_tests, tavrolin.attempts TO tavrolin_teacher;
+GRANT SELECT ON tavrolin.final_test_results, tavrolin.trainer_attempts TO tavrolin_teacher;
+
+COMMIT;

@@ -1,0 +1,17 @@
+#include "FinalTestRecording.h"
+
+namespace assessment {
+
+namespace {
+FinalTestListener* listening = nullptr;
+}
+
+void setFinalTestListener(FinalTestListener* listener) {
+    listening = listener;
+}
+
+FinalTestListener* finalTestListener() {
+    return listening;
+}
+
+} // namespace assessment

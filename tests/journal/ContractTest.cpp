@@ -1,0 +1,101 @@
+// What every store of the journal must do, run against the SQLite file and against a real
+// PostgreSQL server (written as a student, read as the teacher).
+#include "Records.h"
+#include "Stores.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace testing_support;
+using journal::Attempt;
+using journal::FinalTestResult;
+
+namespace {
+
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<StoreUnderTest>(const QTemporaryDir&)> make;
+};
+
+class JournalContract : public ::testing::TestWithParam<StoreKind> {
+protected:
+    void SetUp() override { store = GetParam().make(dir); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<StoreUnderTest> store;
+
+    const std::vector<Attempt> attempts{
+        attemptOf("Иванова Мария", "9А", "2026-12-01T09:15:00", 5),
+        attemptOf("x'); DROP TABLE tavrolin.attempts; --", "9Б", "2026-12-02T10:00:05", 3),
+        attemptOf("Пётр \"Петя\" Сидоров\\", "9А", "2026-12-03T23:59:59", 2),
+    };
+    const std::vector<FinalTestResult> finalTests{
+        finalTestOf("Иванова Мария", "9А", "2026-12-01T10:00:00", kKey),
+        finalTestOf("Robert'); DELETE FROM tavrolin.final_tests; --", "9Б", "2026-12-02T11:30:00",
+                    {1, 2, 1, 2, 2, 1, 2, 1, 1, 4, 0}),
+        finalTestOf("Сидоров Пётр", "9а", "2026-12-03T08:00:01", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+    };
+};
+
+TEST_P(JournalContract, BothKindsOfRecordComeBackAsWrittenEvenNamesThatLookLikeSql) {
+    for (const Attempt& a : attempts)
+        store->writer().add(a);
+    for (const FinalTestResult& r : finalTests)
+        store->writer().add(r);
+    EXPECT_EQ(store->reader().attempts({}), attempts);
+    EXPECT_EQ(store->reader().finalTestResults({}), finalTests);
+    EXPECT_EQ(store->reader().finalTestResults({})[1].rightCount, 9);
+    EXPECT_EQ(store->reader().finalTestResults({})[1].mark, 3);
+}
+
+TEST_P(JournalContract, ARecordSentAgainIsStoredOnce) {
+    store->writer().add(attempts[0]);
+    store->writer().add(attempts[0]);
+    store->writer().add(finalTests[0]);
+    store->writer().add(finalTests[0]);
+    EXPECT_EQ(store->reader().attempts({}), std::vector<Attempt>{attempts[0]});
+    EXPECT_EQ(store->reader().finalTestResults({}), std::vector<FinalTestResult>{finalTests[0]});
+}
+
+TEST_P(JournalContract, TheTeacherFiltersByClassNameAndDays) {
+    for (const Attempt& a : attempts)
+        store->writer().add(a);
+    for (const FinalTestResult& r : finalTests)
+        store->writer().add(r);
+    struct Case {
+        journal::Filter filter;
+        std::vector<int> attempts;
+        std::vector<int> finalTests;
+    };
+    const Case cases[] = {
+        {{}, {0, 1, 2}, {0, 1, 2}},
+        {{QString(), {}, {}, QStringLiteral("9А")}, {0, 2}, {0, 2}}, // a class in any case
+        {{QString(), {}, {}, QStringLiteral("9")}, {}, {}},          // the whole name of the class
+        {{QStringLiteral("ИВАНОВА"), {}, {}, {}}, {0}, {0}},
+        {{QStringLiteral("пётр"), {}, {}, {}}, {2}, {2}},
+        {{QString(), QDate(2026, 12, 2), {}, {}}, {1, 2}, {1, 2}},
+        {{QString(), {}, QDate(2026, 12, 2), {}}, {0, 1}, {0, 1}},
+        {{QString(), QDate(2026, 12, 3), QDate(2026, 12, 3), QStringLiteral("9а")}, {2}, {2}},
+        {{QStringLiteral("мария"), QDate(2026, 12, 2), {}, {}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Attempt> expectedAttempts;
+        for (const int i : c.attempts)
+            expectedAttempts.push_back(attempts[static_cast<size_t>(i)]);
+        std::vector<FinalTestResult> expectedTests;
+        for (const int i : c.finalTests)
+            expectedTests.push_back(finalTests[static_cast<size_t>(i)]);
+        const std::string label = (c.filter.nameContains + QLatin1Char('|') + c.filter.className).toStdString();
+        EXPECT_EQ(store->reader().attempts(c.filter), expectedAttempts) << label;
+        EXPECT_EQ(store->reader().finalTestResults(c.filter), expectedTests) << label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, JournalContract,
+                         ::testing::Values(StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
+                                           StoreKind{"Postgresql",
+                                                     [](const QTemporaryDir&) { return postgresStore(); }}),
+                         [](const ::testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.name); });
+
+} // namespace

@@ -1,0 +1,239 @@
+// The journal on a real PostgreSQL server: what the student role may not do, many writers at
+// once, a server that goes away in the middle of a class, a program killed at the worst moment,
+// and the messages for a server that is not the one the programs expect.
+#include "Records.h"
+#include "Stores.h"
+
+#include "journal/Outbox.h"
+#include "journal/PostgresJournal.h"
+#include "journal/ServerJournal.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace testing_support;
+
+namespace {
+
+int countOn(const QString& database, const QString& table) {
+    return sharedServer().psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.%1").arg(table)).toInt();
+}
+
+TEST(StudentRole, MayAddButTheServerRefusesItSelectUpdateAndDelete) {
+    const QString database = freshJournalDatabase();
+    {
+        journal::PostgresJournal student(sharedServer().connection(QStringLiteral("student_login"), database));
+        student.add(attemptOf("Иванова Мария", "9А", "2026-12-01T09:15:00", 5));
+        student.add(finalTestOf("Иванова Мария", "9А", "2026-12-01T10:00:00", kKey));
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("student-by-hand"));
+    db.setConnectOptions(sharedServer().connection(QStringLiteral("student_login"), database));
+    ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+    const char* refused[] = {
+        "SELECT * FROM tavrolin.final_tests",
+        "SELECT * FROM tavrolin.attempts",
+        "SELECT * FROM tavrolin.final_test_results",
+        "SELECT * FROM tavrolin.trainer_attempts",
+        "SELECT id FROM tavrolin.final_tests",
+        "UPDATE tavrolin.final_tests SET mark = 5",
+        "UPDATE tavrolin.attempts SET mark = 5",
+        "DELETE FROM tavrolin.final_tests",
+        "DELETE FROM tavrolin.attempts",
+        "TRUNCATE tavrolin.final_tests",
+    };
+    for (const char* sql : refused) {
+        QSqlQuery query(db);
+        EXPECT_FALSE(query.exec(QString::fromLatin1(sql))) << sql;
+        EXPECT_EQ(query.lastError().nativeErrorCode(), QStringLiteral("42501")) << sql;
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("student-by-hand"));
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 1);
+    EXPECT_EQ(countOn(database, QStringLiteral("attempts")), 1);
+    // The student's program cannot read the journal back either, and says why.
+    journal::PostgresJournal student(sharedServer().connection(QStringLiteral("student_login"), database));
+    try {
+        student.finalTestResults({});
+        ADD_FAILURE() << "the student role read the final tests";
+    } catch (const journal::JournalError& error) {
+        EXPECT_EQ(error.kind(), journal::JournalError::Refused) << error.what();
+    }
+}
+
+TEST(TeacherRole, ReadsEverythingAndMayDeleteButNotAdd) {
+    const QString database = freshJournalDatabase();
+    journal::PostgresJournal(sharedServer().connection(QStringLiteral("student_login"), database))
+        .add(finalTestOf("Иванова Мария", "9А", "2026-12-01T10:00:00", kKey));
+    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
+    EXPECT_EQ(teacher.finalTestResults({}).size(), 1u);
+    EXPECT_THROW(teacher.add(finalTestOf("Подделка", "9А", "2026-12-01T10:00:00", kKey)), journal::JournalError);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("teacher-by-hand"));
+    db.setConnectOptions(sharedServer().connection(QStringLiteral("teacher_login"), database));
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(QStringLiteral("DELETE FROM tavrolin.final_tests"))) << query.lastError().text().toStdString();
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("teacher-by-hand"));
+    EXPECT_TRUE(teacher.finalTestResults({}).empty());
+}
+
+TEST(ServerJournal, ThirtyWritersAtOnceAndEveryResendStoreEachRecordOnce) {
+    const QString database = freshJournalDatabase();
+    constexpr int kWriters = 30;
+    constexpr int kEach = 10;
+    QTemporaryDir outboxes;
+    std::vector<QThread*> writers;
+    std::atomic<int> failures{0};
+    for (int w = 0; w < kWriters; ++w)
+        writers.push_back(QThread::create([&, w] {
+            journal::ServerJournal journal(sharedServer().connection(QStringLiteral("student_login"), database),
+                                           outboxes.filePath(QStringLiteral("outbox-%1.sqlite").arg(w)));
+            journal.onKeptLocally = [&](const QString&) { ++failures; };
+            for (int i = 0; i < kEach; ++i) {
+                const auto result = finalTestOf(QStringLiteral("Ученик %1").arg(w), "9А", "2026-12-01T10:00:00", kKey);
+                journal.add(result);
+                // The same record again, as after a reply lost on the way back.
+                journal::PostgresJournal(journal.connection()).add(result);
+            }
+        }));
+    for (QThread* writer : writers)
+        writer->start();
+    for (QThread* writer : writers) {
+        writer->wait();
+        delete writer;
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), kWriters * kEach);
+    EXPECT_EQ(sharedServer().psql(database, QStringLiteral("SELECT count(DISTINCT student) FROM tavrolin.final_tests")),
+              QString::number(kWriters));
+}
+
+TEST(ServerJournal, AServerStoppedMidClassKeepsTheRecordsHereAndTellsTheStudentThenAllArriveOnce) {
+    const QString database = freshJournalDatabase();
+    QTemporaryDir here;
+    const QString outboxPath = here.filePath(QStringLiteral("data/outbox.sqlite"));
+    journal::ServerJournal journal(sharedServer().connection(QStringLiteral("student_login"), database), outboxPath);
+    QStringList told;
+    journal.onKeptLocally = [&told](const QString& message) { told << message; };
+
+    journal.add(finalTestOf("Первая", "9А", "2026-12-01T10:00:00", kKey));
+    EXPECT_TRUE(told.isEmpty());
+    sharedServer().stop();
+    journal.add(finalTestOf("Вторая", "9А", "2026-12-01T10:05:00", kKey));
+    journal.add(attemptOf("Третий", "", "2026-12-01T10:06:00", 4));
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("сохранён на этом компьютере"))) << told[0].toStdString();
+    EXPECT_EQ(journal::Outbox(outboxPath).pending().size(), 2u);
+
+    sharedServer().start();
+    const journal::DeliveryReport report = journal::deliverOutbox(outboxPath, journal.connection());
+    EXPECT_EQ(report.sent, 2);
+    EXPECT_EQ(report.left, 0);
+    EXPECT_TRUE(journal::Outbox(outboxPath).pending().empty());
+    EXPECT_EQ(journal::deliverOutbox(outboxPath, journal.connection()).sent, 0);
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 2);
+    EXPECT_EQ(countOn(database, QStringLiteral("attempts")), 1);
+}
+
+// Passes each record on to the server and then dies at once, before the outbox can let it go.
+class DiesAfterTheServerHasIt final : public journal::Journal {
+public:
+    explicit DiesAfterTheServerHasIt(journal::Journal& server) : server_(server) {}
+    void add(const journal::Attempt& a) override { server_.add(a), ::raise(SIGKILL); }
+    void add(const journal::FinalTestResult& r) override { server_.add(r), ::raise(SIGKILL); }
+    std::vector<journal::Attempt> attempts(const journal::Filter&) const override { return {}; }
+    std::vector<journal::FinalTestResult> finalTestResults(const journal::Filter&) const override { return {}; }
+    QString teacherPasswordHash() const override { return {}; }
+    void setTeacherPasswordHash(const QString&) override {}
+
+private:
+    journal::Journal& server_;
+};
+
+TEST(ServerJournal, AProgramKilledAfterTheServerCommittedAndBeforeClearingItsOutboxResendsWithoutADuplicate) {
+    const QString database = freshJournalDatabase();
+    QTemporaryDir here;
+    const QString outboxPath = here.filePath(QStringLiteral("outbox.sqlite"));
+    const QString connection = sharedServer().connection(QStringLiteral("student_login"), database);
+    journal::Outbox(outboxPath).put(finalTestOf("Иванова Мария", "9А", "2026-12-01T10:00:00", kKey));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        journal::Outbox outbox(outboxPath);
+        journal::PostgresJournal server(connection);
+        DiesAfterTheServerHasIt dying(server);
+        journal::deliver(outbox, dying);
+        ::_exit(0); // not reached: the record's delivery kills the program
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 1);
+    EXPECT_EQ(journal::Outbox(outboxPath).pending().size(), 1u);
+
+    const journal::DeliveryReport report = journal::deliverOutbox(outboxPath, connection);
+    EXPECT_EQ(report.left, 0) << report.problem.toStdString();
+    EXPECT_TRUE(journal::Outbox(outboxPath).pending().empty());
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 1);
+}
+
+TEST(PostgresJournal, AServerThatIsNotTheExpectedOneGetsAClearMessage) {
+    const QString database = freshJournalDatabase();
+    sharedServer().psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE empty_db"));
+    sharedServer().psql(database, QStringLiteral("CREATE ROLE stranger LOGIN PASSWORD 'right' IN ROLE tavrolin_student"));
+    const QString wrongPass = sharedServer().folder() + QStringLiteral("/wrong-pgpass");
+    {
+        QFile file(wrongPass);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("*:*:*:stranger:wrong\n").toUtf8());
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        QString connection;
+        QString expected;
+    };
+    const QString student = QStringLiteral("student_login");
+    const Case cases[] = {
+        {"another schema version",
+         [&] { sharedServer().psql(database, QStringLiteral("UPDATE tavrolin.schema_version SET version = 2")); },
+         sharedServer().connection(student, database), QStringLiteral("другой версии (2, а программе нужна 1)")},
+        {"no schema at all", [] {}, sharedServer().connection(student, QStringLiteral("empty_db")),
+         QStringLiteral("server.sql")},
+        {"a wrong password", [&] { qputenv("PGPASSFILE", QFile::encodeName(wrongPass)); },
+         sharedServer().connection(QStringLiteral("stranger"), database), QStringLiteral("не принял пароль")},
+        {"a password in the connection string", [] {},
+         sharedServer().connection(student, database) + QStringLiteral(" password=student-secret"),
+         QStringLiteral("пароль хранится только в файле ~/.pgpass")},
+        {"a server that is not there", [] {},
+         QStringLiteral("host=%1/nowhere port=1 dbname=x user=y").arg(sharedServer().folder()),
+         QStringLiteral("Сервер журнала недоступен")},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        try {
+            journal::PostgresJournal journal(c.connection);
+            ADD_FAILURE() << c.what << ": opened";
+        } catch (const journal::JournalError& error) {
+            EXPECT_TRUE(error.message().contains(c.expected)) << c.what << ": " << error.what();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "PostgresServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <netinet/in.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace testing_support {
+
+namespace {
+
+const QString kBin = QStringLiteral("/usr/lib/postgresql/15/bin/");
+
+// A TCP port nobody listens on now.
+int freePort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t size = sizeof address;
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("no free port");
+    ::close(s);
+    return ntohs(address.sin_port);
+}
+
+} // namespace
+
+QString serverSqlFile() {
+    return QStringLiteral(JOURNAL_SERVER_SQL);
+}
+
+PostgresServer::PostgresServer(bool tcp) : port_(freePort()), tcp_(tcp) {
+    if (!dir_.isValid())
+        throw std::runtime_error("no temporary folder for the server");
+    if (::geteuid() == 0) {
+        // The server's user must reach the folder and own its data.
+        QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        if (::chown(QFile::encodeName(dir_.path()).constData(), 65534, 65534) != 0)
+            throw std::runtime_error("cannot hand the folder to nobody");
+    }
+    run(kBin + QStringLiteral("initdb"),
+        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-U"), QStringLiteral("postgres"),
+         QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"), QStringLiteral("-A"),
+         QStringLiteral("trust"), QStringLiteral("--no-sync")},
+        true);
+    QFile hba(dir_.filePath(QStringLiteral("data/pg_hba.conf")));
+    if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write pg_hba.conf");
+    hba.write("local all postgres trust\n"
+              "local all all scram-sha-256\n"
+              "host all all 127.0.0.1/32 scram-sha-256\n");
+    hba.close();
+    start();
+}
+
+PostgresServer::~PostgresServer() {
+    try {
+        stop();
+    } catch (...) {
+    }
+}
+
+void PostgresServer::start() {
+    if (running_)
+        return;
+    const QString options = QStringLiteral("-c listen_addresses='%1' -c unix_socket_directories='%2' -c port=%3 "
+                                           "-c fsync=off -c max_connections=100")
+                                .arg(tcp_ ? QStringLiteral("127.0.0.1") : QString(), dir_.path())
+                                .arg(port_);
+    run(kBin + QStringLiteral("pg_ctl"),
+        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-l"),
+         dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("-o"), options,
+         QStringLiteral("start")},
+        true);
+    running_ = true;
+}
+
+void PostgresServer::stop() {
+    if (!running_)
+        return;
+    run(kBin + QStringLiteral("pg_ctl"),
+        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-w"), QStringLiteral("-m"),
+         QStringLiteral("fast"), QStringLiteral("stop")},
+        true);
+    running_ = false;
+}
+
+QString PostgresServer::connection(const QString& user, const QString& database) const {
+    return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(dir_.path()).arg(port_).arg(database, user);
+}
+
+QString PostgresServer::run(const QString& program, const QStringList& arguments, bool asServer) const {
+    QProcess process;
+    if (asServer && ::geteuid() == 0)
+        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
+                                                             QStringLiteral("--regid=65534"),
+                                                             QStringLiteral("--clear-groups"), program} +
+                                                     arguments);
+    else
+        process.start(program, arguments);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error((program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) +
+                                  QStringLiteral(" failed:\n") + QString::fromLocal8Bit(process.readAll()))
+                                     .toStdString());
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+QString PostgresServer::psql(const QString& database, const QString& sql) const {
+    return run(QStringLiteral("psql"),
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
+                QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), dir_.path(),
+                QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"), QStringLiteral("postgres"),
+                QStringLiteral("-d"), database, QStringLiteral("-c"), sql},
+               false)
+        .trimmed();
+}
+
+QString PostgresServer::psqlFile(const QString& database, const QString& file) const {
+    return run(QStringLiteral("psql"),
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                QStringLiteral("-h"), dir_.path(), QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"),
+                QStringLiteral("postgres"), QStringLiteral("-d"), database, QStringLiteral("-f"), file},
+               false);
+}
+
+void PostgresServer::makeJournal(const QString& database) {
+    psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(database));
+    psqlFile(database, serverSqlFile());
+    psql(database, QStringLiteral("CREATE ROLE student_login LOGIN PASSWORD 'student-secret' IN ROLE "
+                                  "tavrolin_student"));
+    psql(database, QStringLiteral("CREATE ROLE teacher_login LOGIN PASSWORD 'teacher-secret' IN ROLE "
+                                  "tavrolin_teacher"));
+    const QString pgpass = dir_.filePath(QStringLiteral("pgpass"));
+    QFile file(pgpass);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write the pgpass file");
+    // host:port:database:user:password; a folder's colons would need escaping, ours has none.
+    file.write(QStringLiteral("%1:%2:*:student_login:student-secret\n%1:%2:*:teacher_login:teacher-secret\n")
+                   .arg(dir_.path())
+                   .arg(port_)
+                   .toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qputenv("PGPASSFILE", QFile::encodeName(pgpass));
+}
+
+} // namespace testing_support
