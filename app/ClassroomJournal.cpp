@@ -18,7 +18,8 @@ ClassroomJournal::ClassroomJournal() : settings_(journal::readSettings()) {
     if (settings_.store == journal::Store::Postgresql) {
         // Whatever either program left in the outbox goes to the server, whether or not this run
         // records anything itself.
-        courier_ = std::make_unique<journal::Courier>(nullptr, journal::defaultOutboxPath(), settings_.connection);
+        courier_ =
+            std::make_unique<journal::Courier>(nullptr, journal::defaultOutboxPath(), settings_.connection);
         courier_->start();
     }
     if (settings_.recordFinalTest)
@@ -78,7 +79,8 @@ void ClassroomJournal::record() {
     gradeWaiting_.reset();
 
     if (!store_.journal) {
-        store_ = journal::openStudentJournal(settings_, journal::localJournalPath(), journal::defaultOutboxPath());
+        store_ =
+            journal::openStudentJournal(settings_, journal::localJournalPath(), journal::defaultOutboxPath());
         if (store_.server)
             store_.server->onKeptLocally = [](const QString& message) { ui::showMessage(message); };
     }

@@ -61,8 +61,9 @@ template <typename Records> QString writeWhole(const Records& records, const QSt
 QString finalAnswerTitle(const FinalAnswer& answer) {
     if (answer.chosen == 0)
         return QStringLiteral("нет ответа");
-    return QStringLiteral("%1 — %2").arg(answer.chosen).arg(answer.right ? QStringLiteral("верно")
-                                                                          : QStringLiteral("неверно"));
+    return QStringLiteral("%1 — %2")
+        .arg(answer.chosen)
+        .arg(answer.right ? QStringLiteral("верно") : QStringLiteral("неверно"));
 }
 
 QByteArray toCsv(const std::vector<FinalTestResult>& results) {
@@ -75,7 +76,8 @@ QByteArray toCsv(const std::vector<FinalTestResult>& results) {
     table.row(heading);
     const QString time = QStringLiteral("dd.MM.yyyy HH:mm:ss");
     for (const FinalTestResult& r : results) {
-        QStringList cells{r.student, r.className, r.computer, r.started.toString(time), r.finished.toString(time)};
+        QStringList cells{r.student, r.className, r.computer, r.started.toString(time),
+                          r.finished.toString(time)};
         for (const FinalAnswer& answer : r.answers)
             cells << finalAnswerTitle(answer);
         cells << QString::number(r.rightCount) << QString::number(r.mark);

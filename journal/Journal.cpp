@@ -18,7 +18,8 @@ QString thisComputer() {
 
 namespace {
 
-bool passes(const QString& student, const QString& className, const QDateTime& finished, const Filter& filter) {
+bool passes(const QString& student, const QString& className, const QDateTime& finished,
+            const Filter& filter) {
     if (!filter.className.trimmed().isEmpty() &&
         className.compare(filter.className.trimmed(), Qt::CaseInsensitive) != 0)
         return false;

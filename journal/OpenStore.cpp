@@ -8,7 +8,8 @@
 
 namespace journal {
 
-OpenedStore openStudentJournal(const Settings& settings, const QString& sqlitePath, const QString& outboxPath) {
+OpenedStore openStudentJournal(const Settings& settings, const QString& sqlitePath,
+                               const QString& outboxPath) {
     OpenedStore opened;
     if (settings.store == Store::Postgresql) {
         auto server = std::make_unique<ServerJournal>(settings.connection, outboxPath);

@@ -19,7 +19,8 @@ struct OpenedStore {
     QString problem;                 // for the student and teacher; empty when all is well
 };
 
-OpenedStore openStudentJournal(const Settings& settings, const QString& sqlitePath, const QString& outboxPath);
+OpenedStore openStudentJournal(const Settings& settings, const QString& sqlitePath,
+                               const QString& outboxPath);
 
 // Where both programs keep the journal on this computer, whichever of them runs.
 QString localJournalPath();

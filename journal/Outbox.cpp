@@ -19,22 +19,25 @@ QString nextConnectionName() {
 }
 
 JournalError failure(const QSqlError& error, const QString& path) {
-    return {JournalError::CannotOpen,
-            QStringLiteral("Не удаётся сохранить результат на этом компьютере (%1): %2").arg(path, error.text())};
+    return {
+        JournalError::CannotOpen,
+        QStringLiteral("Не удаётся сохранить результат на этом компьютере (%1): %2").arg(path, error.text())};
 }
 
 } // namespace
 
 Outbox::Outbox(const QString& path) : path_(path), connection_(nextConnectionName()) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw JournalError(JournalError::CannotOpen,
-                           QStringLiteral("Не удаётся создать папку %1.").arg(QFileInfo(path).absolutePath()));
+        throw JournalError(
+            JournalError::CannotOpen,
+            QStringLiteral("Не удаётся создать папку %1.").arg(QFileInfo(path).absolutePath()));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     QSqlQuery query(db);
     if (!db.open() || !query.exec(QStringLiteral("PRAGMA synchronous = FULL")) ||
-        !query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS outbox (id TEXT PRIMARY KEY, record TEXT NOT NULL)"))) {
+        !query.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS outbox (id TEXT PRIMARY KEY, record TEXT NOT NULL)"))) {
         const JournalError error = failure(db.isOpen() ? query.lastError() : db.lastError(), path);
         query = QSqlQuery();
         db = QSqlDatabase();

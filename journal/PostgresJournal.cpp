@@ -30,14 +30,18 @@ JournalError failure(const QSqlError& error) {
                     .arg(said.trimmed())};
     if (code == QLatin1String("42501") || said.contains(QLatin1String("permission denied")))
         return {JournalError::Refused,
-                QStringLiteral("Сервер журнала не разрешает этому пользователю такое действие.\nСервер ответил: %1")
+                QStringLiteral(
+                    "Сервер журнала не разрешает этому пользователю такое действие.\nСервер ответил: %1")
                     .arg(said.trimmed())};
     if (code.startsWith(QLatin1String("28")) || said.contains(QLatin1String("does not exist")))
-        return {JournalError::Refused, QStringLiteral("Сервер журнала отказал во входе: %1").arg(said.trimmed())};
-    if (said.contains(QLatin1String("could not connect")) || said.contains(QLatin1String("Connection refused")) ||
-        said.contains(QLatin1String("No such file")) || said.contains(QLatin1String("timeout")) ||
-        said.contains(QLatin1String("server closed the connection")) || said.contains(QLatin1String("translate host")) ||
-        code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+        return {JournalError::Refused,
+                QStringLiteral("Сервер журнала отказал во входе: %1").arg(said.trimmed())};
+    if (said.contains(QLatin1String("could not connect")) ||
+        said.contains(QLatin1String("Connection refused")) || said.contains(QLatin1String("No such file")) ||
+        said.contains(QLatin1String("timeout")) ||
+        said.contains(QLatin1String("server closed the connection")) ||
+        said.contains(QLatin1String("translate host")) || code.startsWith(QLatin1String("08")) ||
+        code.startsWith(QLatin1String("57P")))
         return {JournalError::Unreachable,
                 QStringLiteral("Сервер журнала недоступен: %1").arg(said.trimmed())};
     return {JournalError::Other, QStringLiteral("Ошибка сервера журнала: %1").arg(said.trimmed())};
@@ -116,8 +120,9 @@ PostgresJournal::PostgresJournal(const QString& connection) : connection_(nextCo
         if (!db.isValid()) {
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(connection_);
-            throw JournalError(JournalError::CannotOpen,
-                               QStringLiteral("Нет драйвера PostgreSQL для журнала (пакет libqt6sql6-psql)."));
+            throw JournalError(
+                JournalError::CannotOpen,
+                QStringLiteral("Нет драйвера PostgreSQL для журнала (пакет libqt6sql6-psql)."));
         }
         // A server that does not answer costs the student a few seconds, not a frozen window.
         QString options = connection;
@@ -135,9 +140,11 @@ PostgresJournal::PostgresJournal(const QString& connection) : connection_(nextCo
         QSqlQuery version(database(connection_));
         if (!version.exec(QStringLiteral("SELECT version FROM tavrolin.schema_version"))) {
             const QSqlError error = version.lastError();
-            if (error.nativeErrorCode() == QLatin1String("42P01") || error.nativeErrorCode() == QLatin1String("3F000"))
-                throw JournalError(JournalError::Other,
-                                   QStringLiteral("На сервере нет журнала курса: базу готовят файлом server.sql."));
+            if (error.nativeErrorCode() == QLatin1String("42P01") ||
+                error.nativeErrorCode() == QLatin1String("3F000"))
+                throw JournalError(
+                    JournalError::Other,
+                    QStringLiteral("На сервере нет журнала курса: базу готовят файлом server.sql."));
             throw failure(error);
         }
         const int found = version.next() ? version.value(0).toInt() : 0;
@@ -164,10 +171,11 @@ PostgresJournal::~PostgresJournal() {
 void PostgresJournal::add(const Attempt& a) {
     QSqlQuery insert = prepared(
         connection_,
-        QStringLiteral("INSERT INTO tavrolin.attempts (id, student, class, computer, finished, medium, anode, "
-                       "cathode, couple_right, reactions_right, coefficients_right, overall_right, product_right, "
-                       "mark) VALUES (CAST(? AS uuid), ?, ?, ?, to_timestamp(?), ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                       "ON CONFLICT DO NOTHING"));
+        QStringLiteral(
+            "INSERT INTO tavrolin.attempts (id, student, class, computer, finished, medium, anode, "
+            "cathode, couple_right, reactions_right, coefficients_right, overall_right, product_right, "
+            "mark) VALUES (CAST(? AS uuid), ?, ?, ?, to_timestamp(?), ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+            "ON CONFLICT DO NOTHING"));
     insert.addBindValue(a.id);
     insert.addBindValue(a.student);
     insert.addBindValue(a.className);
@@ -184,10 +192,11 @@ void PostgresJournal::add(const Attempt& a) {
 
 void PostgresJournal::add(const FinalTestResult& r) {
     QSqlQuery insert = prepared(
-        connection_, QStringLiteral("INSERT INTO tavrolin.final_tests (id, student, class, computer, started, "
-                                    "finished, answers, right_answers, right_count, mark) VALUES (CAST(? AS uuid), "
-                                    "?, ?, ?, to_timestamp(?), to_timestamp(?), CAST(? AS smallint[]), "
-                                    "CAST(? AS boolean[]), ?, ?) ON CONFLICT DO NOTHING"));
+        connection_,
+        QStringLiteral("INSERT INTO tavrolin.final_tests (id, student, class, computer, started, "
+                       "finished, answers, right_answers, right_count, mark) VALUES (CAST(? AS uuid), "
+                       "?, ?, ?, to_timestamp(?), to_timestamp(?), CAST(? AS smallint[]), "
+                       "CAST(? AS boolean[]), ?, ?) ON CONFLICT DO NOTHING"));
     insert.addBindValue(r.id);
     insert.addBindValue(r.student);
     insert.addBindValue(r.className);
@@ -205,10 +214,11 @@ std::vector<Attempt> PostgresJournal::attempts(const Filter& filter) const {
     const Where where = whereOf(filter);
     QSqlQuery query = prepared(
         connection_,
-        QStringLiteral("SELECT CAST(id AS text), student, class, computer, CAST(extract(epoch FROM finished) AS "
-                       "bigint), medium, anode, cathode, couple_right, reactions_right, coefficients_right, "
-                       "overall_right, product_right, mark FROM tavrolin.trainer_attempts WHERE %1 "
-                       "ORDER BY finished, id")
+        QStringLiteral(
+            "SELECT CAST(id AS text), student, class, computer, CAST(extract(epoch FROM finished) AS "
+            "bigint), medium, anode, cathode, couple_right, reactions_right, coefficients_right, "
+            "overall_right, product_right, mark FROM tavrolin.trainer_attempts WHERE %1 "
+            "ORDER BY finished, id")
             .arg(where.sql));
     for (const QVariant& value : where.values)
         query.addBindValue(value);
@@ -236,13 +246,14 @@ std::vector<Attempt> PostgresJournal::attempts(const Filter& filter) const {
 
 std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& filter) const {
     const Where where = whereOf(filter);
-    QSqlQuery query = prepared(
-        connection_,
-        QStringLiteral("SELECT CAST(id AS text), student, class, computer, CAST(extract(epoch FROM started) AS "
-                       "bigint), CAST(extract(epoch FROM finished) AS bigint), array_to_string(answers, ','), "
-                       "array_to_string(\"right\", ','), right_count, mark FROM tavrolin.final_test_results "
-                       "WHERE %1 ORDER BY finished, id")
-            .arg(where.sql));
+    QSqlQuery query =
+        prepared(connection_,
+                 QStringLiteral(
+                     "SELECT CAST(id AS text), student, class, computer, CAST(extract(epoch FROM started) AS "
+                     "bigint), CAST(extract(epoch FROM finished) AS bigint), array_to_string(answers, ','), "
+                     "array_to_string(\"right\", ','), right_count, mark FROM tavrolin.final_test_results "
+                     "WHERE %1 ORDER BY finished, id")
+                     .arg(where.sql));
     for (const QVariant& value : where.values)
         query.addBindValue(value);
     query.setForwardOnly(true);

@@ -19,7 +19,8 @@ QJsonObject common(const QString& kind, const QString& id, const QString& studen
 }
 
 QJsonObject object(const Attempt& a) {
-    QJsonObject o = common(QStringLiteral("attempt"), a.id, a.student, a.className, a.computer, a.finished, a.mark);
+    QJsonObject o =
+        common(QStringLiteral("attempt"), a.id, a.student, a.className, a.computer, a.finished, a.mark);
     o.insert("medium", a.medium);
     o.insert("anode", a.anode);
     o.insert("cathode", a.cathode);

@@ -40,10 +40,11 @@ Settings readSettings() {
         if (store.value == QLatin1String("postgresql"))
             settings.store = Store::Postgresql;
         else if (store.value != QLatin1String("sqlite"))
-            settings.problems << problem(store, QStringLiteral("store"),
-                                         QStringLiteral("«%1» — не журнал; можно sqlite или postgresql. Журнал "
-                                                        "ведётся в файле на этом компьютере.")
-                                             .arg(store.value));
+            settings.problems << problem(
+                store, QStringLiteral("store"),
+                QStringLiteral("«%1» — не журнал; можно sqlite или postgresql. Журнал "
+                               "ведётся в файле на этом компьютере.")
+                    .arg(store.value));
     }
     const Source connection = lookUp(QStringLiteral("connection"));
     settings.connection = connection.value;
@@ -51,8 +52,9 @@ Settings readSettings() {
         const QString wrong = connectionStringProblem(connection.value);
         if (!wrong.isEmpty())
             settings.problems << problem(connection.given ? connection : store, QStringLiteral("connection"),
-                                         wrong + QStringLiteral(". Результаты сохраняются на этом компьютере и "
-                                                                "будут отправлены, когда настройку исправят."));
+                                         wrong +
+                                             QStringLiteral(". Результаты сохраняются на этом компьютере и "
+                                                            "будут отправлены, когда настройку исправят."));
     }
     const Source record = lookUp(QStringLiteral("record_final_test"));
     if (record.given) {

@@ -176,13 +176,15 @@ SqliteJournal::SqliteJournal(const QString& path, int busyTimeoutMs)
 // Journals written before records had ids, classes and computers, or before the final test was
 // recorded, get what they lack; the attempts already there keep every value they had.
 void SqliteJournal::addRecordColumns() {
-    QSqlQuery columns = prepared(connection_, QStringLiteral("SELECT name FROM pragma_table_info('attempts')"), path_);
+    QSqlQuery columns =
+        prepared(connection_, QStringLiteral("SELECT name FROM pragma_table_info('attempts')"), path_);
     run(columns, path_);
     QStringList have;
     while (columns.next())
         have << columns.value(0).toString();
     QSqlQuery tables = prepared(
-        connection_, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'final_tests'"),
+        connection_,
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'final_tests'"),
         path_);
     run(tables, path_);
     tables.next();
@@ -196,7 +198,8 @@ void SqliteJournal::addRecordColumns() {
         return;
     inTransaction(connection_, path_, [&] {
         for (const QString& column : missing)
-            exec(connection_, QStringLiteral("ALTER TABLE attempts ADD COLUMN %1 TEXT NOT NULL DEFAULT ''").arg(column),
+            exec(connection_,
+                 QStringLiteral("ALTER TABLE attempts ADD COLUMN %1 TEXT NOT NULL DEFAULT ''").arg(column),
                  path_);
         exec(connection_,
              QStringLiteral("CREATE TABLE IF NOT EXISTS final_tests ("
@@ -216,7 +219,8 @@ void SqliteJournal::addRecordColumns() {
              QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS attempts_record_id ON attempts (record_id) "
                             "WHERE record_id <> ''"),
              path_);
-        exec(connection_, QStringLiteral("CREATE INDEX IF NOT EXISTS final_tests_finished ON final_tests (finished)"),
+        exec(connection_,
+             QStringLiteral("CREATE INDEX IF NOT EXISTS final_tests_finished ON final_tests (finished)"),
              path_);
     });
 }
@@ -228,13 +232,13 @@ SqliteJournal::~SqliteJournal() {
 
 void SqliteJournal::add(const Attempt& a) {
     inTransaction(connection_, path_, [&] {
-        QSqlQuery insert =
-            prepared(connection_,
-                     QStringLiteral("INSERT INTO attempts (student, finished, medium, anode, cathode, "
-                                    "couple_right, reactions_right, coefficients_right, overall_right, "
-                                    "product_right, mark, record_id, class, computer) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
-                     path_);
+        QSqlQuery insert = prepared(
+            connection_,
+            QStringLiteral("INSERT INTO attempts (student, finished, medium, anode, cathode, "
+                           "couple_right, reactions_right, coefficients_right, overall_right, "
+                           "product_right, mark, record_id, class, computer) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
+            path_);
         insert.addBindValue(a.student);
         insert.addBindValue(a.finished.toString(kTimeFormat));
         insert.addBindValue(a.medium);
@@ -288,11 +292,12 @@ std::vector<FinalTestResult> SqliteJournal::finalTestResults(const Filter& filte
         filter.from ? filter.from->startOfDay().toString(kTimeFormat) : QStringLiteral("0000");
     const QString to =
         filter.to ? filter.to->addDays(1).startOfDay().toString(kTimeFormat) : QStringLiteral("9999");
-    QSqlQuery query = prepared(connection_,
-                               QStringLiteral("SELECT record_id, student, class, computer, started, finished, "
-                                              "answers, right_answers, right_count, mark FROM final_tests "
-                                              "WHERE finished >= ? AND finished < ? ORDER BY finished, rowid"),
-                               path_);
+    QSqlQuery query =
+        prepared(connection_,
+                 QStringLiteral("SELECT record_id, student, class, computer, started, finished, "
+                                "answers, right_answers, right_count, mark FROM final_tests "
+                                "WHERE finished >= ? AND finished < ? ORDER BY finished, rowid"),
+                 path_);
     query.addBindValue(from);
     query.addBindValue(to);
     run(query, path_);
@@ -328,14 +333,14 @@ std::vector<Attempt> SqliteJournal::attempts(const Filter& filter) const {
     QString columns;
     for (const char* column : kStepColumns)
         columns += QLatin1String(column) + QLatin1Char(',');
-    QSqlQuery query =
-        prepared(connection_,
-                 QStringLiteral("SELECT student, finished, medium, anode, cathode, %1 mark, record_id, class, "
-                                "computer FROM attempts "
-                                "WHERE finished >= ? AND finished < ? "
-                                "ORDER BY finished, id")
-                     .arg(columns),
-                 path_);
+    QSqlQuery query = prepared(
+        connection_,
+        QStringLiteral("SELECT student, finished, medium, anode, cathode, %1 mark, record_id, class, "
+                       "computer FROM attempts "
+                       "WHERE finished >= ? AND finished < ? "
+                       "ORDER BY finished, id")
+            .arg(columns),
+        path_);
     query.addBindValue(from);
     query.addBindValue(to);
     run(query, path_);

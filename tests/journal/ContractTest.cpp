@@ -18,6 +18,10 @@ struct StoreKind {
     std::function<std::unique_ptr<StoreUnderTest>(const QTemporaryDir&)> make;
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 class JournalContract : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override { store = GetParam().make(dir); }
@@ -86,16 +90,17 @@ TEST_P(JournalContract, TheTeacherFiltersByClassNameAndDays) {
         std::vector<FinalTestResult> expectedTests;
         for (const int i : c.finalTests)
             expectedTests.push_back(finalTests[static_cast<size_t>(i)]);
-        const std::string label = (c.filter.nameContains + QLatin1Char('|') + c.filter.className).toStdString();
+        const std::string label =
+            (c.filter.nameContains + QLatin1Char('|') + c.filter.className).toStdString();
         EXPECT_EQ(store->reader().attempts(c.filter), expectedAttempts) << label;
         EXPECT_EQ(store->reader().finalTestResults(c.filter), expectedTests) << label;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, JournalContract,
-                         ::testing::Values(StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
-                                           StoreKind{"Postgresql",
-                                                     [](const QTemporaryDir&) { return postgresStore(); }}),
-                         [](const ::testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stores, JournalContract,
+    ::testing::Values(StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
+                      StoreKind{"Postgresql", [](const QTemporaryDir&) { return postgresStore(); }}),
+    [](const ::testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.name); });
 
 } // namespace

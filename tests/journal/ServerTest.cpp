@@ -25,13 +25,16 @@ using namespace testing_support;
 namespace {
 
 int countOn(const QString& database, const QString& table) {
-    return sharedServer().psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.%1").arg(table)).toInt();
+    return sharedServer()
+        .psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.%1").arg(table))
+        .toInt();
 }
 
 TEST(StudentRole, MayAddButTheServerRefusesItSelectUpdateAndDelete) {
     const QString database = freshJournalDatabase();
     {
-        journal::PostgresJournal student(sharedServer().connection(QStringLiteral("student_login"), database));
+        journal::PostgresJournal student(
+            sharedServer().connection(QStringLiteral("student_login"), database));
         student.add(attemptOf("Иванова Мария", "9А", "2026-12-01T09:15:00", 5));
         student.add(finalTestOf("Иванова Мария", "9А", "2026-12-01T10:00:00", kKey));
     }
@@ -76,13 +79,15 @@ TEST(TeacherRole, ReadsEverythingAndMayDeleteButNotAdd) {
         .add(finalTestOf("Иванова Мария", "9А", "2026-12-01T10:00:00", kKey));
     journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
     EXPECT_EQ(teacher.finalTestResults({}).size(), 1u);
-    EXPECT_THROW(teacher.add(finalTestOf("Подделка", "9А", "2026-12-01T10:00:00", kKey)), journal::JournalError);
+    EXPECT_THROW(teacher.add(finalTestOf("Подделка", "9А", "2026-12-01T10:00:00", kKey)),
+                 journal::JournalError);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("teacher-by-hand"));
     db.setConnectOptions(sharedServer().connection(QStringLiteral("teacher_login"), database));
     ASSERT_TRUE(db.open());
     {
         QSqlQuery query(db);
-        EXPECT_TRUE(query.exec(QStringLiteral("DELETE FROM tavrolin.final_tests"))) << query.lastError().text().toStdString();
+        EXPECT_TRUE(query.exec(QStringLiteral("DELETE FROM tavrolin.final_tests")))
+            << query.lastError().text().toStdString();
     }
     db.close();
     db = QSqlDatabase();
@@ -99,11 +104,13 @@ TEST(ServerJournal, ThirtyWritersAtOnceAndEveryResendStoreEachRecordOnce) {
     std::atomic<int> failures{0};
     for (int w = 0; w < kWriters; ++w)
         writers.push_back(QThread::create([&, w] {
-            journal::ServerJournal journal(sharedServer().connection(QStringLiteral("student_login"), database),
-                                           outboxes.filePath(QStringLiteral("outbox-%1.sqlite").arg(w)));
+            journal::ServerJournal journal(
+                sharedServer().connection(QStringLiteral("student_login"), database),
+                outboxes.filePath(QStringLiteral("outbox-%1.sqlite").arg(w)));
             journal.onKeptLocally = [&](const QString&) { ++failures; };
             for (int i = 0; i < kEach; ++i) {
-                const auto result = finalTestOf(QStringLiteral("Ученик %1").arg(w), "9А", "2026-12-01T10:00:00", kKey);
+                const auto result =
+                    finalTestOf(QStringLiteral("Ученик %1").arg(w), "9А", "2026-12-01T10:00:00", kKey);
                 journal.add(result);
                 // The same record again, as after a reply lost on the way back.
                 journal::PostgresJournal(journal.connection()).add(result);
@@ -117,7 +124,8 @@ TEST(ServerJournal, ThirtyWritersAtOnceAndEveryResendStoreEachRecordOnce) {
     }
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), kWriters * kEach);
-    EXPECT_EQ(sharedServer().psql(database, QStringLiteral("SELECT count(DISTINCT student) FROM tavrolin.final_tests")),
+    EXPECT_EQ(sharedServer().psql(database,
+                                  QStringLiteral("SELECT count(DISTINCT student) FROM tavrolin.final_tests")),
               QString::number(kWriters));
 }
 
@@ -125,7 +133,8 @@ TEST(ServerJournal, AServerStoppedMidClassKeepsTheRecordsHereAndTellsTheStudentT
     const QString database = freshJournalDatabase();
     QTemporaryDir here;
     const QString outboxPath = here.filePath(QStringLiteral("data/outbox.sqlite"));
-    journal::ServerJournal journal(sharedServer().connection(QStringLiteral("student_login"), database), outboxPath);
+    journal::ServerJournal journal(sharedServer().connection(QStringLiteral("student_login"), database),
+                                   outboxPath);
     QStringList told;
     journal.onKeptLocally = [&told](const QString& message) { told << message; };
 
@@ -155,7 +164,9 @@ public:
     void add(const journal::Attempt& a) override { server_.add(a), ::raise(SIGKILL); }
     void add(const journal::FinalTestResult& r) override { server_.add(r), ::raise(SIGKILL); }
     std::vector<journal::Attempt> attempts(const journal::Filter&) const override { return {}; }
-    std::vector<journal::FinalTestResult> finalTestResults(const journal::Filter&) const override { return {}; }
+    std::vector<journal::FinalTestResult> finalTestResults(const journal::Filter&) const override {
+        return {};
+    }
     QString teacherPasswordHash() const override { return {}; }
     void setTeacherPasswordHash(const QString&) override {}
 
@@ -194,7 +205,8 @@ TEST(ServerJournal, AProgramKilledAfterTheServerCommittedAndBeforeClearingItsOut
 TEST(PostgresJournal, AServerThatIsNotTheExpectedOneGetsAClearMessage) {
     const QString database = freshJournalDatabase();
     sharedServer().psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE empty_db"));
-    sharedServer().psql(database, QStringLiteral("CREATE ROLE stranger LOGIN PASSWORD 'right' IN ROLE tavrolin_student"));
+    sharedServer().psql(
+        database, QStringLiteral("CREATE ROLE stranger LOGIN PASSWORD 'right' IN ROLE tavrolin_student"));
     const QString wrongPass = sharedServer().folder() + QStringLiteral("/wrong-pgpass");
     {
         QFile file(wrongPass);
@@ -212,8 +224,11 @@ TEST(PostgresJournal, AServerThatIsNotTheExpectedOneGetsAClearMessage) {
     const QString student = QStringLiteral("student_login");
     const Case cases[] = {
         {"another schema version",
-         [&] { sharedServer().psql(database, QStringLiteral("UPDATE tavrolin.schema_version SET version = 2")); },
-         sharedServer().connection(student, database), QStringLiteral("другой версии (2, а программе нужна 1)")},
+         [&] {
+             sharedServer().psql(database, QStringLiteral("UPDATE tavrolin.schema_version SET version = 2"));
+         },
+         sharedServer().connection(student, database),
+         QStringLiteral("другой версии (2, а программе нужна 1)")},
         {"no schema at all", [] {}, sharedServer().connection(student, QStringLiteral("empty_db")),
          QStringLiteral("server.sql")},
         {"a wrong password", [&] { qputenv("PGPASSFILE", QFile::encodeName(wrongPass)); },

@@ -47,9 +47,10 @@ PostgresServer::PostgresServer(bool tcp) : port_(freePort()), tcp_(tcp) {
             throw std::runtime_error("cannot hand the folder to nobody");
     }
     run(kBin + QStringLiteral("initdb"),
-        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-U"), QStringLiteral("postgres"),
-         QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"), QStringLiteral("-A"),
-         QStringLiteral("trust"), QStringLiteral("--no-sync")},
+        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-U"),
+         QStringLiteral("postgres"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+         QStringLiteral("--locale=C.UTF-8"), QStringLiteral("-A"), QStringLiteral("trust"),
+         QStringLiteral("--no-sync")},
         true);
     QFile hba(dir_.filePath(QStringLiteral("data/pg_hba.conf")));
     if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -71,10 +72,11 @@ PostgresServer::~PostgresServer() {
 void PostgresServer::start() {
     if (running_)
         return;
-    const QString options = QStringLiteral("-c listen_addresses='%1' -c unix_socket_directories='%2' -c port=%3 "
-                                           "-c fsync=off -c max_connections=100")
-                                .arg(tcp_ ? QStringLiteral("127.0.0.1") : QString(), dir_.path())
-                                .arg(port_);
+    const QString options =
+        QStringLiteral("-c listen_addresses='%1' -c unix_socket_directories='%2' -c port=%3 "
+                       "-c fsync=off -c max_connections=100")
+            .arg(tcp_ ? QStringLiteral("127.0.0.1") : QString(), dir_.path())
+            .arg(port_);
     run(kBin + QStringLiteral("pg_ctl"),
         {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-l"),
          dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("-o"), options,
@@ -87,27 +89,31 @@ void PostgresServer::stop() {
     if (!running_)
         return;
     run(kBin + QStringLiteral("pg_ctl"),
-        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-w"), QStringLiteral("-m"),
-         QStringLiteral("fast"), QStringLiteral("stop")},
+        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-w"),
+         QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")},
         true);
     running_ = false;
 }
 
 QString PostgresServer::connection(const QString& user, const QString& database) const {
-    return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(dir_.path()).arg(port_).arg(database, user);
+    return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
+        .arg(dir_.path())
+        .arg(port_)
+        .arg(database, user);
 }
 
 QString PostgresServer::run(const QString& program, const QStringList& arguments, bool asServer) const {
     QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
     if (asServer && ::geteuid() == 0)
-        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
-                                                             QStringLiteral("--regid=65534"),
-                                                             QStringLiteral("--clear-groups"), program} +
-                                                     arguments);
+        process.start(QStringLiteral("setpriv"),
+                      QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups"), program} +
+                          arguments);
     else
         process.start(program, arguments);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         throw std::runtime_error((program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) +
                                   QStringLiteral(" failed:\n") + QString::fromLocal8Bit(process.readAll()))
                                      .toStdString());
@@ -118,27 +124,31 @@ QString PostgresServer::psql(const QString& database, const QString& sql) const 
     return run(QStringLiteral("psql"),
                {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
                 QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), dir_.path(),
-                QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"), QStringLiteral("postgres"),
-                QStringLiteral("-d"), database, QStringLiteral("-c"), sql},
+                QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"),
+                QStringLiteral("postgres"), QStringLiteral("-d"), database, QStringLiteral("-c"), sql},
                false)
         .trimmed();
 }
 
 QString PostgresServer::psqlFile(const QString& database, const QString& file) const {
     return run(QStringLiteral("psql"),
-               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                QStringLiteral("-h"), dir_.path(), QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"),
-                QStringLiteral("postgres"), QStringLiteral("-d"), database, QStringLiteral("-f"), file},
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), dir_.path(), QStringLiteral("-p"),
+                QString::number(port_), QStringLiteral("-U"), QStringLiteral("postgres"),
+                QStringLiteral("-d"), database, QStringLiteral("-f"), file},
                false);
 }
 
 void PostgresServer::makeJournal(const QString& database) {
     psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(database));
     psqlFile(database, serverSqlFile());
-    psql(database, QStringLiteral("CREATE ROLE student_login LOGIN PASSWORD 'student-secret' IN ROLE "
-                                  "tavrolin_student"));
-    psql(database, QStringLiteral("CREATE ROLE teacher_login LOGIN PASSWORD 'teacher-secret' IN ROLE "
-                                  "tavrolin_teacher"));
+    // Roles belong to the whole cluster: the second journal finds them made.
+    psql(database,
+         QStringLiteral("DO $$ BEGIN "
+                        "IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'student_login') THEN "
+                        "CREATE ROLE student_login LOGIN PASSWORD 'student-secret' IN ROLE tavrolin_student; "
+                        "CREATE ROLE teacher_login LOGIN PASSWORD 'teacher-secret' IN ROLE tavrolin_teacher; "
+                        "END IF; END $$"));
     const QString pgpass = dir_.filePath(QStringLiteral("pgpass"));
     QFile file(pgpass);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
