@@ -47,7 +47,9 @@ void ClassroomJournal::askForName(QWidget* over) {
         student_ = student;
         className_ = className;
         started_ = QDateTime::currentDateTime();
-        signIn_->close();
+        StudentSignIn* done = signIn_;
+        signIn_ = nullptr;
+        done->close(); // and deleted, once the window has finished its own handling
         if (gradeWaiting_)
             record();
     };
