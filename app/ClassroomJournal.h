@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StudentSignIn.h"
+
 #include "screens/testing/FinalTestRecording.h"
 
 #include "journal/OpenStore.h"
@@ -15,8 +17,6 @@ class Courier;
 }
 
 namespace app {
-
-class StudentSignIn;
 
 // The classroom journal as the course uses it: what journal.ini asks for, the final test recorded
 // when the school wants it, and the outbox sent while the course runs. With the default settings

@@ -69,7 +69,7 @@ struct Filter {
     QString nameContains;      // any case; empty: every student
     std::optional<QDate> from; // finished on or after this day
     std::optional<QDate> to;   // finished on or before this day
-    QString className;         // the whole class name, any case; empty: every class
+    QString className = {};    // the whole class name, any case; empty: every class
 };
 
 // Why the journal could not do what was asked, with a message for the student or teacher.

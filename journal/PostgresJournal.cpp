@@ -113,6 +113,15 @@ QString connectionStringProblem(const QString& connection) {
 }
 
 PostgresJournal::PostgresJournal(const QString& connection) : connection_(nextConnectionName()) {
+    open(connection, {}, {});
+}
+
+PostgresJournal::PostgresJournal(const QString& connection, const QString& user, const QString& password)
+    : connection_(nextConnectionName()) {
+    open(connection, user, password);
+}
+
+void PostgresJournal::open(const QString& connection, const QString& user, const QString& password) {
     if (const QString problem = connectionStringProblem(connection); !problem.isEmpty())
         throw JournalError(JournalError::Other, QStringLiteral("Журнал на сервере: %1.").arg(problem));
     {
@@ -126,6 +135,13 @@ PostgresJournal::PostgresJournal(const QString& connection) : connection_(nextCo
         }
         // A server that does not answer costs the student a few seconds, not a frozen window.
         QString options = connection;
+        if (!user.isEmpty()) {
+            static const QRegularExpression userKey(QStringLiteral("(^|\\s)user\\s*=\\s*\\S*"));
+            options.replace(userKey, QString());
+            db.setUserName(user);
+        }
+        if (!password.isEmpty())
+            db.setPassword(password);
         if (!connection.contains(QLatin1String("connect_timeout")))
             options += QStringLiteral(" connect_timeout=5");
         db.setConnectOptions(options);

@@ -17,6 +17,8 @@ public:
     // Connects and checks the schema's version; throws JournalError (Unreachable when the
     // server cannot be reached, Refused when it turns us away, Other for the wrong schema).
     explicit PostgresJournal(const QString& connection);
+    // As `user` with the password typed at sign-in, handed to the server and never kept.
+    PostgresJournal(const QString& connection, const QString& user, const QString& password);
     ~PostgresJournal() override;
     PostgresJournal(const PostgresJournal&) = delete;
     PostgresJournal& operator=(const PostgresJournal&) = delete;
@@ -31,6 +33,8 @@ public:
     void setTeacherPasswordHash(const QString& hash) override;
 
 private:
+    void open(const QString& connection, const QString& user, const QString& password);
+
     QString connection_;
 };
 

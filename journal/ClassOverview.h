@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Journal.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace journal {
+
+// One student as the teacher's overview shows them: the latest final test and the trainer's
+// attempts. A trainer attempt, which carries no class, belongs to the student of the same name.
+struct StudentRow {
+    QString student;
+    QString className;
+    std::optional<FinalTestResult> finalTest; // the latest one
+    int attempts = 0;
+    int bestMark = 0; // 0: no attempt
+};
+
+// How often the students shown answered right: per final-test question (their latest tests)
+// and per trainer step (every attempt at it, right at the first try). Empty when nothing counts.
+struct RightShares {
+    std::array<std::optional<double>, kFinalQuestions> questions{};
+    std::array<std::optional<double>, kJudgedSteps> steps{};
+};
+
+struct ClassOverview {
+    std::vector<StudentRow> rows; // by class, then name
+    RightShares shares;
+};
+
+ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
+                         const std::vector<Attempt>& attempts);
+
+} // namespace journal
