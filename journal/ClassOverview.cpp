@@ -29,13 +29,16 @@ ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
         if (!row.finalTest || row.finalTest->finished <= result.finished)
             row.finalTest = result;
     }
+    // The students who took the test, by name alone, for the attempts that carry no class.
+    std::map<QString, StudentRow*> byName;
+    for (auto& [key, row] : byStudent)
+        byName.emplace(key.second, &row);
     std::array<int, kJudgedSteps> stepRight{};
     for (const Attempt& attempt : attempts) {
         StudentRow* row = nullptr;
         if (attempt.className.isEmpty())
-            for (auto& [key, candidate] : byStudent)
-                if (key.second == keyOf(attempt.student))
-                    row = &candidate;
+            if (const auto found = byName.find(keyOf(attempt.student)); found != byName.end())
+                row = found->second;
         if (!row)
             row = &rowOf(attempt.student, attempt.className);
         ++row->attempts;

@@ -37,6 +37,11 @@ bool passes(const QString& student, const QString& className, const QDateTime& f
 } // namespace
 
 bool matches(const Attempt& attempt, const Filter& filter) {
+    if (attempt.className.isEmpty()) {
+        Filter anyClass = filter;
+        anyClass.className.clear();
+        return passes(attempt.student, attempt.className, attempt.finished, anyClass);
+    }
     return passes(attempt.student, attempt.className, attempt.finished, filter);
 }
 

@@ -69,7 +69,10 @@ struct Filter {
     QString nameContains;      // any case; empty: every student
     std::optional<QDate> from; // finished on or after this day
     std::optional<QDate> to;   // finished on or before this day
-    QString className = {};    // the whole class name, any case; empty: every class
+    // The whole class name, any case; empty: every class. The trainer does not ask for the class,
+    // so an attempt without one belongs to each class in which its student (the same name, any
+    // case) took the final test.
+    QString className = {};
 };
 
 // Why the journal could not do what was asked, with a message for the student or teacher.
@@ -98,7 +101,8 @@ public:
     virtual void setTeacherPasswordHash(const QString& hash) = 0;
 };
 
-// Whether the attempt passes the filter; stores that cannot filter by name themselves use it.
+// Whether the record passes the filter; stores that cannot filter by name themselves use it. An
+// attempt without a class passes any class here: the store checks its student's class itself.
 bool matches(const Attempt& attempt, const Filter& filter);
 bool matches(const FinalTestResult& result, const Filter& filter);
 

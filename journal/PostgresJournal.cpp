@@ -81,11 +81,20 @@ struct Where {
     QVariantList values;
 };
 
-Where whereOf(const Filter& filter) {
+enum class Kind { FinalTests, Attempts };
+
+Where whereOf(const Filter& filter, Kind kind) {
     Where where{QStringLiteral("TRUE"), {}};
     if (!filter.className.trimmed().isEmpty()) {
-        where.sql += QStringLiteral(" AND lower(class) = lower(?)");
-        where.values << filter.className.trimmed();
+        if (kind == Kind::FinalTests) {
+            where.sql += QStringLiteral(" AND lower(class) = lower(?)");
+            where.values << filter.className.trimmed();
+        } else {
+            where.sql += QStringLiteral(" AND (lower(class) = lower(?) OR (class = '' AND lower(student) IN "
+                                        "(SELECT lower(student) FROM tavrolin.final_test_results WHERE "
+                                        "lower(class) = lower(?))))");
+            where.values << filter.className.trimmed() << filter.className.trimmed();
+        }
     }
     if (filter.from) {
         where.sql += QStringLiteral(" AND finished >= to_timestamp(?)");
@@ -227,7 +236,7 @@ void PostgresJournal::add(const FinalTestResult& r) {
 }
 
 std::vector<Attempt> PostgresJournal::attempts(const Filter& filter) const {
-    const Where where = whereOf(filter);
+    const Where where = whereOf(filter, Kind::Attempts);
     QSqlQuery query = prepared(
         connection_,
         QStringLiteral(
@@ -261,7 +270,7 @@ std::vector<Attempt> PostgresJournal::attempts(const Filter& filter) const {
 }
 
 std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& filter) const {
-    const Where where = whereOf(filter);
+    const Where where = whereOf(filter, Kind::FinalTests);
     QSqlQuery query =
         prepared(connection_,
                  QStringLiteral(

@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -344,6 +345,14 @@ std::vector<Attempt> SqliteJournal::attempts(const Filter& filter) const {
     query.addBindValue(from);
     query.addBindValue(to);
     run(query, path_);
+    // The students who took the final test in the class asked for, for the attempts without one.
+    QSet<QString> classStudents;
+    if (!filter.className.trimmed().isEmpty()) {
+        Filter inClass;
+        inClass.className = filter.className;
+        for (const FinalTestResult& result : finalTestResults(inClass))
+            classStudents.insert(result.student.toCaseFolded());
+    }
     std::vector<Attempt> found;
     while (query.next()) {
         Attempt a;
@@ -358,6 +367,9 @@ std::vector<Attempt> SqliteJournal::attempts(const Filter& filter) const {
         a.id = query.value(6 + kJudgedSteps).toString();
         a.className = query.value(7 + kJudgedSteps).toString();
         a.computer = query.value(8 + kJudgedSteps).toString();
+        if (a.className.isEmpty() && !filter.className.trimmed().isEmpty() &&
+            !classStudents.contains(a.student.toCaseFolded()))
+            continue;
         if (matches(a, filter))
             found.push_back(a);
     }

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -123,18 +122,7 @@ void OverviewPage::refresh() {
         return;
     try {
         finalTests_ = journal_->finalTestResults(*f);
-        // The trainer does not ask for the class: a class's attempts are its own and those, with
-        // no class, of the students whose tests are shown.
-        journal::Filter anyClass = *f;
-        anyClass.className.clear();
-        QSet<QString> students;
-        for (const journal::FinalTestResult& result : finalTests_)
-            students.insert(result.student.simplified().toCaseFolded());
-        for (journal::Attempt& attempt : journal_->attempts(anyClass))
-            if (f->className.isEmpty() || journal::matches(attempt, *f) ||
-                (attempt.className.isEmpty() &&
-                 students.contains(attempt.student.simplified().toCaseFolded())))
-                attempts_.push_back(std::move(attempt));
+        attempts_ = journal_->attempts(*f);
     } catch (const journal::JournalError& error) {
         finalTests_.clear();
         attempts_.clear();

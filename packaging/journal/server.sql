@@ -91,6 +91,9 @@ CREATE INDEX final_tests_class_finished ON tavrolin.final_tests (lower(class), f
 CREATE INDEX final_tests_finished ON tavrolin.final_tests (finished);
 CREATE INDEX attempts_class_finished ON tavrolin.attempts (lower(class), finished);
 CREATE INDEX attempts_finished ON tavrolin.attempts (finished);
+-- A trainer attempt carries no class: it is found by its student's name in the class's tests.
+CREATE INDEX attempts_student ON tavrolin.attempts (lower(student));
+CREATE INDEX final_tests_student ON tavrolin.final_tests (lower(class), lower(student));
 
 CREATE VIEW tavrolin.final_test_results AS
     SELECT id, student, class, computer, started, finished, answers, right_answers AS "right",

@@ -33,6 +33,8 @@ protected:
         attemptOf("Иванова Мария", "9А", "2026-12-01T09:15:00", 5),
         attemptOf("x'); DROP TABLE tavrolin.attempts; --", "9Б", "2026-12-02T10:00:05", 3),
         attemptOf("Пётр \"Петя\" Сидоров\\", "9А", "2026-12-03T23:59:59", 2),
+        // The trainer asks no class: the attempt belongs to the class of its student's test.
+        attemptOf("сидоров пётр", "", "2026-12-04T08:00:00", 4),
     };
     const std::vector<FinalTestResult> finalTests{
         finalTestOf("Иванова Мария", "9А", "2026-12-01T10:00:00", kKey),
@@ -73,12 +75,13 @@ TEST_P(JournalContract, TheTeacherFiltersByClassNameAndDays) {
         std::vector<int> finalTests;
     };
     const Case cases[] = {
-        {{}, {0, 1, 2}, {0, 1, 2}},
-        {{QString(), {}, {}, QStringLiteral("9А")}, {0, 2}, {0, 2}}, // a class in any case
-        {{QString(), {}, {}, QStringLiteral("9")}, {}, {}},          // the whole name of the class
+        {{}, {0, 1, 2, 3}, {0, 1, 2}},
+        {{QString(), {}, {}, QStringLiteral("9А")}, {0, 2, 3}, {0, 2}}, // a class in any case
+        {{QString(), {}, {}, QStringLiteral("9Б")}, {1}, {1}},
+        {{QString(), {}, {}, QStringLiteral("9")}, {}, {}}, // the whole name of the class
         {{QStringLiteral("ИВАНОВА"), {}, {}, {}}, {0}, {0}},
-        {{QStringLiteral("пётр"), {}, {}, {}}, {2}, {2}},
-        {{QString(), QDate(2026, 12, 2), {}, {}}, {1, 2}, {1, 2}},
+        {{QStringLiteral("пётр"), {}, {}, {}}, {2, 3}, {2}},
+        {{QString(), QDate(2026, 12, 2), {}, {}}, {1, 2, 3}, {1, 2}},
         {{QString(), {}, QDate(2026, 12, 2), {}}, {0, 1}, {0, 1}},
         {{QString(), QDate(2026, 12, 3), QDate(2026, 12, 3), QStringLiteral("9а")}, {2}, {2}},
         {{QStringLiteral("мария"), QDate(2026, 12, 2), {}, {}}, {}, {}},
