@@ -16,7 +16,8 @@ course_dir=$(dirname "$(readlink -f "$prefix/bin/tavrolin")")
 for file in share/applications/ru.tavrolin.Corrosion.desktop share/metainfo/ru.tavrolin.Corrosion.metainfo.xml \
             share/icons/hicolor/48x48/apps/ru.tavrolin.Corrosion.png \
             share/icons/hicolor/128x128/apps/ru.tavrolin.Corrosion.png \
-            share/icons/hicolor/256x256/apps/ru.tavrolin.Corrosion.png; do
+            share/icons/hicolor/256x256/apps/ru.tavrolin.Corrosion.png \
+            bin/tavrolin-journal share/tavrolin/journal/server.sql; do
     [[ -s "$prefix/$file" ]] || fail "missing $file"
 done
 # Whatever the course finds beside itself in the build folder, it finds beside itself installed.
