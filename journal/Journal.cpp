@@ -3,6 +3,8 @@
 #include <QSysInfo>
 #include <QUuid>
 
+#include <tuple>
+
 namespace journal {
 
 JournalError::JournalError(Kind kind, const QString& message)
@@ -17,6 +19,17 @@ QString thisComputer() {
 }
 
 namespace {
+
+// Every field but the id.
+auto content(const Attempt& a) {
+    return std::tie(a.student, a.className, a.computer, a.finished, a.medium, a.anode, a.cathode,
+                    a.rightFirstTime, a.mark);
+}
+
+auto content(const FinalTestResult& r) {
+    return std::tie(r.student, r.className, r.computer, r.started, r.finished, r.answers, r.rightCount,
+                    r.mark);
+}
 
 bool passes(const QString& student, const QString& className, const QDateTime& finished,
             const Filter& filter) {
@@ -35,6 +48,14 @@ bool passes(const QString& student, const QString& className, const QDateTime& f
 }
 
 } // namespace
+
+bool Attempt::operator==(const Attempt& other) const {
+    return content(*this) == content(other);
+}
+
+bool FinalTestResult::operator==(const FinalTestResult& other) const {
+    return content(*this) == content(other);
+}
 
 bool matches(const Attempt& attempt, const Filter& filter) {
     if (attempt.className.isEmpty()) {

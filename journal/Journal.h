@@ -36,7 +36,8 @@ struct Attempt {
     std::array<bool, kJudgedSteps> rightFirstTime{};
     int mark = 2;
 
-    bool operator==(const Attempt&) const = default;
+    // The same attempt, whatever its id: two students' equal work is equal.
+    bool operator==(const Attempt& other) const;
 };
 
 // One answer of the final test: the option chosen, counted from 1 top to bottom on the screen (0:
@@ -62,7 +63,7 @@ struct FinalTestResult {
     int rightCount = 0;
     int mark = 2;
 
-    bool operator==(const FinalTestResult&) const = default;
+    bool operator==(const FinalTestResult& other) const; // whatever its id
 };
 
 struct Filter {

@@ -13,6 +13,11 @@ namespace journal {
 
 namespace {
 
+// A text never bound as NULL: an empty class is an empty text, as the columns expect.
+QString text(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 QString nextConnectionName() {
     static QAtomicInt counter;
     return QStringLiteral("server-journal-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -202,13 +207,13 @@ void PostgresJournal::add(const Attempt& a) {
             "mark) VALUES (CAST(? AS uuid), ?, ?, ?, to_timestamp(?), ?, ?, ?, ?, ?, ?, ?, ?, ?) "
             "ON CONFLICT DO NOTHING"));
     insert.addBindValue(a.id);
-    insert.addBindValue(a.student);
-    insert.addBindValue(a.className);
-    insert.addBindValue(a.computer);
+    insert.addBindValue(text(a.student));
+    insert.addBindValue(text(a.className));
+    insert.addBindValue(text(a.computer));
     insert.addBindValue(seconds(a.finished));
-    insert.addBindValue(a.medium);
-    insert.addBindValue(a.anode);
-    insert.addBindValue(a.cathode);
+    insert.addBindValue(text(a.medium));
+    insert.addBindValue(text(a.anode));
+    insert.addBindValue(text(a.cathode));
     for (const bool right : a.rightFirstTime)
         insert.addBindValue(right);
     insert.addBindValue(a.mark);
@@ -223,9 +228,9 @@ void PostgresJournal::add(const FinalTestResult& r) {
                        "?, ?, ?, to_timestamp(?), to_timestamp(?), CAST(? AS smallint[]), "
                        "CAST(? AS boolean[]), ?, ?) ON CONFLICT DO NOTHING"));
     insert.addBindValue(r.id);
-    insert.addBindValue(r.student);
-    insert.addBindValue(r.className);
-    insert.addBindValue(r.computer);
+    insert.addBindValue(text(r.student));
+    insert.addBindValue(text(r.className));
+    insert.addBindValue(text(r.computer));
     insert.addBindValue(seconds(r.started));
     insert.addBindValue(seconds(r.finished));
     insert.addBindValue(arrayOf(r.answers, false));

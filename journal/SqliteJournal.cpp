@@ -15,6 +15,11 @@ namespace journal {
 
 namespace {
 
+// A text never bound as NULL: an empty class is an empty text, as the columns expect.
+QString text(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 constexpr const char* kStepColumns[kJudgedSteps] = {"couple_right", "reactions_right", "coefficients_right",
                                                     "overall_right", "product_right"};
 
@@ -240,17 +245,17 @@ void SqliteJournal::add(const Attempt& a) {
                            "product_right, mark, record_id, class, computer) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
             path_);
-        insert.addBindValue(a.student);
+        insert.addBindValue(text(a.student));
         insert.addBindValue(a.finished.toString(kTimeFormat));
-        insert.addBindValue(a.medium);
-        insert.addBindValue(a.anode);
-        insert.addBindValue(a.cathode);
+        insert.addBindValue(text(a.medium));
+        insert.addBindValue(text(a.anode));
+        insert.addBindValue(text(a.cathode));
         for (const bool right : a.rightFirstTime)
             insert.addBindValue(right ? 1 : 0);
         insert.addBindValue(a.mark);
         insert.addBindValue(a.id);
-        insert.addBindValue(a.className);
-        insert.addBindValue(a.computer);
+        insert.addBindValue(text(a.className));
+        insert.addBindValue(text(a.computer));
         run(insert, path_);
     });
 }
@@ -275,9 +280,9 @@ void SqliteJournal::add(const FinalTestResult& r) {
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      path_);
         insert.addBindValue(r.id);
-        insert.addBindValue(r.student);
-        insert.addBindValue(r.className);
-        insert.addBindValue(r.computer);
+        insert.addBindValue(text(r.student));
+        insert.addBindValue(text(r.className));
+        insert.addBindValue(text(r.computer));
         insert.addBindValue(r.started.toString(kTimeFormat));
         insert.addBindValue(r.finished.toString(kTimeFormat));
         insert.addBindValue(joined(r.answers, false));

@@ -51,6 +51,11 @@ TEST_P(JournalContract, BothKindsOfRecordComeBackAsWrittenEvenNamesThatLookLikeS
         store->writer().add(r);
     EXPECT_EQ(store->reader().attempts({}), attempts);
     EXPECT_EQ(store->reader().finalTestResults({}), finalTests);
+    // Each with the id it was written with.
+    for (std::size_t i = 0; i < attempts.size(); ++i)
+        EXPECT_EQ(store->reader().attempts({})[i].id, attempts[i].id);
+    for (std::size_t i = 0; i < finalTests.size(); ++i)
+        EXPECT_EQ(store->reader().finalTestResults({})[i].id, finalTests[i].id);
     EXPECT_EQ(store->reader().finalTestResults({})[1].rightCount, 9);
     EXPECT_EQ(store->reader().finalTestResults({})[1].mark, 3);
 }

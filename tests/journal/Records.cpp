@@ -22,7 +22,7 @@ namespace testing_support {
 journal::Attempt attemptOf(const QString& student, const QString& className, const QString& when, int mark) {
     journal::Attempt a;
     a.student = student;
-    a.className = className;
+    a.className = className.isEmpty() ? QString() : className; // as the trainer leaves it
     a.finished = QDateTime::fromString(when, Qt::ISODate);
     a.medium = QStringLiteral("hydrogen");
     a.anode = QStringLiteral("Zn");
