@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -27,10 +28,18 @@ JournalError failure(const QSqlError& error, const QString& path) {
 } // namespace
 
 Outbox::Outbox(const QString& path) : path_(path), connection_(nextConnectionName()) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw JournalError(
-            JournalError::CannotOpen,
-            QStringLiteral("Не удаётся создать папку %1.").arg(QFileInfo(path).absolutePath()));
+    // Names and marks wait here: the folder and the file are the user's alone.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir(folder).exists()) {
+        if (!QDir().mkpath(folder))
+            throw JournalError(JournalError::CannotOpen, QStringLiteral("Не удаётся создать папку %1.").arg(folder));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));

@@ -9,6 +9,7 @@
 #include "journal/ServerJournal.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -146,6 +147,9 @@ TEST(ServerJournal, AServerStoppedMidClassKeepsTheRecordsHereAndTellsTheStudentT
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told[0].contains(QStringLiteral("сохранён на этом компьютере"))) << told[0].toStdString();
     EXPECT_EQ(journal::Outbox(outboxPath).pending().size(), 2u);
+    // What waits there is the student's alone.
+    EXPECT_EQ(QFileInfo(outboxPath).permissions() & 0x0077, 0) << std::hex << QFileInfo(outboxPath).permissions();
+    EXPECT_EQ(QFileInfo(QFileInfo(outboxPath).absolutePath()).permissions() & 0x0077, 0);
 
     sharedServer().start();
     const journal::DeliveryReport report = journal::deliverOutbox(outboxPath, journal.connection());
