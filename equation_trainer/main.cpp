@@ -1,12 +1,9 @@
+#include "ConfiguredJournal.h"
 #include "OpenJournal.h"
 #include "QuitOnSignal.h"
 #include "SelfTest.h"
 #include "TrainerWindow.h"
 
-#include "journal/Courier.h"
-#include "journal/OpenStore.h"
-#include "journal/Outbox.h"
-#include "journal/ServerJournal.h"
 #include "journal/Settings.h"
 #include "journal/SqliteJournal.h"
 
@@ -37,27 +34,8 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     }
 
-    // journal.ini chooses the store: the file on this computer, or the school's server, reached
-    // through the outbox, which is sent a few seconds after start and every minute.
-    const journal::Settings settings = journal::readSettings();
-    trainer::OpenedJournal opened;
-    std::unique_ptr<journal::Courier> courier;
-    if (settings.store == journal::Store::Postgresql) {
-        auto server =
-            std::make_unique<journal::ServerJournal>(settings.connection, journal::defaultOutboxPath());
-        server->onKeptLocally = [](const QString& message) { ui::showMessage(message); };
-        opened.journal = std::move(server);
-        courier =
-            std::make_unique<journal::Courier>(nullptr, journal::defaultOutboxPath(), settings.connection);
-        courier->start();
-    } else {
-        opened = trainer::openJournal(journal::defaultJournalPath());
-    }
-    if (!settings.problems.isEmpty())
-        opened.problem = (QStringList{QStringLiteral("Настройка журнала:")} + settings.problems +
-                          QStringList{opened.problem})
-                             .join(QLatin1Char('\n'))
-                             .trimmed();
+    trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
+    const trainer::OpenedJournal& opened = configured.opened;
     trainer::TrainerWindow window(opened.journal.get(), opened.problem);
     window.Show();
     if (!opened.problem.isEmpty())

@@ -148,7 +148,8 @@ TEST(ServerJournal, AServerStoppedMidClassKeepsTheRecordsHereAndTellsTheStudentT
     EXPECT_TRUE(told[0].contains(QStringLiteral("сохранён на этом компьютере"))) << told[0].toStdString();
     EXPECT_EQ(journal::Outbox(outboxPath).pending().size(), 2u);
     // What waits there is the student's alone.
-    EXPECT_EQ(QFileInfo(outboxPath).permissions() & 0x0077, 0) << std::hex << QFileInfo(outboxPath).permissions();
+    EXPECT_EQ(QFileInfo(outboxPath).permissions() & 0x0077, 0)
+        << std::hex << QFileInfo(outboxPath).permissions();
     EXPECT_EQ(QFileInfo(QFileInfo(outboxPath).absolutePath()).permissions() & 0x0077, 0);
 
     sharedServer().start();
