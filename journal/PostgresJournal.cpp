@@ -114,6 +114,11 @@ Where whereOf(const Filter& filter, Kind kind) {
 
 } // namespace
 
+QString serverTeacherMessage() {
+    return QStringLiteral("Журнал класса ведётся на сервере: учитель открывает его программой «Журнал класса» "
+                          "(tavrolin-journal) под своим именем на сервере; пароль учителя здесь не нужен.");
+}
+
 QString connectionStringProblem(const QString& connection) {
     static const QRegularExpression password(QStringLiteral("(^|\\s)password\\s*="));
     if (password.match(connection).hasMatch())
@@ -310,9 +315,7 @@ std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& fil
 }
 
 void PostgresJournal::setTeacherPasswordHash(const QString&) {
-    throw JournalError(JournalError::Refused,
-                       QStringLiteral("Журнал на сервере: учитель входит на сервер под своим именем, пароль "
-                                      "курса для него не нужен."));
+    throw JournalError(JournalError::Refused, serverTeacherMessage());
 }
 
 } // namespace journal

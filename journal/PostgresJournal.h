@@ -38,6 +38,9 @@ private:
     QString connection_;
 };
 
+// Where the teacher reads a journal on a server, for the trainer's own teacher button.
+QString serverTeacherMessage();
+
 // Why a connection string cannot be used as it stands (a password in it, for one); empty when it can.
 QString connectionStringProblem(const QString& connection);
 

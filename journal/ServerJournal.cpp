@@ -89,8 +89,8 @@ std::vector<FinalTestResult> ServerJournal::finalTestResults(const Filter& filte
     return PostgresJournal(connection_).finalTestResults(filter);
 }
 
-void ServerJournal::setTeacherPasswordHash(const QString& hash) {
-    PostgresJournal(connection_).setTeacherPasswordHash(hash);
+void ServerJournal::setTeacherPasswordHash(const QString&) {
+    throw JournalError(JournalError::Refused, serverTeacherMessage());
 }
 
 } // namespace journal
