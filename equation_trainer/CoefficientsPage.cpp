@@ -12,6 +12,10 @@ namespace trainer {
 
 using namespace look;
 
+namespace {
+constexpr int kNotChosen = 0;
+} // namespace
+
 CoefficientsPage::CoefficientsPage(QWidget* parent) : QWidget(parent) {
     placePage(this, QStringLiteral("CoefficientsPage"));
     new ui::Label(this, QStringLiteral("CoefficientsTitle"), {16, 0}, arial(17, ui::clYellow),
@@ -19,7 +23,10 @@ CoefficientsPage::CoefficientsPage(QWidget* parent) : QWidget(parent) {
     auto spin = [this](const QString& name, int top) {
         auto* box = new QSpinBox(this);
         box->setObjectName(name);
-        box->setRange(1, 12);
+        // The boxes start empty: the smallest value stands for "not chosen", shown blank, so an
+        // untouched step is never taken for the answer 1 and 1.
+        box->setRange(kNotChosen, 12);
+        box->setSpecialValueText(QStringLiteral(" "));
         box->setGeometry(16, top, 70, 40);
         box->setFont(ui::makeFont(arial(20, ui::clBlack)));
         return box;
@@ -38,8 +45,8 @@ CoefficientsPage::CoefficientsPage(QWidget* parent) : QWidget(parent) {
 void CoefficientsPage::setUp(const chem::Exercise& e) {
     anodeHalf_->setFormula(e.anodeReaction);
     cathodeHalf_->setFormula(e.cathodeReaction);
-    anode_->setValue(1);
-    cathode_->setValue(1);
+    anode_->setValue(kNotChosen);
+    cathode_->setValue(kNotChosen);
     anode_->setFocus();
     anode_->selectAll();
 }

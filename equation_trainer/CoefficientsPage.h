@@ -24,6 +24,7 @@ public:
     explicit CoefficientsPage(QWidget* parent);
 
     void setUp(const chem::Exercise& exercise);
+    // 0 for a box not chosen yet.
     int anodeCoefficient() const;
     int cathodeCoefficient() const;
 

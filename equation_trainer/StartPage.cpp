@@ -6,12 +6,17 @@
 #include "ui/Label.h"
 #include "ui/SpeedButton.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 #include <QSettings>
 
 namespace trainer {
 
 using namespace look;
+
+namespace {
+const QString kRemembered = QStringLiteral("student/name");
+} // namespace
 
 StartPage::StartPage(QWidget* parent) : QWidget(parent) {
     placePage(this, QStringLiteral("StartPage"));
@@ -22,7 +27,11 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
     name_->setGeometry(170, 8, 380, 34);
     name_->setFont(ui::makeFont(arial(19, ui::clBlack)));
     name_->setMaxLength(80);
-    name_->setText(QSettings().value(QStringLiteral("student/name")).toString());
+    // On a classroom computer the next student is someone else: the field starts empty every run, and
+    // the name last given is only offered in the list that opens as it is typed.
+    auto* remembered = new QCompleter(QSettings().value(kRemembered).toStringList(), name_);
+    remembered->setCaseSensitivity(Qt::CaseInsensitive);
+    name_->setCompleter(remembered);
     connect(name_, &QLineEdit::returnPressed, this, [this] {
         if (OnStart)
             OnStart();
@@ -67,6 +76,10 @@ void StartPage::showMedium(std::optional<chem::Medium> medium) {
         media_[i]->setVerdict(medium && static_cast<int>(i) == static_cast<int>(*medium)
                                   ? ChoiceButton::Verdict::Right
                                   : ChoiceButton::Verdict::None);
+}
+
+void StartPage::rememberName(const QString& name) {
+    QSettings().setValue(kRemembered, QStringList{name});
 }
 
 void StartPage::focusName() {

@@ -27,6 +27,8 @@ public:
     explicit StartPage(QWidget* parent);
 
     QString typedName() const;
+    // Offers the name in the next run's list.
+    static void rememberName(const QString& name);
     void showMedium(std::optional<chem::Medium> medium);
     void focusName();
     std::vector<ChoiceButton*>& media() { return media_; }

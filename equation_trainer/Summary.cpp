@@ -22,7 +22,8 @@ QString summaryOf(const Session& session) {
     if (session.cathodeReactionFound() || stage > Stage::Reactions)
         lines << QStringLiteral("K: ") + e.cathodeReaction +
                      (balanced ? QStringLiteral("  | ·%1").arg(e.cathodeCoefficient) : QString());
-    if (stage > Stage::Overall || (stage == Stage::Overall && session.solved()))
+    // The overall equation holds the product: while step 6 asks for it, the equation waits.
+    if ((stage == Stage::Overall || stage == Stage::Product) && session.solved())
         lines << e.overallEquation;
     if (stage == Stage::Product && session.solved())
         lines << QStringLiteral("Продукт: ") + e.product;

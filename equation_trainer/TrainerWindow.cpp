@@ -4,9 +4,12 @@
 #include "CoefficientsPage.h"
 #include "CouplePage.h"
 #include "FormulaView.h"
+#include "LeaveQuestion.h"
+#include "OpenJournal.h"
 #include "ReactionsPage.h"
 #include "ResultPage.h"
 #include "StartPage.h"
+#include "StudentName.h"
 #include "Summary.h"
 #include "TeacherView.h"
 #include "TrainerLook.h"
@@ -22,10 +25,10 @@
 #include "ui/Program.h"
 #include "ui/SpeedButton.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
-
 #include <QRandomGenerator>
-#include <QSettings>
+
 #include <algorithm>
 
 namespace trainer {
@@ -55,8 +58,8 @@ const char* const kStepHints[] = {
 
 } // namespace
 
-TrainerWindow::TrainerWindow(journal::Journal* journal, const QString& journalProblem)
-    : ui::Form(QStringLiteral("TrainerWindow")), journal_(journal), journalProblem_(journalProblem),
+TrainerWindow::TrainerWindow(JournalAccess& journal)
+    : ui::Form(QStringLiteral("TrainerWindow")), journal_(journal),
       seed_(QRandomGenerator::global()->generate()) {
     setCaption(QStringLiteral("Тренажер: уравнения контактной коррозии"));
     setClientSize(kClient);
@@ -86,7 +89,10 @@ void TrainerWindow::buildFrame() {
     quit_ = button(client(), QStringLiteral("QuitButton"), {226, 596, 100, 34}, QStringLiteral("Выход"));
     next_ = button(client(), QStringLiteral("NextButton"), {664, 596, 110, 34}, QStringLiteral("Далее →"));
     teacher_->OnClick = [this] { openTeacherView(); };
-    quit_->OnClick = [] { ui::endProgram(); };
+    quit_->OnClick = [this] {
+        if (mayLeave())
+            ui::endProgram();
+    };
     next_->OnClick = [this] { goOn(); };
 }
 
@@ -133,7 +139,13 @@ void TrainerWindow::chooseMedium(chem::Medium medium) {
 void TrainerWindow::start() {
     if (session_.stage() != Stage::Start)
         return;
-    const QString name = startPage_->typedName().simplified();
+    const StudentName typed = checkStudentName(startPage_->typedName());
+    if (!typed.refusal.isEmpty()) {
+        say({false, typed.refusal});
+        startPage_->focusName();
+        return;
+    }
+    const QString& name = typed.name;
     if (name.isEmpty()) {
         say({false, QStringLiteral("Введите фамилию и имя: они попадут в журнал вместе с результатом.")});
         startPage_->focusName();
@@ -143,7 +155,7 @@ void TrainerWindow::start() {
         say({false, QStringLiteral("Выберите вид деполяризации: кислородную или водородную.")});
         return;
     }
-    QSettings().setValue(QStringLiteral("student/name"), name);
+    StartPage::rememberName(name);
     session_.begin(name, *medium_, seed_++);
     showStage();
 }
@@ -252,16 +264,13 @@ void TrainerWindow::finish() {
     record();
 }
 
-// A busy or full journal keeps the attempt here, so the student can try once more to store it.
+// A busy or full journal keeps the attempt here, so the student can try once more to store it;
+// a journal that could not be opened before is opened now.
 void TrainerWindow::record() {
     if (!unrecorded_)
         return;
-    if (!journal_) {
-        resultPage_->showRecorded(QStringLiteral("Журнал недоступен, результат не записан."), false);
-        return;
-    }
     try {
-        journal_->add(*unrecorded_);
+        journal_.journal().add(*unrecorded_);
         unrecorded_.reset();
         resultPage_->showRecorded(QStringLiteral("Результат записан в журнал учителя."), false);
         resultPage_->focusAgain();
@@ -272,15 +281,29 @@ void TrainerWindow::record() {
 }
 
 void TrainerWindow::openTeacherView() {
-    if (!journal_) {
-        ui::showMessage(journalProblem_.isEmpty() ? QStringLiteral("Журнал недоступен.") : journalProblem_);
-        return;
+    if (!teacherView_) {
+        try {
+            teacherView_ = new TeacherView(journal_.journal());
+        } catch (const journal::JournalError& error) {
+            ui::showMessage(error.message());
+            return;
+        }
     }
-    if (!teacherView_)
-        teacherView_ = new TeacherView(*journal_);
     teacherView_->show();
     teacherView_->raise();
     teacherView_->activateWindow();
+}
+
+bool TrainerWindow::mayLeave() {
+    return !unrecorded_ || leaveWithoutRecording(this, unrecorded_->mark);
+}
+
+void TrainerWindow::closeEvent(QCloseEvent* event) {
+    if (!mayLeave()) {
+        event->ignore();
+        return;
+    }
+    ui::Form::closeEvent(event);
 }
 
 const std::vector<ChoiceButton*>* TrainerWindow::focusedList() const {

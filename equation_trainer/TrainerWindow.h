@@ -28,6 +28,7 @@ class FormulaView;
 class ReactionsPage;
 class ResultPage;
 class StartPage;
+class JournalAccess;
 class TeacherView;
 
 // The trainer's one window: a page for each of the six steps and one for the result, over the
@@ -36,9 +37,9 @@ class TrainerWindow : public ui::Form {
     Q_OBJECT
 
 public:
-    // `journal` may be null when it could not be opened; `journalProblem` then says why, and the
-    // student practises without it.
-    TrainerWindow(journal::Journal* journal, const QString& journalProblem);
+    // The student practises whether or not the journal can be opened; it is tried again for each
+    // record and for the teacher's view.
+    explicit TrainerWindow(JournalAccess& journal);
     ~TrainerWindow() override;
 
     const Session& session() const { return session_; }
@@ -52,6 +53,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildFrame();
@@ -68,10 +70,11 @@ private:
     void finish();
     void record();
     void openTeacherView();
+    // Whether the student may leave now: asked when a finished attempt is not in the journal.
+    bool mayLeave();
     const std::vector<ChoiceButton*>* focusedList() const;
 
-    journal::Journal* journal_;
-    QString journalProblem_;
+    JournalAccess& journal_;
     Session session_;
     unsigned seed_;
     std::optional<chem::Medium> medium_;
