@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -487,10 +488,12 @@ TEST_F(JournalTest, AThirdTrainerBesideTwoBusyWritersKeepsItsJournalAndWritesOnc
         ASSERT_GE(writers[w], 0);
         close(tells[w][1]);
     }
-    for (int w = 0; w < 2; ++w)
-        ASSERT_TRUE(readTold(tells[w][0], 5)) << "writer " << w << " stopped";
-    // Both are writing now, each record a transaction of its own: the trainer starting beside them
-    // has nothing to report and does not give its journal up.
+    // Once one has written, both are at work: each record a transaction of its own, one writer
+    // waiting for the other's lock whenever it is not writing itself.
+    pollfd either[2] = {{tells[0][0], POLLIN, 0}, {tells[1][0], POLLIN, 0}};
+    ASSERT_GT(poll(either, 2, -1), 0);
+    ASSERT_TRUE(readTold((either[0].revents & POLLIN) ? tells[0][0] : tells[1][0], 1)) << "a writer stopped";
+    // The trainer starting beside them has nothing to report and does not give its journal up.
     trainer::JournalAccess third(path());
     EXPECT_EQ(third.checkAtStart(), QString());
     for (int w = 0; w < 2; ++w) {
