@@ -1,7 +1,6 @@
 #include "ConfiguredJournal.h"
 
 #include "journal/Outbox.h"
-#include "journal/ServerJournal.h"
 #include "journal/SqliteJournal.h"
 
 #include "ui/Messages.h"
@@ -10,22 +9,23 @@ namespace trainer {
 
 ConfiguredJournal openConfiguredJournal(const journal::Settings& settings) {
     ConfiguredJournal configured;
+    QStringList problems;
+    if (!settings.problems.isEmpty())
+        problems << QStringLiteral("Настройка журнала:") << settings.problems;
     if (settings.store == journal::Store::Postgresql) {
-        auto server =
+        configured.server =
             std::make_unique<journal::ServerJournal>(settings.connection, journal::defaultOutboxPath());
-        server->onKeptLocally = [](const QString& message) { ui::showMessage(message); };
-        configured.opened.journal = std::move(server);
+        configured.server->onKeptLocally = [](const QString& message) { ui::showMessage(message); };
+        configured.access = std::make_unique<JournalAccess>(*configured.server);
         configured.courier =
             std::make_unique<journal::Courier>(nullptr, journal::defaultOutboxPath(), settings.connection);
         configured.courier->start();
     } else {
-        configured.opened = openJournal(journal::defaultJournalPath());
+        configured.access = std::make_unique<JournalAccess>(journal::defaultJournalPath());
+        if (const QString atStart = configured.access->checkAtStart(); !atStart.isEmpty())
+            problems << atStart;
     }
-    if (!settings.problems.isEmpty())
-        configured.opened.problem = (QStringList{QStringLiteral("Настройка журнала:")} + settings.problems +
-                                     QStringList{configured.opened.problem})
-                                        .join(QLatin1Char('\n'))
-                                        .trimmed();
+    configured.problem = problems.join(QLatin1Char('\n'));
     return configured;
 }
 

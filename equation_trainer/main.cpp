@@ -13,8 +13,12 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 int main(int argc, char* argv[]) {
+    // Whatever the program writes (the journal, its folders, the remembered name, an export) is
+    // this user's alone.
+    umask(077);
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("tavrolin"));
     QApplication::setApplicationName(QStringLiteral("equation-trainer"));
@@ -23,7 +27,8 @@ int main(int argc, char* argv[]) {
 
     // --self-test: draws everything once and exits, touching no journal.
     if (QApplication::arguments().contains(QStringLiteral("--self-test"))) {
-        trainer::TrainerWindow window(nullptr, QString());
+        trainer::JournalAccess none = trainer::JournalAccess::none(QStringLiteral("Журнал недоступен."));
+        trainer::TrainerWindow window(none);
         window.Show();
         QTimer::singleShot(0, [&window] {
             const QString problems = trainer::selfTest(window);
@@ -35,10 +40,10 @@ int main(int argc, char* argv[]) {
     }
 
     trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
-    const trainer::OpenedJournal& opened = configured.opened;
-    trainer::TrainerWindow window(opened.journal.get(), opened.problem);
+    const QString problem = configured.problem;
+    trainer::TrainerWindow window(*configured.access);
     window.Show();
-    if (!opened.problem.isEmpty())
-        QTimer::singleShot(0, [problem = opened.problem] { ui::showMessage(problem); });
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, [problem] { ui::showMessage(problem); });
     return QApplication::exec();
 }

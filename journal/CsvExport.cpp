@@ -50,6 +50,8 @@ template <typename Records> QString writeWhole(const Records& records, const QSt
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("Не удаётся создать файл %1: %2").arg(path, file.errorString());
+    // The names and marks are for the teacher alone, whatever the file held before.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray bytes = toCsv(records);
     if (file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("Не удаётся записать файл %1: %2").arg(path, file.errorString());

@@ -53,12 +53,12 @@ TEST_F(TrainerOnServer, AttemptsReachTheServerAndWaitInTheOutboxWhileItIsDown) {
                       .arg(sharedServer().connection(QStringLiteral("student_login"), database)));
     {
         trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
-        ASSERT_NE(configured.opened.journal, nullptr);
-        EXPECT_EQ(configured.opened.problem, QString());
-        configured.opened.journal->add(attemptOf("Иванова Мария", "", "2026-12-01T09:15:00", 5));
+        ASSERT_NE(configured.access, nullptr);
+        EXPECT_EQ(configured.problem, QString());
+        configured.access->journal().add(attemptOf("Иванова Мария", "", "2026-12-01T09:15:00", 5));
         EXPECT_EQ(attemptsOn(database), 1);
         sharedServer().stop();
-        configured.opened.journal->add(attemptOf("Сидоров Пётр", "", "2026-12-01T09:30:00", 4));
+        configured.access->journal().add(attemptOf("Сидоров Пётр", "", "2026-12-01T09:30:00", 4));
         ASSERT_EQ(messages.messages.size(), 1);
         EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("сохранён на этом компьютере")));
         EXPECT_EQ(journal::Outbox(journal::defaultOutboxPath()).pending().size(), 1u);
@@ -75,11 +75,11 @@ TEST_F(TrainerOnServer, AttemptsReachTheServerAndWaitInTheOutboxWhileItIsDown) {
 TEST_F(TrainerOnServer, ABadSettingIsToldWithItsFileAndKeyAndTheTrainerKeepsItsFile) {
     writeSettings(QStringLiteral("[journal]\nstore=server\n"));
     trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
-    EXPECT_NE(configured.opened.journal, nullptr);
+    EXPECT_NO_THROW(configured.access->journal());
     EXPECT_EQ(configured.courier, nullptr);
-    EXPECT_TRUE(configured.opened.problem.contains(home.filePath(QStringLiteral("xdg/tavrolin/journal.ini"))))
-        << configured.opened.problem.toStdString();
-    EXPECT_TRUE(configured.opened.problem.contains(QStringLiteral("ключ store")));
+    EXPECT_TRUE(configured.problem.contains(home.filePath(QStringLiteral("xdg/tavrolin/journal.ini"))))
+        << configured.problem.toStdString();
+    EXPECT_TRUE(configured.problem.contains(QStringLiteral("ключ store")));
 }
 
 } // namespace
