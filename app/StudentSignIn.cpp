@@ -1,5 +1,7 @@
 #include "StudentSignIn.h"
 
+#include "journal/StudentName.h"
+
 #include "ui/Messages.h"
 
 #include <QFormLayout>
@@ -53,6 +55,14 @@ StudentSignIn::StudentSignIn(QWidget* over) : QDialog(over) {
 void StudentSignIn::accept() {
     const QString student = name_->text().trimmed();
     const QString className = class_->text().trimmed();
+    // The same rule as the trainer's: a name must show as itself in the teacher's journal.
+    for (QLineEdit* field : {name_, class_})
+        if (!journal::checkStudentName(field->text()).refusal.isEmpty()) {
+            ui::showMessage(QStringLiteral("В поле есть невидимые или управляющие символы (они бывают в "
+                                           "скопированном тексте). Введите его с клавиатуры заново."));
+            field->setFocus();
+            return;
+        }
     if (student.isEmpty()) {
         ui::showMessage(QStringLiteral("Введите фамилию и имя."));
         name_->setFocus();

@@ -9,10 +9,10 @@
 #include "ReactionsPage.h"
 #include "ResultPage.h"
 #include "StartPage.h"
-#include "StudentName.h"
 #include "Summary.h"
 #include "TeacherView.h"
 #include "TrainerLook.h"
+#include "journal/StudentName.h"
 
 #include "journal/Journal.h"
 
@@ -139,7 +139,7 @@ void TrainerWindow::chooseMedium(chem::Medium medium) {
 void TrainerWindow::start() {
     if (session_.stage() != Stage::Start)
         return;
-    const StudentName typed = checkStudentName(startPage_->typedName());
+    const journal::StudentName typed = journal::checkStudentName(startPage_->typedName());
     if (!typed.refusal.isEmpty()) {
         say({false, typed.refusal});
         startPage_->focusName();

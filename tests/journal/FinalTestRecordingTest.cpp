@@ -127,6 +127,14 @@ TEST_F(FinalTestRecording, OneRecordWithTheElevenAnswersAndTheGradeScreensMarkRe
     QTest::keyClick(signIn()->focusWidget(), Qt::Key_Return);
     EXPECT_EQ(messages.messages, QStringList{QStringLiteral("Введите фамилию и имя.")});
     ASSERT_NE(signIn(), nullptr);
+    // A name that would not show as itself ("вонави" behind a right-to-left override) is refused.
+    typeIntoWindow(QStringLiteral("\u202Eвонави"), QStringLiteral("9А"));
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_TRUE(messages.messages[1].contains(QStringLiteral("управляющие символы")));
+    ASSERT_NE(signIn(), nullptr);
+    signIn()->nameEdit()->clear();
+    signIn()->classEdit()->clear();
+    signIn()->nameEdit()->setFocus();
     typeIntoWindow(QStringLiteral("  Иванова Мария  "), QStringLiteral("9А"));
     EXPECT_EQ(signIn(), nullptr);
 
@@ -151,7 +159,7 @@ TEST_F(FinalTestRecording, OneRecordWithTheElevenAnswersAndTheGradeScreensMarkRe
     EXPECT_EQ(stored[0].rightCount, 10);
     EXPECT_EQ(stored[0].mark, 4);
     EXPECT_LE(stored[0].started, stored[0].finished);
-    EXPECT_EQ(messages.messages.size(), 1); // nothing beyond the refusal of the empty name
+    EXPECT_EQ(messages.messages.size(), 2); // nothing beyond the two refusals
 }
 
 TEST_F(FinalTestRecording, WithTheServerStoppedTheResultStaysHereAndTheNextStartDeliversItOnce) {

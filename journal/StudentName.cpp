@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace trainer {
+namespace journal {
 
 namespace {
 
@@ -23,4 +23,4 @@ StudentName checkStudentName(const QString& typed) {
     return {typed.simplified(), {}};
 }
 
-} // namespace trainer
+} // namespace journal

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace trainer {
+namespace journal {
 
 // The name as the journal will keep it: blanks trimmed and collapsed, every letter as typed; or
 // why it is refused.
@@ -16,4 +16,4 @@ struct StudentName {
 // spreadsheet ("вонави" behind U+202E reads "иванов").
 StudentName checkStudentName(const QString& typed);
 
-} // namespace trainer
+} // namespace journal
