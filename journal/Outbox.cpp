@@ -32,8 +32,10 @@ Outbox::Outbox(const QString& path) : path_(path), connection_(nextConnectionNam
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir(folder).exists()) {
         if (!QDir().mkpath(folder))
-            throw JournalError(JournalError::CannotOpen, QStringLiteral("Не удаётся создать папку %1.").arg(folder));
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            throw JournalError(JournalError::CannotOpen,
+                               QStringLiteral("Не удаётся создать папку %1.").arg(folder));
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     if (!QFileInfo::exists(path)) {
         QFile file(path);

@@ -115,8 +115,9 @@ Where whereOf(const Filter& filter, Kind kind) {
 } // namespace
 
 QString serverTeacherMessage() {
-    return QStringLiteral("Журнал класса ведётся на сервере: учитель открывает его программой «Журнал класса» "
-                          "(tavrolin-journal) под своим именем на сервере; пароль учителя здесь не нужен.");
+    return QStringLiteral(
+        "Журнал класса ведётся на сервере: учитель открывает его программой «Журнал класса» "
+        "(tavrolin-journal) под своим именем на сервере; пароль учителя здесь не нужен.");
 }
 
 QString connectionStringProblem(const QString& connection) {
