@@ -16,6 +16,7 @@ ConfiguredJournal openConfiguredJournal(const journal::Settings& settings) {
         configured.server =
             std::make_unique<journal::ServerJournal>(settings.connection, journal::defaultOutboxPath());
         configured.server->onKeptLocally = [](const QString& message) { ui::showMessage(message); };
+        configured.server->settingsFile = settings.connectionFile;
         configured.access = std::make_unique<JournalAccess>(*configured.server);
         configured.courier =
             std::make_unique<journal::Courier>(nullptr, journal::defaultOutboxPath(), settings.connection);

@@ -13,6 +13,7 @@ OpenedStore openStudentJournal(const Settings& settings, const QString& sqlitePa
     OpenedStore opened;
     if (settings.store == Store::Postgresql) {
         auto server = std::make_unique<ServerJournal>(settings.connection, outboxPath);
+        server->settingsFile = settings.connectionFile;
         opened.server = server.get();
         opened.journal = std::move(server);
         return opened;

@@ -40,11 +40,16 @@ DeliveryReport deliverOutbox(const QString& outboxPath, const QString& connectio
     }
 }
 
-QString keptLocallyMessage(const QString& cause) {
-    return QStringLiteral("Результат сохранён на этом компьютере: сейчас его не удалось отправить в журнал "
-                          "учителя. Программа отправит его сама, как только сервер будет доступен; ничего "
-                          "делать не нужно.\n\nПричина: %1")
-        .arg(cause);
+QString keptLocallyMessage(const QString& cause, const QString& settingsFile) {
+    QString message =
+        QStringLiteral("Результат сохранён на этом компьютере: сейчас его не удалось отправить в журнал "
+                       "учителя. Программа отправит его сама, как только сервер будет доступен; ничего "
+                       "делать не нужно.\n\nПричина: %1")
+            .arg(cause);
+    if (!settingsFile.isEmpty())
+        message += QStringLiteral("\nСервер журнала задан в файле %1, раздел [journal], ключ connection.")
+                       .arg(settingsFile);
+    return message;
 }
 
 ServerJournal::ServerJournal(const QString& connection, const QString& outboxPath)
@@ -70,7 +75,7 @@ void ServerJournal::write(const Record& record) {
     }
     const DeliveryReport report = deliverOutbox(outboxPath_, connection_);
     if (report.left > 0 && onKeptLocally)
-        onKeptLocally(keptLocallyMessage(report.problem));
+        onKeptLocally(keptLocallyMessage(report.problem, settingsFile));
 }
 
 void ServerJournal::add(const Attempt& attempt) {

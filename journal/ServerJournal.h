@@ -23,7 +23,7 @@ DeliveryReport deliver(Outbox& outbox, Journal& server);
 DeliveryReport deliverOutbox(const QString& outboxPath, const QString& connection);
 
 // What the student is told when a result stays on the computer for now.
-QString keptLocallyMessage(const QString& cause);
+QString keptLocallyMessage(const QString& cause, const QString& settingsFile = {});
 
 // The journal on a server as a student's program writes it: every record goes to the outbox
 // first and is sent from there, so a server that is down, unreachable or refusing loses nothing.
@@ -45,6 +45,8 @@ public:
 
     // The message for the student, with the server's reason.
     std::function<void(const QString& message)> onKeptLocally;
+    // The settings file that names the server, for the message to name it too.
+    QString settingsFile;
 
 private:
     void write(const Record& record);

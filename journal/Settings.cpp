@@ -48,6 +48,7 @@ Settings readSettings() {
     }
     const Source connection = lookUp(QStringLiteral("connection"));
     settings.connection = connection.value;
+    settings.connectionFile = connection.file;
     if (settings.store == Store::Postgresql) {
         const QString wrong = connectionStringProblem(connection.value);
         if (!wrong.isEmpty())

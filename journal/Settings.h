@@ -17,6 +17,7 @@ enum class Store { Sqlite, Postgresql };
 struct Settings {
     Store store = Store::Sqlite;
     QString connection;
+    QString connectionFile; // the file that gives `connection`, for the messages that name it
     bool recordFinalTest = false;
     // Each bad setting, in Russian, naming its file and key; the programs go on with the default.
     QStringList problems;

@@ -88,7 +88,12 @@ void TeacherSignIn::submit() {
         if (OnOpened)
             OnOpened(std::move(journal));
     } catch (const journal::JournalError& error) {
-        refusal_->setText(error.message());
+        QString text = error.message();
+        if (login_ && error.kind() == journal::JournalError::Unreachable &&
+            !settings_.connectionFile.isEmpty())
+            text += QStringLiteral("\nСервер журнала задан в файле %1, раздел [journal], ключ connection.")
+                        .arg(settings_.connectionFile);
+        refusal_->setText(text);
     }
 }
 

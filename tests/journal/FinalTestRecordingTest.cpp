@@ -173,6 +173,10 @@ TEST_F(FinalTestRecording, WithTheServerStoppedTheResultStaysHereAndTheNextStart
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("Результат сохранён на этом компьютере")))
         << messages.messages[0].toStdString();
+    // Where the server is set, for whoever looks into it.
+    EXPECT_TRUE(messages.messages[0].contains(home.filePath(QStringLiteral("config/tavrolin/journal.ini")) +
+                                              QStringLiteral(", раздел [journal], ключ connection")))
+        << messages.messages[0].toStdString();
     EXPECT_EQ(journal::Outbox(journal::defaultOutboxPath()).pending().size(), 1u);
 
     sharedServer().start();
