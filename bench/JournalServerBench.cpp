@@ -148,7 +148,13 @@ int main(int argc, char* argv[]) {
             const auto tests = reader.finalTestResults(q.filter);
             rows = journal::overviewOf(tests, reader.attempts(q.filter)).rows.size();
         });
-        std::printf("  %-22s %6.1f ms / %6.1f ms, %zu students\n", q.what, median, worst, rows);
+        std::size_t tests = 0;
+        std::size_t attempts = 0;
+        const auto [testsMs, testsWorst] = timed(7, [&] { tests = reader.finalTestResults(q.filter).size(); });
+        const auto [attemptsMs, attemptsWorst] = timed(7, [&] { attempts = reader.attempts(q.filter).size(); });
+        std::printf("  %-22s %6.1f ms / %6.1f ms, %zu students (final tests read in %.1f ms: %zu; attempts in "
+                    "%.1f ms: %zu)\n",
+                    q.what, median, worst, rows, testsMs, tests, attemptsMs, attempts);
     }
     return 0;
 }
