@@ -139,21 +139,20 @@ int main(int argc, char* argv[]) {
         {"one class, one week", oneClassOneWeek},
         {"a name", aName},
     };
-    std::printf("overview at %d final tests and %d attempts (read both, build the rows and shares; median / "
-                "worst of 7):\n",
+    std::printf("overview at %d final tests and %d attempts (a row per student summed by the server, and the "
+                "shares; median / worst of 7):\n",
                 kSchool, kSchool);
     for (const Query& q : queries) {
         std::size_t rows = 0;
-        const auto [median, worst] = timed(7, [&] {
-            const auto tests = reader.finalTestResults(q.filter);
-            rows = journal::overviewOf(tests, reader.attempts(q.filter)).rows.size();
-        });
+        const auto [median, worst] = timed(7, [&] { rows = reader.overview(q.filter).rows.size(); });
         std::size_t tests = 0;
         std::size_t attempts = 0;
-        const auto [testsMs, testsWorst] = timed(7, [&] { tests = reader.finalTestResults(q.filter).size(); });
-        const auto [attemptsMs, attemptsWorst] = timed(7, [&] { attempts = reader.attempts(q.filter).size(); });
-        std::printf("  %-22s %6.1f ms / %6.1f ms, %zu students (final tests read in %.1f ms: %zu; attempts in "
-                    "%.1f ms: %zu)\n",
+        const auto [testsMs, testsWorst] =
+            timed(7, [&] { tests = reader.finalTestResults(q.filter).size(); });
+        const auto [attemptsMs, attemptsWorst] =
+            timed(7, [&] { attempts = reader.attempts(q.filter).size(); });
+        std::printf("  %-22s %6.1f ms / %6.1f ms, %zu students (every final test read in %.1f ms: %zu; every "
+                    "attempt in %.1f ms: %zu)\n",
                     q.what, median, worst, rows, testsMs, tests, attemptsMs, attempts);
     }
     return 0;

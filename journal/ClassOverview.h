@@ -32,7 +32,20 @@ struct ClassOverview {
     RightShares shares;
 };
 
+// One student's trainer attempts, summed up.
+struct AttemptSummary {
+    QString student;
+    QString className;
+    int attempts = 0;
+    int bestMark = 0;
+    std::array<int, kJudgedSteps> stepsRight{}; // attempts with the step right at the first try
+};
+
 ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
                          const std::vector<Attempt>& attempts);
+// The same from each student's latest final test and the summaries of their attempts, as a
+// server that does the summing gives them.
+ClassOverview overviewOf(const std::vector<FinalTestResult>& latestTests,
+                         const std::vector<AttemptSummary>& attempts);
 
 } // namespace journal

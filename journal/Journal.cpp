@@ -1,5 +1,7 @@
 #include "Journal.h"
 
+#include "ClassOverview.h"
+
 #include <QSysInfo>
 #include <QUuid>
 
@@ -55,6 +57,10 @@ bool Attempt::operator==(const Attempt& other) const {
 
 bool FinalTestResult::operator==(const FinalTestResult& other) const {
     return content(*this) == content(other);
+}
+
+ClassOverview Journal::overview(const Filter& filter) const {
+    return overviewOf(finalTestResults(filter), attempts(filter));
 }
 
 bool matches(const Attempt& attempt, const Filter& filter) {

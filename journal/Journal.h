@@ -88,6 +88,8 @@ private:
     Kind kind_;
 };
 
+struct ClassOverview;
+
 class Journal {
 public:
     virtual ~Journal() = default;
@@ -97,6 +99,9 @@ public:
     // Oldest first.
     virtual std::vector<Attempt> attempts(const Filter& filter) const = 0;
     virtual std::vector<FinalTestResult> finalTestResults(const Filter& filter) const = 0;
+    // The teacher's view of the students the filter lets through (ClassOverview.h); by default
+    // worked out from every record, a store that can sum on its side does it there.
+    virtual ClassOverview overview(const Filter& filter) const;
     // The teacher password's slow hash, never the password; empty until it is first set.
     virtual QString teacherPasswordHash() const = 0;
     virtual void setTeacherPasswordHash(const QString& hash) = 0;

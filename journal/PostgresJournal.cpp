@@ -1,5 +1,7 @@
 #include "PostgresJournal.h"
 
+#include "ClassOverview.h"
+
 #include <QAtomicInt>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -280,39 +282,97 @@ std::vector<Attempt> PostgresJournal::attempts(const Filter& filter) const {
     return found;
 }
 
+namespace {
+
+const QString kFinalTestColumns =
+    QStringLiteral("CAST(id AS text), student, class, computer, CAST(extract(epoch FROM started) AS bigint), "
+                   "CAST(extract(epoch FROM finished) AS bigint), array_to_string(answers, ','), "
+                   "array_to_string(\"right\", ','), "
+                   "right_count, mark");
+
+// A row of kFinalTestColumns.
+FinalTestResult finalTestFrom(const QSqlQuery& query) {
+    FinalTestResult r;
+    r.id = query.value(0).toString();
+    r.student = query.value(1).toString();
+    r.className = query.value(2).toString();
+    r.computer = query.value(3).toString();
+    r.started = QDateTime::fromSecsSinceEpoch(query.value(4).toLongLong());
+    r.finished = QDateTime::fromSecsSinceEpoch(query.value(5).toLongLong());
+    const QStringList chosen = query.value(6).toString().split(QLatin1Char(','));
+    const QStringList rights = query.value(7).toString().split(QLatin1Char(','));
+    for (int q = 0; q < kFinalQuestions && q < chosen.size() && q < rights.size(); ++q)
+        r.answers[static_cast<size_t>(q)] = {chosen[q].toInt(), rights[q] == QLatin1String("t")};
+    r.rightCount = query.value(8).toInt();
+    r.mark = query.value(9).toInt();
+    return r;
+}
+
+} // namespace
+
 std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& filter) const {
     const Where where = whereOf(filter, Kind::FinalTests);
     QSqlQuery query =
-        prepared(connection_,
-                 QStringLiteral(
-                     "SELECT CAST(id AS text), student, class, computer, CAST(extract(epoch FROM started) AS "
-                     "bigint), CAST(extract(epoch FROM finished) AS bigint), array_to_string(answers, ','), "
-                     "array_to_string(\"right\", ','), right_count, mark FROM tavrolin.final_test_results "
-                     "WHERE %1 ORDER BY finished, id")
-                     .arg(where.sql));
+        prepared(connection_, QStringLiteral("SELECT %1 FROM tavrolin.final_test_results WHERE %2 "
+                                             "ORDER BY finished, id")
+                                  .arg(kFinalTestColumns, where.sql));
     for (const QVariant& value : where.values)
         query.addBindValue(value);
     query.setForwardOnly(true);
     run(query);
     std::vector<FinalTestResult> found;
-    while (query.next()) {
-        FinalTestResult r;
-        r.id = query.value(0).toString();
-        r.student = query.value(1).toString();
-        r.className = query.value(2).toString();
-        r.computer = query.value(3).toString();
-        r.started = QDateTime::fromSecsSinceEpoch(query.value(4).toLongLong());
-        r.finished = QDateTime::fromSecsSinceEpoch(query.value(5).toLongLong());
-        const QStringList chosen = query.value(6).toString().split(QLatin1Char(','));
-        const QStringList rights = query.value(7).toString().split(QLatin1Char(','));
-        for (int q = 0; q < kFinalQuestions && q < chosen.size() && q < rights.size(); ++q)
-            r.answers[static_cast<size_t>(q)] = {chosen[q].toInt(), rights[q] == QLatin1String("t")};
-        r.rightCount = query.value(8).toInt();
-        r.mark = query.value(9).toInt();
-        if (matches(r, filter))
-            found.push_back(r);
-    }
+    while (query.next())
+        if (FinalTestResult r = finalTestFrom(query); matches(r, filter))
+            found.push_back(std::move(r));
     return found;
+}
+
+// The server does the summing: each student's latest test and the sums of their attempts, so the
+// overview reads a row per student, not every record.
+ClassOverview PostgresJournal::overview(const Filter& filter) const {
+    const Where tests = whereOf(filter, Kind::FinalTests);
+    QSqlQuery latest =
+        prepared(connection_,
+                 QStringLiteral("SELECT DISTINCT ON (lower(class), lower(student)) %1 FROM "
+                                "tavrolin.final_test_results WHERE %2 ORDER BY lower(class), lower(student), "
+                                "finished DESC")
+                     .arg(kFinalTestColumns, tests.sql));
+    for (const QVariant& value : tests.values)
+        latest.addBindValue(value);
+    latest.setForwardOnly(true);
+    run(latest);
+    std::vector<FinalTestResult> latestTests;
+    while (latest.next())
+        if (FinalTestResult r = finalTestFrom(latest); matches(r, filter))
+            latestTests.push_back(std::move(r));
+
+    const Where attempts = whereOf(filter, Kind::Attempts);
+    QSqlQuery summed = prepared(
+        connection_,
+        QStringLiteral(
+            "SELECT min(student), min(class), count(*), max(mark), count(*) FILTER (WHERE couple_right), "
+            "count(*) FILTER (WHERE reactions_right), count(*) FILTER (WHERE coefficients_right), "
+            "count(*) FILTER (WHERE overall_right), count(*) FILTER (WHERE product_right) FROM "
+            "tavrolin.trainer_attempts WHERE %1 GROUP BY lower(class), lower(student)")
+            .arg(attempts.sql));
+    for (const QVariant& value : attempts.values)
+        summed.addBindValue(value);
+    summed.setForwardOnly(true);
+    run(summed);
+    std::vector<AttemptSummary> summaries;
+    const QString name = filter.nameContains.trimmed();
+    while (summed.next()) {
+        AttemptSummary summary;
+        summary.student = summed.value(0).toString();
+        summary.className = summed.value(1).toString();
+        summary.attempts = summed.value(2).toInt();
+        summary.bestMark = summed.value(3).toInt();
+        for (int step = 0; step < kJudgedSteps; ++step)
+            summary.stepsRight[static_cast<size_t>(step)] = summed.value(4 + step).toInt();
+        if (name.isEmpty() || summary.student.contains(name, Qt::CaseInsensitive))
+            summaries.push_back(std::move(summary));
+    }
+    return overviewOf(latestTests, summaries);
 }
 
 void PostgresJournal::setTeacherPasswordHash(const QString&) {

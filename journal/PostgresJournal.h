@@ -28,6 +28,7 @@ public:
     // Only a teacher's login may read.
     std::vector<Attempt> attempts(const Filter& filter) const override;
     std::vector<FinalTestResult> finalTestResults(const Filter& filter) const override;
+    ClassOverview overview(const Filter& filter) const override;
     // The server checks the teacher's login itself; no password of ours is kept there.
     QString teacherPasswordHash() const override { return {}; }
     void setTeacherPasswordHash(const QString& hash) override;

@@ -112,25 +112,20 @@ std::optional<journal::Filter> OverviewPage::filter() {
 }
 
 void OverviewPage::refresh() {
-    readOk_ = false;
-    finalTests_.clear();
-    attempts_.clear();
+    shown_.reset();
     table_->setRowCount(0);
     chart_->setShares({});
     const std::optional<journal::Filter> f = filter();
     if (!f || !journal_)
         return;
+    journal::ClassOverview overview;
     try {
-        finalTests_ = journal_->finalTestResults(*f);
-        attempts_ = journal_->attempts(*f);
+        overview = journal_->overview(*f);
     } catch (const journal::JournalError& error) {
-        finalTests_.clear();
-        attempts_.clear();
         status_->setText(error.message());
         return;
     }
-    readOk_ = true;
-    const journal::ClassOverview overview = journal::overviewOf(finalTests_, attempts_);
+    shown_ = *f;
     table_->setRowCount(int(overview.rows.size()));
     for (int r = 0; r < int(overview.rows.size()); ++r) {
         const journal::StudentRow& row = overview.rows[static_cast<size_t>(r)];
@@ -149,14 +144,11 @@ void OverviewPage::refresh() {
     }
     table_->resizeColumnsToContents();
     chart_->setShares(overview.shares);
-    status_->setText(QStringLiteral("Учеников: %1, итоговых тестов: %2, попыток в тренажёре: %3")
-                         .arg(overview.rows.size())
-                         .arg(finalTests_.size())
-                         .arg(attempts_.size()));
+    status_->setText(QStringLiteral("Учеников: %1").arg(overview.rows.size()));
 }
 
 void OverviewPage::exportRecords(bool finalTests) {
-    if (!readOk_) {
+    if (!shown_) {
         status_->setText(QStringLiteral("Журнал не прочитан: выгружать нечего."));
         return;
     }
@@ -165,8 +157,14 @@ void OverviewPage::exportRecords(bool finalTests) {
         finalTests ? QStringLiteral("итоговый-тест.csv") : QStringLiteral("тренажёр.csv"));
     if (path.isEmpty())
         return;
-    const QString problem =
-        finalTests ? journal::exportCsv(finalTests_, path) : journal::exportCsv(attempts_, path);
+    // Every record of the students shown, read afresh: the table holds only a row per student.
+    QString problem;
+    try {
+        problem = finalTests ? journal::exportCsv(journal_->finalTestResults(*shown_), path)
+                             : journal::exportCsv(journal_->attempts(*shown_), path);
+    } catch (const journal::JournalError& error) {
+        problem = error.message();
+    }
     status_->setText(problem.isEmpty() ? QStringLiteral("Сохранено: %1").arg(path) : problem);
 }
 

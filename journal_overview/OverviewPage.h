@@ -46,9 +46,7 @@ private:
     QTableWidget* table_;
     SharesChart* chart_;
     QLabel* status_;
-    std::vector<journal::FinalTestResult> finalTests_; // what is shown, and what an export writes
-    std::vector<journal::Attempt> attempts_;
-    bool readOk_ = false;
+    std::optional<journal::Filter> shown_; // the filter of what is shown, which an export writes
 };
 
 } // namespace overview
