@@ -3,6 +3,8 @@
 #include "Records.h"
 #include "Stores.h"
 
+#include "journal/ClassOverview.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -103,6 +105,48 @@ TEST_P(JournalContract, TheTeacherFiltersByClassNameAndDays) {
         EXPECT_EQ(store->reader().attempts(c.filter), expectedAttempts) << label;
         EXPECT_EQ(store->reader().finalTestResults(c.filter), expectedTests) << label;
     }
+}
+
+TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheLatestTestAndTheirAttempts) {
+    for (const Attempt& a : attempts)
+        store->writer().add(a);
+    for (const FinalTestResult& r : finalTests)
+        store->writer().add(r);
+    // Сидоров takes the test again later, all wrong but the first question.
+    store->writer().add(
+        finalTestOf("Сидоров Пётр", "9а", "2026-12-05T08:00:00", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    const journal::ClassOverview overview =
+        store->reader().overview({QString(), {}, {}, QStringLiteral("9А")});
+    ASSERT_EQ(overview.rows.size(), 3u);
+    struct Row {
+        QString student;
+        int mark;
+        int rightCount;
+        int attempts;
+        int bestMark;
+    };
+    // By name within the class: the latest test of each; the attempt without a class is Сидоров's.
+    const Row expected[] = {
+        {"Иванова Мария", 5, 11, 1, 5},
+        {"Пётр \"Петя\" Сидоров\\", 0, 0, 1, 2},
+        {"Сидоров Пётр", 2, 1, 1, 4},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        const journal::StudentRow& row = overview.rows[i];
+        SCOPED_TRACE(row.student.toStdString());
+        EXPECT_EQ(row.student, expected[i].student);
+        EXPECT_EQ(row.finalTest ? row.finalTest->mark : 0, expected[i].mark);
+        EXPECT_EQ(row.finalTest ? row.finalTest->rightCount : 0, expected[i].rightCount);
+        EXPECT_EQ(row.attempts, expected[i].attempts);
+        EXPECT_EQ(row.bestMark, expected[i].bestMark);
+    }
+    // Of the two latest tests, both right at question 1, one at question 2.
+    EXPECT_EQ(overview.shares.questions[0], 1.0);
+    EXPECT_EQ(overview.shares.questions[1], 0.5);
+    // Of the three attempts, the couple right in all, the reactions in none.
+    EXPECT_EQ(overview.shares.steps[journal::Couple], 1.0);
+    EXPECT_EQ(overview.shares.steps[journal::Reactions], 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
