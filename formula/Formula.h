@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 class QPainter;
@@ -43,7 +45,21 @@ struct Style {
     QColor colour = Qt::black; // wherever the text names none
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter; // within the box
     QColor background = Qt::transparent;
+    // When set, the first line's baseline stands this far below the box's top, so that a formula
+    // set in a line of text sits on that text's baseline; the vertical alignment is then unused.
+    std::optional<qreal> baseline = std::nullopt;
 };
+
+// Where a formula fitted into a box is set: the pixel size of its main line, the scale applied
+// below the smallest legible type, the rectangle it takes and the y of its first line's baseline,
+// all in the box's coordinates.
+struct Placement {
+    int pixelSize = 0;
+    qreal scale = 1;
+    QRectF rect;
+    qreal baseline = 0;
+};
+Placement place(const QString& text, const QSizeF& box, const Style& style);
 
 // The size the formula takes at the style's font, with nothing shrunk.
 QSize naturalSize(const QString& text, const QFont& font);

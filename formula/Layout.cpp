@@ -20,6 +20,18 @@ constexpr qreal subscriptDropUnderSuperscript = 0.26;
 constexpr qreal arrowAxis = 0.30; // the height of a reaction arrow above the baseline, about a minus sign's
 constexpr qreal arrowLength = 1.6;
 constexpr qreal lineGap = 0.25;
+// A raised charge or a lowered index ends its symbol's place: the slash of a couple (Zn²⁺/Zn) or
+// the sign of a term that follows it gets a thin space, so that the two never touch.
+constexpr qreal spaceAfterScript = 0.12;
+
+bool startsWithOperatorOrSlash(const Item& item) {
+    static const QString marks = QStringLiteral("/+=<>\u2212\u2192\u2190\u21c4");
+    if (item.kind == Item::Kind::Arrow)
+        return true;
+    if (item.kind == Item::Kind::Group)
+        return !item.children.empty() && startsWithOperatorOrSlash(item.children.front());
+    return item.kind == Item::Kind::Text && !item.text.isEmpty() && marks.contains(item.text.front());
+}
 
 struct Context {
     QFont font;
@@ -145,7 +157,10 @@ std::vector<Box> layLines(const Row& row, const Context& context) {
     const QFontMetricsF metrics(context.font);
     lines.back().ascent = metrics.ascent();
     lines.back().descent = metrics.descent();
+    const Item* before = nullptr;
     for (const Item& item : row) {
+        const bool afterScript = before && (before->sub || before->sup);
+        before = &item;
         if (item.kind == Item::Kind::LineBreak) {
             lines.emplace_back();
             lines.back().ascent = metrics.ascent();
@@ -153,6 +168,8 @@ std::vector<Box> layLines(const Row& row, const Context& context) {
             continue;
         }
         Box& line = lines.back();
+        if (afterScript && startsWithOperatorOrSlash(item))
+            line.width += spaceAfterScript * emOf(context.font);
         const Box part = layItem(item, context);
         append(line, part, line.width, 0);
         line.width += part.width;
@@ -225,6 +242,7 @@ Laid layOut(const Row& row, const QFont& font) {
     Laid laid;
     laid.lines = layLines(row, context);
     const qreal em = emOf(font);
+    laid.pixelSize = static_cast<int>(std::lround(em));
     laid.margin = std::max(1.0, 0.06 * em);
     // Italic and swash letters reach past their advance and their font's ascent: the box takes
     // in their ink, so that a formula fitted to it is never clipped.

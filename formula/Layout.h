@@ -37,6 +37,7 @@ struct Laid {
     std::vector<Box> lines;
     std::vector<qreal> baselines; // from the top of the whole formula
     qreal margin = 0;
+    int pixelSize = 0; // of the main line
 };
 
 Laid layOut(const Row& row, const QFont& font);
