@@ -20,7 +20,7 @@ function(write_cell_film name dir)
 endfunction()
 
 # Beside the program (build/tavrolin).
-write_cell_film(cell_film ${CMAKE_BINARY_DIR}/Фильмы)
+write_cell_film(cell_film ${PROJECT_BINARY_DIR}/Фильмы)
 
 include(GNUInstallDirs)
 install(FILES ${cell_film_frames} DESTINATION ${COURSE_INSTALL_DIR}/Фильмы)

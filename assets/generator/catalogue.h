@@ -44,4 +44,8 @@ std::vector<Picture> protectionPictures(); // the protection lessons
 std::vector<Picture> trainerPictures();    // the trainer screen
 std::vector<Picture> testingPictures();    // the tests and the quiz
 
+// The pictures the equation trainer program shows, by file name: it embeds these alone, with their
+// finer drawings.
+std::vector<const char*> equationTrainerPictures();
+
 } // namespace assetgen

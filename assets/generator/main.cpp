@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -33,13 +34,13 @@ std::vector<Picture> catalogue() {
     return all;
 }
 
-// The resource list the build compiles into the program: every picture under :/assets/<file name>.
-QString writeResourceList(const QStringList& files, const QDir& dir) {
+// A resource list the build embeds in a program: each picture under :/assets/<file name>.
+QString writeResourceList(const QStringList& files, const QDir& dir, const QString& listName) {
     QByteArray list = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/assets\">\n";
     for (const QString& file : files)
         list += "  <file>" + file.toUtf8() + "</file>\n";
     list += "</qresource>\n</RCC>\n";
-    QFile file(dir.filePath(QStringLiteral("pictures.qrc")));
+    QFile file(dir.filePath(listName));
     if (!file.open(QIODevice::WriteOnly) || file.write(list) != list.size())
         return file.errorString();
     return {};
@@ -170,10 +171,26 @@ int main(int argc, char** argv) {
                      qPrintable(target));
         return 1;
     }
-    if (const QString problem = writeResourceList(written, dir); !problem.isEmpty()) {
-        std::fprintf(stderr, "assetgen: cannot write the resource list: %s\n", qPrintable(problem));
-        return 1;
+    QStringList trainerProgram;
+    for (const char* fileName : equationTrainerPictures()) {
+        const auto picture = std::find_if(pictures.begin(), pictures.end(), [fileName](const Picture& p) {
+            return qstrcmp(p.fileName, fileName) == 0;
+        });
+        if (picture == pictures.end()) {
+            std::fprintf(stderr, "assetgen: the equation trainer shows %s, which is not drawn\n", fileName);
+            return 1;
+        }
+        trainerProgram << QString::fromLatin1(fileName);
+        if (picture->drawDouble)
+            trainerProgram << doubleName(*picture);
     }
+    for (const auto& [files, listName] : {std::pair{written, QStringLiteral("pictures.qrc")},
+                                          std::pair{trainerProgram, QStringLiteral("trainer_pictures.qrc")}})
+        if (const QString problem = writeResourceList(files, dir, listName); !problem.isEmpty()) {
+            std::fprintf(stderr, "assetgen: cannot write the resource list %s: %s\n", qPrintable(listName),
+                         qPrintable(problem));
+            return 1;
+        }
     std::printf("assetgen: %zu pictures in %lld ms\n", pictures.size(),
                 static_cast<long long>(timer.elapsed()));
     return 0;
