@@ -25,8 +25,11 @@ qreal overflow(const Laid& laid, const QSizeF& box, const Style& style) {
     const qreal across = laid.size.width() / box.width();
     if (!style.baseline)
         return std::max(across, laid.size.height() / box.height());
-    const qreal above = laid.baselines.front();
-    const qreal below = laid.size.height() - above;
+    // Measured by ink, so that a formula in a line of text needs no more room than its letters.
+    const Box& first = laid.lines.front();
+    const Box& last = laid.lines.back();
+    const qreal above = first.inkAscent + laid.margin;
+    const qreal below = laid.size.height() - laid.baselines.front() - (last.descent - last.inkDescent);
     const qreal roomAbove = std::max(*style.baseline, 1e-3);
     const qreal roomBelow = std::max(box.height() - *style.baseline, 1e-3);
     return std::max({across, above / roomAbove, below / roomBelow});

@@ -26,6 +26,8 @@ class QPainter;
 //   \color{red}{2H^+}           colours by name (red, #ff0000, clRed, clYellow ...)
 //   \b{...} \i{...}             bold, italic
 //   first line \\ second line   a line break; blanks around it are dropped
+//   Fe − 2e^- \tab{5}= Fe^{2+}   what follows starts 5 ems from the line's start (or where the
+//                               line has got to, if further): lines of a block align on it
 //   \{ \} \_ \^ \\ ... \\       a brace, underscore or caret as itself; "\\" alone breaks the line
 // Any other character, Cyrillic included, stands as typed. A "-" is set as a minus sign (Fe - 2\e,
 // -0,44, e^-) except between two letters, where it stays a hyphen.

@@ -125,6 +125,7 @@ Box layItem(const Item& item, const Context& outer) {
         return box;
     }
     case Item::Kind::LineBreak:
+    case Item::Kind::Tab:
         break;
     }
     if (!item.sub && !item.sup)
@@ -168,6 +169,10 @@ std::vector<Box> layLines(const Row& row, const Context& context) {
             continue;
         }
         Box& line = lines.back();
+        if (item.kind == Item::Kind::Tab) {
+            line.width = std::max(line.width, item.stop * emOf(context.font));
+            continue;
+        }
         if (afterScript && startsWithOperatorOrSlash(item))
             line.width += spaceAfterScript * emOf(context.font);
         const Box part = layItem(item, context);
@@ -249,9 +254,17 @@ Laid layOut(const Row& row, const QFont& font) {
     qreal overhang = 0;
     for (Box& line : laid.lines)
         for (const Piece& piece : line.pieces) {
-            if (piece.kind != Piece::Kind::Text)
+            if (piece.kind != Piece::Kind::Text) {
+                const qreal above = piece.arrow == Arrow::Up || piece.arrow == Arrow::Down
+                                        ? piece.length + 0.05 * piece.em
+                                        : 0.25 * piece.em;
+                line.inkAscent = std::max(line.inkAscent, above - piece.at.y());
+                line.inkDescent = std::max(line.inkDescent, piece.at.y() + 0.05 * piece.em);
                 continue;
+            }
             const QRectF ink = QFontMetricsF(piece.font).tightBoundingRect(piece.text).translated(piece.at);
+            line.inkAscent = std::max(line.inkAscent, -ink.top());
+            line.inkDescent = std::max(line.inkDescent, ink.bottom());
             overhang = std::max(overhang, -ink.left());
             line.width = std::max(line.width, ink.right());
             line.ascent = std::max(line.ascent, -ink.top());

@@ -170,6 +170,35 @@ TEST(Formula, AFormulaGivenABaselineSitsOnItAndReportsWhereItLies) {
     }
 }
 
+TEST(Formula, LinesOfABlockSetWithTheSameTabStopsAlignTheirColumns) {
+    // Each line's equals sign is lime and its potential red: drawn apart, they stand at one x.
+    const std::vector<const char*> block{
+        "Fe - 2e^- \\tab{7.5}\\color{lime}{=} Fe^{2+} \\tab{12}| 2 \\tab{14}\\color{red}{E^0_{Fe^{2+}/Fe}}",
+        "O_2 + 2H_2O + 4e^- \\tab{7.5}\\color{lime}{=} 4OH^- \\tab{12}| 1 "
+        "\\tab{14}\\color{red}{E^0_{O_2/OH^-}}",
+        "2H^+ + 2e^- \\tab{7.5}\\color{lime}{=} H_2 \\tab{12}| 1 \\tab{14}\\color{red}{E^0_{2H^+/H_2}}",
+    };
+    std::optional<QRect> firstEquals, firstPotential;
+    for (const char* text : block) {
+        SCOPED_TRACE(text);
+        const QImage image = natural(QString::fromUtf8(text));
+        const QRect equals = inkBox(image, Ink::Green);
+        const QRect potential = inkBox(image, Ink::Red);
+        ASSERT_FALSE(equals.isEmpty() || potential.isEmpty());
+        if (!firstEquals) {
+            firstEquals = equals;
+            firstPotential = potential;
+            continue;
+        }
+        EXPECT_NEAR(equals.left(), firstEquals->left(), 1);
+        EXPECT_NEAR(potential.left(), firstPotential->left(), 1);
+    }
+    EXPECT_NEAR(firstEquals->left(), 7.5 * 40 + 2, 3) << "a stop counts from the line's start, in ems";
+    // A line already past its stop goes on where it is, clear of what it has set.
+    const QImage past = natural(QStringLiteral("\\color{red}{O_2 + 2H_2O + 4e^-} \\tab{2}\\color{lime}{=}"));
+    EXPECT_GT(inkBox(past, Ink::Green).left(), inkBox(past, Ink::Red).right());
+}
+
 TEST(Formula, ScriptsOfAScriptAreSetInsideItsOwnPlace) {
     // The standard potential: E with 0 above and the couple Fe²⁺/Fe below.
     const QImage image = natural(QString::fromUtf8("E^{\\color{red}{0}}_{\\color{lime}{Fe^{2+}/Fe}}"));
@@ -273,8 +302,8 @@ TEST(Formula, ASyntaxErrorNamesWhereItLies) {
         int position;
     };
     const std::vector<Case> cases{
-        {"Fe^{2+", 6},           {"SO_4}", 4},   {"H^", 2},           {"_2O", 0}, {"2H \\plus", 4},
-        {"\\color{nope}{H}", 6}, {"H_2^2^3", 5}, {"x^{a \\\\ b}", 5},
+        {"Fe^{2+", 6},           {"SO_4}", 4},   {"H^", 2},           {"_2O", 0},           {"2H \\plus", 4},
+        {"\\color{nope}{H}", 6}, {"H_2^2^3", 5}, {"x^{a \\\\ b}", 5}, {"a \\tab{x}= b", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
