@@ -96,8 +96,8 @@ void TForm7::buildDesign() {
     Label14 = new SignMark(on, "Label14", {648, 312, 60, 60}, ringCentre, signLength, sign);
     Image6 = addPicture(on, "Image6", {352, 336, 145, 49}, brace, true);
     Label9 = addLabel(on, "Label9", {408, 384}, term);
-    Image7 = addPicture(on, "Image7", {464, 336, 145, 57}, brace, true);
-    Label10 = addLabel(on, "Label10", {520, 384}, term);
+    Image7 = addPicture(on, "Image7", {466, 336, 145, 57}, brace, true);
+    Label10 = addLabel(on, "Label10", {522, 384}, term);
     Label6 = addLabel(on, "Label6", {16, 408}, text);
     Label7 = addLabel(on, "Label7", {136, 408}, term);
     // clang-format on

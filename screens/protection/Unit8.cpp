@@ -78,9 +78,9 @@ void TForm8::buildDesign() {
     Label9 = addLabel(on, "Label9", {408, 48}, term);
     Label5 = addLabel(on, "Label5", {8, 80}, term);
     Image2 = addPicture(on, "Image2", {8, 120, 297, 217}, QStringLiteral("scratched_tin_on_iron.bmp"), false); // 300 × 234
-    Image8 = addPicture(on, "Image8", {304, 136, 73, 65}, ring, true);
-    Label11 = new SignMark(on, "Label11", {304, 136, 60, 60}, ringCentre, signLength, sign);
-    Image3 = addFormula(on, "Image3", {360, 120, 217, 57}, {216, 60}, QStringLiteral("Fe^0 - 2\\e -> Fe^{2+}"), 26, halfReactionColour, Qt::AlignHCenter | Qt::AlignVCenter);
+    Image8 = addPicture(on, "Image8", {309, 136, 73, 65}, ring, true); // clear of the figure
+    Label11 = new SignMark(on, "Label11", {309, 136, 60, 60}, ringCentre, signLength, sign);
+    Image3 = addFormula(on, "Image3", {363, 120, 217, 57}, {216, 60}, QStringLiteral("Fe^0 - 2\\e -> Fe^{2+}"), 26, halfReactionColour, Qt::AlignHCenter | Qt::AlignVCenter);
     Image9 = addPicture(on, "Image9", {312, 200, 73, 57}, ring, true);
     Label12 = new SignMark(on, "Label12", {312, 200, 60, 60}, ringCentre, signLength, sign);
     Image4 = addFormula(on, "Image4", {376, 192, 217, 57}, {192, 58}, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), 26, halfReactionColour);
@@ -90,14 +90,15 @@ void TForm8::buildDesign() {
     Label16 = addLabel(on, "Label16", {592, 208}, coefficient);
     Image12 = addFormula(on, "Image12", {336, 272, 281, 57}, {273, 63}, QStringLiteral("Fe + 2H^+ -> Fe^{2+} + H_2\\up"), 28, ui::clYellow);
     Image5 = addFormula(on, "Image5", {352, 336, 265, 65}, {242, 58}, QStringLiteral("Fe/Fe^{2+}//2H^+/H_2, Sn"), 24, halfReactionColour, Qt::AlignHCenter | Qt::AlignTop);
-    Image10 = addPicture(on, "Image10", {296, 336, 65, 57}, ring, true);
-    Label13 = new SignMark(on, "Label13", {296, 336, 60, 60}, ringCentre, signLength, sign);
+    Image10 = addPicture(on, "Image10", {292, 336, 65, 57}, ring, true);
+    Label13 = new SignMark(on, "Label13", {292, 336, 60, 60}, ringCentre, signLength, sign);
     Image11 = addPicture(on, "Image11", {592, 336, 65, 65}, ring, true);
     Label14 = new SignMark(on, "Label14", {592, 336, 60, 60}, ringCentre, signLength, sign);
-    Image6 = addPicture(on, "Image6", {312, 360, 145, 57}, brace, true);
-    Label7 = addLabel(on, "Label7", {376, 408}, term);
-    Image7 = addPicture(on, "Image7", {424, 360, 145, 49}, brace, true);
-    Label8 = addLabel(on, "Label8", {480, 408}, term);
+    // The braces under the couple and its point: each centred under its half, clear of the rings.
+    Image6 = addPicture(on, "Image6", {346, 360, 145, 57}, brace, true);
+    Label7 = addLabel(on, "Label7", {388, 408}, term);
+    Image7 = addPicture(on, "Image7", {460, 360, 145, 49}, brace, true);
+    Label8 = addLabel(on, "Label8", {498, 408}, term);
     Label6 = addLabel(on, "Label6", {16, 440}, text);
     Label10 = addLabel(on, "Label10", {144, 440}, term);
     // clang-format on

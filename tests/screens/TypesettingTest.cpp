@@ -48,7 +48,7 @@ const std::vector<Visit> visits{
     // Every other lesson and information screen once typed, but the coating schemes of Form7 and Form8,
     // whose braces still run into their rings, the photographs of Form17, Form19 and Form29 that
     // start at the window's top edge, and Form13's overlapping bar.
-    {2}, {3}, {4}, {5}, {6}, {9}, {11}, {12}, {14}, {15}, {18}, {20},
+    {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {11}, {12}, {14}, {15}, {18}, {20},
     {30}, {31}, {32}, {33}, {34}, {35}, {36}, {37},
 };
 
