@@ -1,6 +1,7 @@
 #include "Unit16.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/SignMark.h"
 
 #include "ui/Button.h"
 #include "ui/Colors.h"
@@ -68,8 +69,11 @@ void TForm16::buildDesign() {
                         cell.describedAs(QStringLiteral(
                             "Гальванический элемент: два металлических электрода в растворе серной кислоты")),
                         false);
-    Label15 = addLabel(on, "Label15", {216, 352}, cellCaption, QStringLiteral("-"));
-    Label14 = addLabel(on, "Label14", {520, 352}, cellCaption, QStringLiteral("+"));
+    // The electrodes' signs are marks beside the tops of their plates, above the vessel's rim.
+    Label15 = new SignMark(on, "Label15", {268, 251, 22, 22}, {11, 11}, 12, cellCaption);
+    Label15->setCaption(QStringLiteral("-"));
+    Label14 = new SignMark(on, "Label14", {429, 251, 22, 22}, {11, 11}, 12, cellCaption);
+    Label14->setCaption(QStringLiteral("+"));
     Label12 = addLabel(on, "Label12", {192, 376}, cellCaption, QStringLiteral("Анод"));
     Label13 = addLabel(on, "Label13", {512, 376}, cellCaption, QStringLiteral("Катод"));
     Label16 = addLabel(on, "Label16", {296, 368}, electrodeName, {});

@@ -77,8 +77,8 @@ TEST_F(Trainer, TheScreenIsBuiltAsDesigned) {
         {"Label8", {192, 176}, "потенциал анода < потенциала катода", 16, ui::clWhite},
         {"Label10", {184, 176}, "потенциал катода более положит, чем у анода", 16, ui::clWhite},
         {"Label9", {248, 200}, "см. таблицу потенциалов", 16, ui::clWhite},
-        {"Label15", {216, 352}, "-", 19, ui::clWhite},
-        {"Label14", {520, 352}, "+", 19, ui::clWhite},
+        {"Label15", {268, 251}, "-", 19, ui::clWhite}, // a mark beside the top of its plate
+        {"Label14", {429, 251}, "+", 19, ui::clWhite},
         {"Label12", {192, 376}, "Анод", 19, ui::clWhite},
         {"Label13", {512, 376}, "Катод", 19, ui::clWhite},
         {"Label16", {296, 368}, "", 19, ui::clBlack},

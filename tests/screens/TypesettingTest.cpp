@@ -1,3 +1,5 @@
+#include "TrainerFixture.h"
+
 #include "support/Printing.h"
 #include "support/Program.h"
 #include "support/RealClick.h"
@@ -76,8 +78,8 @@ const std::vector<Block> blocks{
 };
 
 // Pairs that may come closer than a word space: a comma right after its formula, the tips of a
-// tree's arrows at their branches; none of them share ink but the arrows of
-// Form10's tree, which grow out of its heading's underline.
+// tree's arrows at their branches; none of them share ink but the arrows of Form10's tree, which
+// grow out of its heading's underline, and what is written on the trainer's cell.
 struct Close {
     int screen;
     const char* first;
@@ -85,9 +87,11 @@ struct Close {
     bool shareInk = false;
 };
 const std::vector<Close> closePairs{
-    {10, "Image4", "Label7"},       {10, "Image5", "Label8"}, {10, "Label1", "Image2", true},
-    {10, "Label1", "Image3", true}, {10, "Image2", "Label4"}, {10, "Image3", "Label2"},
-    {6, "Label1", "Image2"},        {6, "Label1", "Image3"},  {6, "Image2", "Label2"},
+    {10, "Image4", "Label7"},        {10, "Image5", "Label8"},        {10, "Label1", "Image2", true},
+    {10, "Label1", "Image3", true},  {10, "Image2", "Label4"},        {10, "Image3", "Label2"},
+    {16, "Image2", "Label16", true}, {16, "Image2", "Label17", true}, // written on the cell's plates
+    {16, "Image2", "Label15", true}, {16, "Image2", "Label14", true}, // and its signs beside them
+    {6, "Label1", "Image2"},         {6, "Label1", "Image3"},         {6, "Image2", "Label2"},
     {6, "Image3", "Label3"},
 };
 
@@ -225,7 +229,7 @@ bool isBackground(const ui::Control& control, app::Screen& screen) {
            covered.width() * 10 >= window.width() * 9 && covered.height() * 10 >= window.height() * 9;
 }
 
-class Typesetting : public testing_support::ProgramTest {
+class Typesetting : public testing_support::TrainerTest {
 protected:
     // Every text and picture in view on the screen but its background, and the containers that
     // only hold other controls.
@@ -308,6 +312,24 @@ TEST_F(Typesetting, NothingTouchesEverythingStaysInsideItsWindowAndFormulasSitOn
             check(visit);
         }
     }
+}
+
+// Each verdict of the trainer: a wrong couple, a right one with its cell, and the cell's film.
+TEST_F(Typesetting, TheTrainersVerdictsAndCellKeepClearOfEachOther) {
+    openTrainer();
+    const Visit trainer{16};
+    check(trainer);
+    pickAnode(QStringLiteral("Cu"));
+    pickCathode(QStringLiteral("Zn"));
+    check(trainer);
+    reopen();
+    pickAnode(QStringLiteral("Zn"));
+    pickCathode(QStringLiteral("Cu"));
+    ASSERT_TRUE(cellShown());
+    check(trainer);
+    testing_support::realClickInView(control<ui::Control>(16, "SpeedButton17")); // the film plays
+    advance(2000);
+    check(trainer);
 }
 
 } // namespace
