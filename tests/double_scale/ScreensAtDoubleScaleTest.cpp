@@ -59,6 +59,10 @@ TEST_F(ScreensAtDoubleScale, TheTrainersCellAndFilmButtonsAreDrawnAtTwiceThePixe
     expectSharp(control<ui::Image>(16, "Image2").picture(), {241, 161}, "the cell");
     for (const char* button : {"SpeedButton17", "SpeedButton18"})
         expectSharp(control<ui::SpeedButton>(16, button).glyph(), {18, 18}, button);
+    // The film plays as sharp as its still picture.
+    testing_support::realClickInView(control<ui::SpeedButton>(16, "SpeedButton17"));
+    advance(450);
+    expectSharp(control<ui::Image>(16, "Image2").picture(), {241, 161}, "a frame of the film");
 }
 
 // The grade screen's OK button carries its tick as finely as the navigation bar carries its arrows.
