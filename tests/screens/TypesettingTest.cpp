@@ -47,10 +47,9 @@ const std::vector<Visit> visits{
     {25, {"RadioButton1", "RadioButton5", "RadioButton8", "RadioButton9"}},
     {26, {"RadioButton1", "RadioButton5", "RadioButton8", "RadioButton12"}},
     {27, {"RadioButton1", "RadioButton3", "RadioButton7"}},
-    // Every other lesson and information screen once typed, but the coating schemes of Form7 and Form8,
-    // whose braces still run into their rings, the photographs of Form17, Form19 and Form29 that
-    // start at the window's top edge, and Form13's overlapping bar.
-    {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {11}, {12}, {14}, {15}, {18}, {20},
+    // Every other screen once typed, but for the pictures of Form17, Form19 and Form29 that start at
+    // the window's top edge.
+    {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {11}, {12}, {13}, {14}, {15}, {18}, {20}, {21}, {28},
     {30}, {31}, {32}, {33}, {34}, {35}, {36}, {37},
 };
 
@@ -80,21 +79,24 @@ const std::vector<Block> blocks{
 
 // Pairs that may come closer than a word space: a comma right after its formula, the tips of a
 // tree's arrows at their branches; none of them share ink but the arrows of Form10's tree, which
-// grow out of its heading's underline, and what is written on the trainer's cell.
+// grow out of its heading's underline, what is written on the trainer's cell and Form13's two Back
+// buttons.
 struct Close {
     int screen;
     const char* first;
     const char* second;
     bool shareInk = false;
 };
+// clang-format off
 const std::vector<Close> closePairs{
-    {10, "Image4", "Label7"},        {10, "Image5", "Label8"},        {10, "Label1", "Image2", true},
-    {10, "Label1", "Image3", true},  {10, "Image2", "Label4"},        {10, "Image3", "Label2"},
+    {10, "Image4", "Label7"}, {10, "Image5", "Label8"},
+    {10, "Label1", "Image2", true}, {10, "Label1", "Image3", true}, {10, "Image2", "Label4"}, {10, "Image3", "Label2"},
+    {6, "Label1", "Image2"}, {6, "Label1", "Image3"}, {6, "Image2", "Label2"}, {6, "Image3", "Label3"},
     {16, "Image2", "Label16", true}, {16, "Image2", "Label17", true}, // written on the cell's plates
-    {16, "Image2", "Label15", true}, {16, "Image2", "Label14", true}, // and its signs beside them
-    {6, "Label1", "Image2"},         {6, "Label1", "Image3"},         {6, "Image2", "Label2"},
-    {6, "Image3", "Label3"},
+    {16, "Image2", "Label15", true}, {16, "Image2", "Label14", true}, // its signs beside their tops
+    {13, "SpeedButton1", "SpeedButton4", true},                      // two Back buttons, one on the other
 };
+// clang-format on
 
 const Close* closePair(int screen, const QString& a, const QString& b) {
     const auto found = std::find_if(closePairs.begin(), closePairs.end(), [&](const Close& pair) {
