@@ -47,10 +47,10 @@ const std::vector<Visit> visits{
     {25, {"RadioButton1", "RadioButton5", "RadioButton8", "RadioButton9"}},
     {26, {"RadioButton1", "RadioButton5", "RadioButton8", "RadioButton12"}},
     {27, {"RadioButton1", "RadioButton3", "RadioButton7"}},
-    // Every other screen once typed, but for the pictures of Form17, Form19 and Form29 that start at
+    // Every other screen once typed, but for the photographs of Form17 and Form19 that start at
     // the window's top edge.
     {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {11}, {12}, {13}, {14}, {15}, {18}, {20}, {21}, {28},
-    {30}, {31}, {32}, {33}, {34}, {35}, {36}, {37},
+    {29}, {30}, {31}, {32}, {33}, {34}, {35}, {36}, {37},
 };
 
 // A formula set in a line of text, and a label of that line.
