@@ -80,14 +80,16 @@ void TForm7::buildDesign() {
     Image2 = addPicture(on, "Image2", {8, 112, 273, 217}, QStringLiteral("scratched_zinc_on_iron.bmp"), false); // 300 × 231
     Image12 = addPicture(on, "Image12", {344, 120, 65, 65}, ring, true);
     Label11 = new SignMark(on, "Label11", {344, 120, 60, 60}, ringCentre, signLength, bigSign);
-    Image3 = addFormula(on, "Image3", {416, 112, 193, 65}, {196, 64}, QStringLiteral("Zn^0 - 2\\e -> Zn^{2+}"), 26, halfReactionColour);
+    // The half-reactions are wide enough to be set whole, the anode's 4 px right of the cathode's
+    // so that their arrows stand one under the other; the bracket and coefficients make room.
+    Image3 = addFormula(on, "Image3", {420, 112, 210, 65}, {210, 64}, QStringLiteral("Zn^0 - 2\\e -> Zn^{2+}"), 26, halfReactionColour);
     Image13 = addPicture(on, "Image13", {344, 192, 73, 65}, ring, true);
     Label13 = new SignMark(on, "Label13", {344, 192, 60, 60}, ringCentre, signLength, sign);
-    Image4 = addFormula(on, "Image4", {416, 192, 201, 57}, {192, 58}, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), 26, halfReactionColour);
-    Shape1 = addBracketBar(on, "Shape1", {625, 120, 3, 153});
-    Shape2 = addBracketBar(on, "Shape2", {376, 264, 249, 3});
-    Label15 = addLabel(on, "Label15", {640, 136}, coefficient);
-    Label16 = addLabel(on, "Label16", {640, 208}, coefficient);
+    Image4 = addFormula(on, "Image4", {416, 192, 210, 57}, {210, 58}, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), 26, halfReactionColour);
+    Shape1 = addBracketBar(on, "Shape1", {636, 120, 3, 153});
+    Shape2 = addBracketBar(on, "Shape2", {376, 264, 260, 3});
+    Label15 = addLabel(on, "Label15", {651, 136}, coefficient);
+    Label16 = addLabel(on, "Label16", {651, 208}, coefficient);
     Image8 = addFormula(on, "Image8", {392, 272, 273, 41}, {249, 49}, QStringLiteral("Zn + 2H^+ -> Zn^{2+} + H_2\\up"), 26, ui::clYellow);
     Image5 = addFormula(on, "Image5", {376, 312, 273, 57}, {284, 76}, QStringLiteral("Zn/Zn^{2+}//2H^+/H_2, Fe"), 26, halfReactionColour, Qt::AlignLeft | Qt::AlignTop);
     Image14 = addPicture(on, "Image14", {288, 312, 73, 73}, ring, true);

@@ -72,6 +72,7 @@ struct Block {
     std::vector<const char*> lines;
 };
 const std::vector<Block> blocks{
+    {7, {"Image3", "Image4"}},
     {31, {"Image3", "Image4"}},
     {32, {"Image2", "Image3"}},
     {36, {"Image3", "Image4"}},
