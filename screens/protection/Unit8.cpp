@@ -80,14 +80,16 @@ void TForm8::buildDesign() {
     Image2 = addPicture(on, "Image2", {8, 120, 297, 217}, QStringLiteral("scratched_tin_on_iron.bmp"), false); // 300 × 234
     Image8 = addPicture(on, "Image8", {309, 136, 73, 65}, ring, true); // clear of the figure
     Label11 = new SignMark(on, "Label11", {309, 136, 60, 60}, ringCentre, signLength, sign);
-    Image3 = addFormula(on, "Image3", {363, 120, 217, 57}, {216, 60}, QStringLiteral("Fe^0 - 2\\e -> Fe^{2+}"), 26, halfReactionColour, Qt::AlignHCenter | Qt::AlignVCenter);
+    // The half-reactions are set whole, the anode's 7 px right of the cathode's so that their arrows
+    // stand one under the other; the bracket and the coefficients make room.
+    Image3 = addFormula(on, "Image3", {381, 120, 210, 57}, {210, 60}, QStringLiteral("Fe^0 - 2\\e -> Fe^{2+}"), 26, halfReactionColour);
     Image9 = addPicture(on, "Image9", {312, 200, 73, 57}, ring, true);
     Label12 = new SignMark(on, "Label12", {312, 200, 60, 60}, ringCentre, signLength, sign);
-    Image4 = addFormula(on, "Image4", {376, 192, 217, 57}, {192, 58}, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), 26, halfReactionColour);
-    Shape1 = addBracketBar(on, "Shape1", {576, 120, 3, 137});
+    Image4 = addFormula(on, "Image4", {374, 192, 217, 57}, {217, 58}, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), 26, halfReactionColour);
+    Shape1 = addBracketBar(on, "Shape1", {590, 120, 3, 137});
     Shape2 = addBracketBar(on, "Shape2", {360, 256, 233, 3});
-    Label15 = addLabel(on, "Label15", {584, 136}, coefficient);
-    Label16 = addLabel(on, "Label16", {592, 208}, coefficient);
+    Label15 = addLabel(on, "Label15", {600, 136}, coefficient);
+    Label16 = addLabel(on, "Label16", {600, 208}, coefficient);
     Image12 = addFormula(on, "Image12", {336, 272, 281, 57}, {273, 63}, QStringLiteral("Fe + 2H^+ -> Fe^{2+} + H_2\\up"), 28, ui::clYellow);
     Image5 = addFormula(on, "Image5", {352, 336, 265, 65}, {242, 58}, QStringLiteral("Fe/Fe^{2+}//2H^+/H_2, Sn"), 24, halfReactionColour, Qt::AlignHCenter | Qt::AlignTop);
     Image10 = addPicture(on, "Image10", {292, 336, 65, 57}, ring, true);

@@ -72,10 +72,8 @@ struct Block {
     std::vector<const char*> lines;
 };
 const std::vector<Block> blocks{
-    {7, {"Image3", "Image4"}},
-    {31, {"Image3", "Image4"}},
-    {32, {"Image2", "Image3"}},
-    {36, {"Image3", "Image4"}},
+    {7, {"Image3", "Image4"}},  {8, {"Image3", "Image4"}},  {31, {"Image3", "Image4"}},
+    {32, {"Image2", "Image3"}}, {36, {"Image3", "Image4"}},
 };
 
 // Pairs that may come closer than a word space: a comma right after its formula, the tips of a
