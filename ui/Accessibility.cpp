@@ -50,6 +50,15 @@ public:
     }
 };
 
+// The helper object of kind T that a control keeps among its children (found by its type: these
+// helpers carry no meta-object of their own).
+template <typename T> T* helperOf(const QObject& control) {
+    for (QObject* child : control.children())
+        if (auto* helper = dynamic_cast<T*>(child))
+            return helper;
+    return nullptr;
+}
+
 // What a typed label has said so far: its name moves on a word or a line at a time.
 class SpokenCaption final : public QObject {
 public:
@@ -97,7 +106,7 @@ private:
 };
 
 SpokenCaption* spokenCaptionOf(const QObject& control) {
-    return control.findChild<SpokenCaption*>(QString(), Qt::FindDirectChildrenOnly);
+    return helperOf<SpokenCaption>(control);
 }
 
 class TableData final : public QObject {
@@ -107,7 +116,7 @@ public:
 };
 
 const TableOverPicture* tableOf(const QObject& control) {
-    const auto* data = control.findChild<TableData*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* data = helperOf<TableData>(control);
     return data ? &data->table : nullptr;
 }
 
@@ -522,7 +531,7 @@ void actOnRequest(QObject* context, std::function<void()> deed) {
 }
 
 void readAsTable(Image& picture, TableOverPicture table) {
-    delete picture.findChild<TableData*>(QString(), Qt::FindDirectChildrenOnly);
+    delete helperOf<TableData>(picture);
     new TableData(&picture, std::move(table));
 }
 
