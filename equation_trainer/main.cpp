@@ -5,6 +5,7 @@
 
 #include "journal/SqliteJournal.h"
 
+#include "ui/Fonts.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     }
 
+    ui::warnOfMissingFaces();
     trainer::OpenedJournal opened = trainer::openJournal(journal::defaultJournalPath());
     trainer::TrainerWindow window(opened.journal.get(), opened.problem);
     window.Show();
