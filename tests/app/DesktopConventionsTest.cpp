@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using testing_support::ProgramTest;
@@ -103,12 +105,20 @@ TEST_F(DesktopConventions, AScreenReaderWalksTheControlsAsTheyAreSeenAndSkipsDec
         EXPECT_EQ(child->parent(), &trainer);
     }
     EXPECT_EQ(row, QString("Al Ti Mn Zn Cr Fe Co Ni Sn Pb H Bi Cu Ag Pt Au").split(' '));
-    QAccessibleInterface& main = accessible(form(1));
-    for (int i = 0; i < main.childCount(); ++i) {
-        if (main.child(i)->role() == QAccessible::Graphic) {
-            EXPECT_FALSE(main.child(i)->text(QAccessible::Name).isEmpty()) << "an unnamed picture at " << i;
+    // On no screen is a picture or a button read out without a name.
+    std::function<void(QAccessibleInterface&, int)> walk = [&](QAccessibleInterface& node, int screen) {
+        for (int i = 0; i < node.childCount(); ++i) {
+            QAccessibleInterface* child = node.child(i);
+            ASSERT_NE(child, nullptr);
+            if (child->role() == QAccessible::Graphic || child->role() == QAccessible::Button) {
+                EXPECT_FALSE(child->text(QAccessible::Name).isEmpty())
+                    << "Form" << screen << " " << qPrintable(child->object()->objectName());
+            }
+            walk(*child, screen);
         }
-    }
+    };
+    for (int screen = 1; screen <= 37; ++screen)
+        walk(accessible(form(screen)), screen);
 }
 
 // The table of potentials is read as the table its picture shows.
