@@ -14,11 +14,15 @@ enum class CoupleFault {
     AnodeNotMoreActive, // the anode stands after the cathode in the series
     AnodeAfterHydrogen, // hydrogen depolarization: the anode cannot drive hydrogen out of the acid
     AnodeAboveOxygen,   // oxygen depolarization: dissolved oxygen cannot oxidise so noble a metal
+    AnodePassive,       // oxygen depolarization: an oxide film protects the anode (titanium)
 };
 
 struct CoupleVerdict {
     CoupleFault fault = CoupleFault::None;
     QString why; // for the student, in the typesetter's text form; empty when the couple is right
+    // For a right couple, what is worth knowing about it (a margin of potentials so small that the
+    // corrosion is very slow); in the typesetter's text form, often empty.
+    QString note;
     bool right() const { return fault == CoupleFault::None; }
 };
 

@@ -33,6 +33,10 @@ QString productNote(const Metal& anode, Medium medium) {
 
 } // namespace
 
+int ionCharge(const Metal& metal, Medium medium) {
+    return medium == Medium::Hydrogen && metal.acidCharge ? metal.acidCharge : metal.charge;
+}
+
 QString productOf(const QString& metal, int charge, Medium medium) {
     return medium == Medium::Oxygen ? hydroxide(metal, charge) : sulphate(metal, charge);
 }
@@ -60,17 +64,18 @@ std::optional<Exercise> deriveExercise(const Metal& anode, const Metal& cathode,
     e.anode = anode;
     e.cathode = cathode;
     e.medium = medium;
-    e.anodeReaction = oxidation(anode.symbol, anode.charge, anode.charge);
+    e.anodeCharge = ionCharge(anode, medium);
+    e.anodeReaction = oxidation(anode.symbol, e.anodeCharge, e.anodeCharge);
     e.cathodeReaction = chem::cathodeReaction(medium);
-    const Balance balance = electronBalance(anode.charge, medium);
+    const Balance balance = electronBalance(e.anodeCharge, medium);
     e.anodeCoefficient = balance.anode;
     e.cathodeCoefficient = balance.cathode;
     e.electronsExchanged = balance.electrons;
-    e.overallEquation = overallEquation(anode.symbol, anode.charge, medium);
-    e.product = productOf(anode.symbol, anode.charge, medium);
+    e.overallEquation = overallEquation(anode.symbol, e.anodeCharge, medium);
+    e.product = productOf(anode.symbol, e.anodeCharge, medium);
     e.productNote = productNote(anode, medium);
-    e.anodeChoices = anodeChoices(anode, cathode);
-    e.cathodeChoices = cathodeChoices(cathode, medium);
+    e.anodeChoices = anodeChoices(e);
+    e.cathodeChoices = cathodeChoices(e);
     e.overallChoices = overallChoices(e);
     e.productChoices = productChoices(e);
     return e;
@@ -91,12 +96,12 @@ CoefficientVerdict judgeCoefficients(const Exercise& e, int anodeCoefficient, in
         return {true, {}};
     if (anodeCoefficient < 1 || cathodeCoefficient < 1)
         return {false, QStringLiteral("Коэффициенты — целые числа не меньше 1.")};
-    const int given = anodeCoefficient * e.anode.charge;
+    const int given = anodeCoefficient * e.anodeCharge;
     const int taken = cathodeCoefficient * cathodeElectrons(e.medium);
     const QString counts = QStringLiteral("%1: %2 · %3 = %4, %5: %6 · %7 = %8")
                                .arg(e.anode.symbol)
                                .arg(anodeCoefficient)
-                               .arg(electrons(e.anode.charge))
+                               .arg(electrons(e.anodeCharge))
                                .arg(electrons(given))
                                .arg(oxidant(e.medium))
                                .arg(cathodeCoefficient)

@@ -37,6 +37,7 @@ struct Exercise {
     Metal anode;
     Metal cathode;
     Medium medium = Medium::Oxygen;
+    int anodeCharge = 0; // of the ion the anode goes into solution as in this medium
 
     QString anodeReaction;   // Zn -> Zn^{2+} + 2\e
     QString cathodeReaction; // O_2 + 2H_2O + 4\e -> 4OH^-
@@ -55,6 +56,9 @@ struct Exercise {
     std::vector<Choice> productChoices;
 };
 
+// The charge of the ion a metal goes into solution as in the medium.
+int ionCharge(const Metal& metal, Medium medium);
+
 // The exercise for a couple that can corrode in the medium; nothing for one that cannot (see
 // judgeCouple for why).
 std::optional<Exercise> deriveExercise(const Metal& anode, const Metal& cathode, Medium medium);
@@ -70,8 +74,8 @@ struct CoefficientVerdict {
 CoefficientVerdict judgeCoefficients(const Exercise& exercise, int anodeCoefficient, int cathodeCoefficient);
 
 // The wrong answers of each list, with their explanations (Options.cpp).
-std::vector<Choice> anodeChoices(const Metal& anode, const Metal& cathode);
-std::vector<Choice> cathodeChoices(const Metal& cathode, Medium medium);
+std::vector<Choice> anodeChoices(const Exercise& exercise);
+std::vector<Choice> cathodeChoices(const Exercise& exercise);
 std::vector<Choice> overallChoices(const Exercise& exercise);
 std::vector<Choice> productChoices(const Exercise& exercise);
 

@@ -9,10 +9,7 @@ namespace chem {
 
 namespace {
 
-// A charge the metal does not take, and an electron count that does not match its charge.
-int otherCharge(int charge) {
-    return charge == 2 ? 3 : 2;
-}
+// An electron count that does not match the charge.
 int otherElectronCount(int charge) {
     return charge == 1 ? 2 : charge - 1;
 }
@@ -28,34 +25,51 @@ std::vector<Choice> distinct(std::vector<Choice> choices) {
     return kept;
 }
 
-QString ionOf(const Metal& metal) {
-    return ion(metal.symbol, metal.charge);
+// The wrong charge of the anode's ion is offered only where every handbook rules it out.
+bool offersWrongCharge(const Exercise& e) {
+    return e.anode.wrongCharge != 0 && e.anode.wrongCharge != e.anodeCharge;
+}
+
+// Why the anode's ion has its charge and not the wrong one.
+QString whyItsCharge(const Exercise& e) {
+    const Metal& a = e.anode;
+    QString why = QStringLiteral("%1 переходит в раствор в виде ионов %2, а не %3.")
+                      .arg(a.symbol, ion(a.symbol, e.anodeCharge), ion(a.symbol, a.wrongCharge));
+    if (a.wrongCharge == a.charge) // the table's electrode, whose ion is not what the metal gives
+        why += QStringLiteral("\\\\Ионы %1 в воде неустойчивы: они восстанавливают воду до водорода.")
+                   .arg(ion(a.symbol, a.charge));
+    return why;
 }
 
 } // namespace
 
-std::vector<Choice> anodeChoices(const Metal& anode, const Metal& cathode) {
-    const int wrongCharge = otherCharge(anode.charge);
-    const int wrongCount = otherElectronCount(anode.charge);
-    return distinct({
-        {oxidation(anode.symbol, anode.charge, anode.charge), Slip::None, {}},
-        {oxidation(anode.symbol, wrongCharge, wrongCharge), Slip::WrongCharge,
-         QStringLiteral("%1 переходит в раствор в виде ионов %2, а не %3.")
-             .arg(anode.symbol, ionOf(anode), ion(anode.symbol, wrongCharge))},
-        {oxidation(anode.symbol, anode.charge, wrongCount), Slip::WrongElectrons,
+std::vector<Choice> anodeChoices(const Exercise& e) {
+    const Metal& anode = e.anode;
+    const Metal& cathode = e.cathode;
+    const int charge = e.anodeCharge;
+    const int wrongCount = otherElectronCount(charge);
+    const int cathodeCharge = ionCharge(cathode, e.medium);
+    std::vector<Choice> choices{{oxidation(anode.symbol, charge, charge), Slip::None, {}}};
+    if (offersWrongCharge(e))
+        choices.push_back({oxidation(anode.symbol, anode.wrongCharge, anode.wrongCharge), Slip::WrongCharge,
+                           whyItsCharge(e)});
+    choices.push_back(
+        {oxidation(anode.symbol, charge, wrongCount), Slip::WrongElectrons,
          QStringLiteral(
              "Заряд не сохраняется: атом, отдав %1, становится ионом %2,\\\\а у иона %3 заряд +%4.")
-             .arg(electrons(wrongCount), ion(anode.symbol, wrongCount), ionOf(anode))
-             .arg(anode.charge)},
-        {reduction(anode.symbol, anode.charge), Slip::Reversed,
-         QStringLiteral("Это восстановление. На аноде металл окисляется — отдаёт электроны.")},
-        {oxidation(cathode.symbol, cathode.charge, cathode.charge), Slip::CathodeMetal,
+             .arg(electrons(wrongCount), ion(anode.symbol, wrongCount), ion(anode.symbol, charge))
+             .arg(charge)});
+    choices.push_back({reduction(anode.symbol, charge), Slip::Reversed,
+                       QStringLiteral("Это восстановление. На аноде металл окисляется — отдаёт электроны.")});
+    choices.push_back(
+        {oxidation(cathode.symbol, cathodeCharge, cathodeCharge), Slip::CathodeMetal,
          QStringLiteral("%1 — катод, он не разрушается. Окисляется анод, более активный металл — %2.")
-             .arg(cathode.symbol, anode.symbol)},
-    });
+             .arg(cathode.symbol, anode.symbol)});
+    return distinct(std::move(choices));
 }
 
-std::vector<Choice> cathodeChoices(const Metal& cathode, Medium medium) {
+std::vector<Choice> cathodeChoices(const Exercise& e) {
+    const Medium medium = e.medium;
     const QString other =
         otherMedium(medium) == Medium::Oxygen
             ? QStringLiteral("Это кислородная деполяризация: в растворе кислоты на катоде\\\\"
@@ -64,15 +78,16 @@ std::vector<Choice> cathodeChoices(const Metal& cathode, Medium medium) {
                              "восстанавливается растворённый кислород.");
     const QString shortElectrons = medium == Medium::Oxygen ? QStringLiteral("O_2 + 2H_2O + 2\\e -> 4OH^-")
                                                             : QStringLiteral("2H^+ + \\e -> H_2\\up");
+    const int cathodeCharge = ionCharge(e.cathode, medium);
     return distinct({
         {cathodeReaction(medium), Slip::None, {}},
         {cathodeReaction(otherMedium(medium)), Slip::OtherMedium, other},
         {shortElectrons, Slip::WrongElectrons,
          QStringLiteral("Заряд слева и справа не равен: %1 принимает %2.")
              .arg(oxidant(medium), electrons(cathodeElectrons(medium)))},
-        {reduction(cathode.symbol, cathode.charge), Slip::CathodeMetal,
+        {reduction(e.cathode.symbol, cathodeCharge), Slip::CathodeMetal,
          QStringLiteral("Ионов %1 в растворе нет: катод лишь передаёт электроны окислителю среды.")
-             .arg(ionOf(cathode))},
+             .arg(ion(e.cathode.symbol, cathodeCharge))},
     });
 }
 
@@ -81,7 +96,7 @@ std::vector<Choice> overallChoices(const Exercise& e) {
     std::vector<Choice> choices{{e.overallEquation, Slip::None, {}}};
     if (e.medium == Medium::Oxygen) {
         choices.push_back(
-            {QStringLiteral("%1 + O_2 + 2H_2O -> %2").arg(a.symbol, hydroxide(a.symbol, a.charge)),
+            {QStringLiteral("%1 + O_2 + 2H_2O -> %2").arg(a.symbol, hydroxide(a.symbol, e.anodeCharge)),
              Slip::Unbalanced,
              QStringLiteral("Уравнение не уравнено: умножьте реакции на аноде и катоде\\\\"
                             "на найденные коэффициенты и сложите их.")});
@@ -98,16 +113,18 @@ std::vector<Choice> overallChoices(const Exercise& e) {
                            QStringLiteral("Уравнение не уравнено: число атомов %1 и групп SO_4\\\\"
                                           "слева и справа должно совпадать.")
                                .arg(a.symbol)});
-        choices.push_back(
-            {overallEquation(a.symbol, otherCharge(a.charge), e.medium), Slip::WrongCharge,
-             QStringLiteral("%1 образует ионы %2: формула соли — %3.").arg(a.symbol, ionOf(a), e.product)});
+        if (offersWrongCharge(e))
+            choices.push_back({overallEquation(a.symbol, a.wrongCharge, e.medium), Slip::WrongCharge,
+                               QStringLiteral("%1 образует ионы %2: формула соли — %3.")
+                                   .arg(a.symbol, ion(a.symbol, e.anodeCharge), e.product)});
     }
     choices.push_back(
-        {overallEquation(a.symbol, a.charge, otherMedium(e.medium)), Slip::OtherMedium,
+        {overallEquation(a.symbol, e.anodeCharge, otherMedium(e.medium)), Slip::OtherMedium,
          e.medium == Medium::Oxygen
              ? QStringLiteral("Кислоты в нейтральной среде нет: окислитель здесь — O_2.")
              : QStringLiteral("В кислоте окислитель — ионы H^+, а продукт — соль, а не гидроксид.")});
-    choices.push_back({overallEquation(e.cathode.symbol, e.cathode.charge, e.medium), Slip::CathodeMetal,
+    choices.push_back({overallEquation(e.cathode.symbol, ionCharge(e.cathode, e.medium), e.medium),
+                       Slip::CathodeMetal,
                        QStringLiteral("Разрушается анод (%1), а катод (%2) остаётся целым.")
                            .arg(a.symbol, e.cathode.symbol)});
     return distinct(std::move(choices));
@@ -115,21 +132,28 @@ std::vector<Choice> overallChoices(const Exercise& e) {
 
 std::vector<Choice> productChoices(const Exercise& e) {
     const Metal& a = e.anode;
-    // Rust, Fe(OH)₃, is real, but it comes later: the corrosion itself gives Fe(OH)₂.
-    const bool laterRust = e.medium == Medium::Oxygen && a.symbol == QLatin1String("Fe");
-    std::vector<Choice> choices{
-        {e.product, Slip::None, {}},
-        {productOf(a.symbol, otherCharge(a.charge), e.medium), Slip::WrongCharge,
-         laterRust ? QStringLiteral("Fe(OH)_3 образуется позже, когда кислород окисляет Fe(OH)_2.\\\\"
-                                    "Сама коррозия даёт ионы Fe^{2+} и гидроксид Fe(OH)_2.")
-                   : QStringLiteral("В продукте металл — в виде ионов %1.").arg(ionOf(a))},
-        {productOf(a.symbol, a.charge, otherMedium(e.medium)), Slip::OtherMedium,
+    std::vector<Choice> choices{{e.product, Slip::None, {}}};
+    if (offersWrongCharge(e)) {
+        const QString wrong = productOf(a.symbol, a.wrongCharge, e.medium);
+        // A higher hydroxide that air makes later (Fe(OH)₃, rust) is real, but the corrosion itself
+        // gives the lower one.
+        const bool later = e.medium == Medium::Oxygen && a.hydroxideOxidisedByAir;
+        choices.push_back(
+            {wrong, Slip::WrongCharge,
+             later
+                 ? QStringLiteral("%1 образуется позже, когда кислород окисляет %2.\\\\"
+                                  "Сама коррозия даёт ионы %3 и гидроксид %2.")
+                       .arg(wrong, e.product, ion(a.symbol, e.anodeCharge))
+                 : QStringLiteral("В продукте металл — в виде ионов %1.").arg(ion(a.symbol, e.anodeCharge))});
+    }
+    choices.push_back(
+        {productOf(a.symbol, e.anodeCharge, otherMedium(e.medium)), Slip::OtherMedium,
          e.medium == Medium::Oxygen
              ? QStringLiteral("Сульфат образуется в кислоте; здесь ионы металла встречают OH^-.")
-             : QStringLiteral("В кислоте гидроксид не образуется: ионы металла дают соль.")},
-        {productOf(e.cathode.symbol, e.cathode.charge, e.medium), Slip::CathodeMetal,
-         QStringLiteral("Катод (%1) не разрушается: продукт даёт металл анода.").arg(e.cathode.symbol)},
-    };
+             : QStringLiteral("В кислоте гидроксид не образуется: ионы металла дают соль.")});
+    choices.push_back(
+        {productOf(e.cathode.symbol, ionCharge(e.cathode, e.medium), e.medium), Slip::CathodeMetal,
+         QStringLiteral("Катод (%1) не разрушается: продукт даёт металл анода.").arg(e.cathode.symbol)});
     return distinct(std::move(choices));
 }
 

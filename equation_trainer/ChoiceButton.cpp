@@ -71,4 +71,20 @@ void ChoiceButton::paintEvent(QPaintEvent*) {
     formula::paint(painter, formula_, box.adjusted(44, 2, -8, -2), style);
 }
 
+void fillChoices(const std::vector<ChoiceButton*>& buttons, const std::vector<chem::Choice>& choices) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setVisible(i < choices.size());
+        if (i < choices.size())
+            buttons[i]->setAnswer(static_cast<int>(i) + 1, choices[i].formula);
+    }
+}
+
+void markChoice(const std::vector<ChoiceButton*>& buttons, int index, bool right) {
+    for (ChoiceButton* b : buttons)
+        if (b->verdict() == ChoiceButton::Verdict::Right && !right)
+            b->setVerdict(ChoiceButton::Verdict::None);
+    buttons[static_cast<size_t>(index)]->setVerdict(right ? ChoiceButton::Verdict::Right
+                                                          : ChoiceButton::Verdict::Wrong);
+}
+
 } // namespace trainer

@@ -2,7 +2,11 @@
 
 #include "ui/Fonts.h"
 
+#include "chemistry/Exercise.h"
+
 #include <QAbstractButton>
+
+#include <vector>
 
 namespace trainer {
 
@@ -32,5 +36,10 @@ private:
     ui::FontSpec font_;
     Verdict verdict_ = Verdict::None;
 };
+
+// A list of answers on a page: shows the answers offered (hiding the buttons left over), and
+// marks the one chosen with its verdict; a wrong choice clears the mark of a right one before it.
+void fillChoices(const std::vector<ChoiceButton*>& buttons, const std::vector<chem::Choice>& choices);
+void markChoice(const std::vector<ChoiceButton*>& buttons, int index, bool right);
 
 } // namespace trainer

@@ -16,6 +16,12 @@ std::vector<chem::Choice> shuffled(std::vector<chem::Choice> choices, unsigned s
     return choices;
 }
 
+// Hydrogen stands in the row as the zero of the potentials; it is not a metal a couple is made of.
+Feedback hydrogenRefused() {
+    return {false, QStringLiteral("Водород — не металл пары: анод и катод выбирают из металлов,\\\\"
+                                  "а водородный электрод служит в ряду началом отсчёта потенциалов.")};
+}
+
 Feedback verdictOf(const chem::Choice& choice) {
     return {choice.right(), choice.right() ? QStringLiteral("Верно!") : choice.why};
 }
@@ -61,8 +67,7 @@ std::optional<Feedback> Session::pickAnode(const QString& symbol) {
     if (stage_ != Stage::Couple)
         return std::nullopt;
     if (!chem::findMetal(symbol))
-        return Feedback{
-            false, QStringLiteral("Водород не может быть электродом: он лишь начало отсчёта потенциалов.")};
+        return hydrogenRefused();
     anode_ = symbol;
     return judgeCouple();
 }
@@ -71,8 +76,7 @@ std::optional<Feedback> Session::pickCathode(const QString& symbol) {
     if (stage_ != Stage::Couple)
         return std::nullopt;
     if (!chem::findMetal(symbol))
-        return Feedback{
-            false, QStringLiteral("Водород не может быть электродом: он лишь начало отсчёта потенциалов.")};
+        return hydrogenRefused();
     cathode_ = symbol;
     return judgeCouple();
 }
@@ -94,8 +98,11 @@ std::optional<Feedback> Session::judgeCouple() {
     cathodeChoices_ = shuffled(exercise_->cathodeChoices, seed_ + 1);
     overallChoices_ = shuffled(exercise_->overallChoices, seed_ + 2);
     productChoices_ = shuffled(exercise_->productChoices, seed_ + 3);
-    return Feedback{true, QStringLiteral("Верно! Пара %1/%2: анод — %3, катод — %4.")
-                              .arg(anode_, cathode_, anode.name, cathode.name)};
+    QString praise = QStringLiteral("Верно! Пара %1/%2: анод — %3, катод — %4.")
+                         .arg(anode_, cathode_, anode.name, cathode.name);
+    if (!verdict.note.isEmpty())
+        praise += QStringLiteral("\\\\") + verdict.note;
+    return Feedback{true, praise};
 }
 
 Feedback Session::judgeChoice(const std::vector<chem::Choice>& choices, int index, journal::Step step) {
@@ -136,6 +143,9 @@ Feedback Session::chooseReaction(bool atAnode, int index) {
 Feedback Session::submitCoefficients(int anodeCoefficient, int cathodeCoefficient) {
     if (stage_ != Stage::Coefficients)
         return {false, {}};
+    // A box left empty is not an answer: nothing is judged until both are chosen.
+    if (anodeCoefficient < 1 || cathodeCoefficient < 1)
+        return {false, QStringLiteral("Выберите оба коэффициента.")};
     const chem::CoefficientVerdict verdict =
         chem::judgeCoefficients(*exercise_, anodeCoefficient, cathodeCoefficient);
     record(journal::Coefficients, verdict.right);

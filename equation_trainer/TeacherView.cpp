@@ -93,15 +93,15 @@ void TeacherView::buildList() {
         date->setCalendarPopup(true);
         date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     }
-    auto* exportButton = new QPushButton(QStringLiteral("Экспорт в CSV…"), listPage_);
-    exportButton->setObjectName(QStringLiteral("ExportButton"));
+    exportButton_ = new QPushButton(QStringLiteral("Экспорт в CSV…"), listPage_);
+    exportButton_->setObjectName(QStringLiteral("ExportButton"));
     filters->addWidget(new QLabel(QStringLiteral("Ученик:"), listPage_));
     filters->addWidget(name_, 1);
     filters->addWidget(fromOn_);
     filters->addWidget(from_);
     filters->addWidget(toOn_);
     filters->addWidget(to_);
-    filters->addWidget(exportButton);
+    filters->addWidget(exportButton_);
     column->addLayout(filters);
 
     table_ = new QTableWidget(listPage_);
@@ -128,7 +128,7 @@ void TeacherView::buildList() {
         connect(box, &QCheckBox::toggled, this, &TeacherView::refresh);
     for (QDateEdit* date : {from_, to_})
         connect(date, &QDateEdit::dateChanged, this, &TeacherView::refresh);
-    connect(exportButton, &QPushButton::clicked, this, &TeacherView::chooseExportFile);
+    connect(exportButton_, &QPushButton::clicked, this, &TeacherView::chooseExportFile);
 }
 
 bool TeacherView::unlocked() const {
@@ -148,6 +148,7 @@ void TeacherView::lock() {
     refusal_->clear();
     table_->setRowCount(0);
     listed_.clear();
+    readFailure_.clear();
     pages_->setCurrentWidget(lockPage_);
     password_->setFocus();
 }
@@ -185,12 +186,17 @@ void TeacherView::refresh() {
         filter.from = from_->date();
     if (toOn_->isChecked())
         filter.to = to_->date();
+    // A journal that cannot be read is never shown as an empty one: the error stays, and neither a
+    // count nor an export stands for what it holds.
     try {
         listed_ = journal_.attempts(filter);
+        readFailure_.clear();
     } catch (const journal::JournalError& error) {
         listed_.clear();
-        status_->setText(error.message());
+        readFailure_ = error.message();
     }
+    table_->setEnabled(readFailure_.isEmpty());
+    exportButton_->setEnabled(readFailure_.isEmpty());
     table_->setRowCount(static_cast<int>(listed_.size()));
     for (int row = 0; row < static_cast<int>(listed_.size()); ++row) {
         const journal::Attempt& a = listed_[static_cast<size_t>(row)];
@@ -205,12 +211,15 @@ void TeacherView::refresh() {
             table_->setItem(row, column, item);
         }
     }
-    status_->setText(QStringLiteral("Попыток в списке: %1").arg(listed_.size()));
+    status_->setText(readFailure_.isEmpty() ? QStringLiteral("Попыток в списке: %1").arg(listed_.size())
+                                            : readFailure_);
 }
 
 QString TeacherView::exportTo(const QString& path) {
     if (!unlocked())
         return QStringLiteral("Журнал закрыт паролем.");
+    if (!readFailure_.isEmpty())
+        return readFailure_;
     const QString why = journal::exportCsv(listed_, path);
     status_->setText(why.isEmpty() ? QStringLiteral("Список сохранён: %1").arg(path) : why);
     return why;

@@ -29,7 +29,8 @@ public:
     // The password (and, on first use, its repetition) as if typed and confirmed.
     void submitPassword(const QString& password, const QString& repeated = {});
     void refresh();
-    // Writes what the list shows; returns why it could not, or an empty text.
+    // Writes what the list shows; returns why it could not (a journal that could not be read among
+    // the reasons), or an empty text.
     QString exportTo(const QString& path);
 
 protected:
@@ -57,7 +58,9 @@ private:
     QDateEdit* to_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* status_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
     std::vector<journal::Attempt> listed_; // what the table shows, and what an export writes
+    QString readFailure_;                  // why the journal could not be read; empty when it was
 };
 
 } // namespace trainer

@@ -10,10 +10,8 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <vector>
-
-class QLineEdit;
-class QSpinBox;
 
 namespace ui {
 class Image;
@@ -23,8 +21,14 @@ class SpeedButton;
 
 namespace trainer {
 
-class ElementButton;
+class AnswerPage;
+class CoefficientsPage;
+class CouplePage;
 class FormulaView;
+class ReactionsPage;
+class ResultPage;
+class StartPage;
+class JournalAccess;
 class TeacherView;
 
 // The trainer's one window: a page for each of the six steps and one for the result, over the
@@ -33,9 +37,9 @@ class TrainerWindow : public ui::Form {
     Q_OBJECT
 
 public:
-    // `journal` may be null when it could not be opened; `journalProblem` then says why, and the
-    // student practises without it.
-    TrainerWindow(journal::Journal* journal, const QString& journalProblem);
+    // The student practises whether or not the journal can be opened; it is tried again for each
+    // record and for the teacher's view.
+    explicit TrainerWindow(JournalAccess& journal);
     ~TrainerWindow() override;
 
     const Session& session() const { return session_; }
@@ -49,36 +53,33 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildCommon();
-    void buildStartPage();
-    void buildCouplePage();
-    void buildReactionsPage();
-    void buildCoefficientsPage();
-    void buildAnswerPage(QWidget*& page, std::vector<ChoiceButton*>& buttons, const QString& name, int count);
-    void buildResultPage();
+    void buildFrame();
+    void buildPages();
 
     void showStage();
+    void enterStage(Stage stage);
     void say(const trainer::Feedback& feedback);
-    void fillChoices(std::vector<ChoiceButton*>& buttons, const std::vector<chem::Choice>& choices);
-    void choose(std::vector<ChoiceButton*>& buttons, int index, Feedback (Session::*judge)(int));
+    void choose(const std::vector<ChoiceButton*>& buttons, int index, Feedback (Session::*judge)(int));
     void chooseMedium(chem::Medium medium);
     void pickElement(const QString& symbol, bool asAnode);
     void checkCoefficients();
+    void again();
     void finish();
     void record();
     void openTeacherView();
-    QString summary() const;
-    std::vector<ChoiceButton*>* focusedList();
+    // Whether the student may leave now: asked when a finished attempt is not in the journal.
+    bool mayLeave();
+    const std::vector<ChoiceButton*>* focusedList() const;
 
-    journal::Journal* journal_;
-    QString journalProblem_;
+    JournalAccess& journal_;
     Session session_;
     unsigned seed_;
-    chem::Medium medium_ = chem::Medium::Oxygen;
-    bool mediumChosen_ = false;
-    std::optional<Stage> shownStage_; // the step whose page was last set up
+    std::optional<chem::Medium> medium_;
+    std::optional<Stage> shownStage_;            // the step whose page was last set up
+    std::optional<journal::Attempt> unrecorded_; // a finished attempt the journal has not taken yet
 
     ui::Image* Image1 = nullptr; // the course's background
     ui::Label* title_ = nullptr;
@@ -91,42 +92,13 @@ private:
     ui::SpeedButton* teacher_ = nullptr;
     ui::SpeedButton* quit_ = nullptr;
 
-    QWidget* startPage_ = nullptr;
-    QLineEdit* name_ = nullptr;
-    std::vector<ChoiceButton*> media_;
-    ui::SpeedButton* begin_ = nullptr;
-
-    QWidget* couplePage_ = nullptr;
-    std::vector<ElementButton*> elements_;
-    ui::Label* anodeChosen_ = nullptr;
-    ui::Label* cathodeChosen_ = nullptr;
-
-    QWidget* reactionsPage_ = nullptr;
-    std::vector<ChoiceButton*> anodeReactions_;
-    std::vector<ChoiceButton*> cathodeReactions_;
-    ui::Label* anodeListTitle_ = nullptr;
-    ui::Label* cathodeListTitle_ = nullptr;
-
-    QWidget* coefficientsPage_ = nullptr;
-    QSpinBox* anodeCoefficient_ = nullptr;
-    QSpinBox* cathodeCoefficient_ = nullptr;
-    FormulaView* anodeHalf_ = nullptr;
-    FormulaView* cathodeHalf_ = nullptr;
-    ui::SpeedButton* check_ = nullptr;
-
-    QWidget* overallPage_ = nullptr;
-    std::vector<ChoiceButton*> overall_;
-    QWidget* productPage_ = nullptr;
-    std::vector<ChoiceButton*> products_;
-
-    QWidget* resultPage_ = nullptr;
-    std::vector<ui::Label*> resultLines_;
-    ui::Label* mark_ = nullptr;
-    ui::Label* rule_ = nullptr;
-    ui::Label* recorded_ = nullptr;
-    ui::SpeedButton* again_ = nullptr;
-    ui::SpeedButton* retry_ = nullptr;
-    std::optional<journal::Attempt> unrecorded_; // a finished attempt the journal has not taken yet
+    StartPage* startPage_ = nullptr;
+    CouplePage* couplePage_ = nullptr;
+    ReactionsPage* reactionsPage_ = nullptr;
+    CoefficientsPage* coefficientsPage_ = nullptr;
+    AnswerPage* overallPage_ = nullptr;
+    AnswerPage* productPage_ = nullptr;
+    ResultPage* resultPage_ = nullptr;
 
     QPointer<TeacherView> teacherView_;
 };

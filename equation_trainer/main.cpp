@@ -12,8 +12,12 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 int main(int argc, char* argv[]) {
+    // Whatever the program writes (the journal, its folders, the remembered name, an export) is
+    // this user's alone.
+    umask(077);
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("tavrolin"));
     QApplication::setApplicationName(QStringLiteral("equation-trainer"));
@@ -22,7 +26,8 @@ int main(int argc, char* argv[]) {
 
     // --self-test: draws everything once and exits, touching no journal.
     if (QApplication::arguments().contains(QStringLiteral("--self-test"))) {
-        trainer::TrainerWindow window(nullptr, QString());
+        trainer::JournalAccess none = trainer::JournalAccess::none(QStringLiteral("Журнал недоступен."));
+        trainer::TrainerWindow window(none);
         window.Show();
         QTimer::singleShot(0, [&window] {
             const QString problems = trainer::selfTest(window);
@@ -34,10 +39,11 @@ int main(int argc, char* argv[]) {
     }
 
     ui::warnOfMissingFaces();
-    trainer::OpenedJournal opened = trainer::openJournal(journal::defaultJournalPath());
-    trainer::TrainerWindow window(opened.journal.get(), opened.problem);
+    trainer::JournalAccess journal(journal::defaultJournalPath());
+    const QString problem = journal.checkAtStart();
+    trainer::TrainerWindow window(journal);
     window.Show();
-    if (!opened.problem.isEmpty())
-        QTimer::singleShot(0, [problem = opened.problem] { ui::showMessage(problem); });
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, [problem] { ui::showMessage(problem); });
     return QApplication::exec();
 }

@@ -59,6 +59,8 @@ QString exportCsv(const std::vector<Attempt>& attempts, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("Не удаётся создать файл %1: %2").arg(path, file.errorString());
+    // The names and marks are for the teacher alone, whatever the file held before.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray bytes = toCsv(attempts);
     if (file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("Не удаётся записать файл %1: %2").arg(path, file.errorString());

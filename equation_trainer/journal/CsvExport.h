@@ -17,7 +17,8 @@ QString csvField(const QString& text);
 // semicolons (what a Russian-language spreadsheet expects), a heading row, CRLF line ends.
 QByteArray toCsv(const std::vector<Attempt>& attempts);
 
-// Writes the table to `path` whole or not at all; returns why it could not, or an empty text.
+// Writes the table to `path` whole or not at all, readable by this user alone; returns why it
+// could not, or an empty text.
 QString exportCsv(const std::vector<Attempt>& attempts, const QString& path);
 
 // How the journal names a medium and a step's result to a person.

@@ -2,12 +2,18 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace journal {
 
@@ -40,20 +46,51 @@ JournalError::Kind kindOf(const QSqlError& error) {
     }
 }
 
+QString corruptMessage(const QString& path) {
+    return QStringLiteral(
+               "Файл журнала повреждён: %1.\nОн оставлен без изменений; сообщите об этом преподавателю.")
+        .arg(path);
+}
+
+bool writable(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
+}
+
+// SQLite writes a journal of each change beside the file, so the folder must be writable too.
+std::optional<JournalError> readOnly(const QString& path) {
+    if (QFileInfo::exists(path) && !writable(path))
+        return JournalError(
+            JournalError::ReadOnly,
+            QStringLiteral("Журнал доступен только для чтения: %1.\nНет права записи в этот файл.")
+                .arg(path));
+    if (!writable(folderOf(path)))
+        return JournalError(
+            JournalError::ReadOnly,
+            QStringLiteral("Журнал доступен только для чтения: %1.\nНет права записи в папку %2, "
+                           "где он лежит.")
+                .arg(path, folderOf(path)));
+    return std::nullopt;
+}
+
 JournalError failure(const QSqlError& error, const QString& path) {
-    const JournalError::Kind kind = kindOf(error);
+    JournalError::Kind kind = kindOf(error);
+    // A folder that takes no new file is found by SQLite only as a journal it cannot make.
+    if (kind == JournalError::ReadOnly || kind == JournalError::CannotOpen)
+        if (auto why = readOnly(path))
+            return *why;
     switch (kind) {
     case JournalError::Locked:
         return {
             kind,
             QStringLiteral("Журнал занят другой программой: %1.\nПопробуйте ещё раз чуть позже.").arg(path)};
     case JournalError::ReadOnly:
-        return {kind, QStringLiteral("Журнал доступен только для чтения: %1.\nНет права записи в этот файл.")
-                          .arg(path)};
+        return {kind, QStringLiteral("Журнал доступен только для чтения: %1.").arg(path)};
     case JournalError::Corrupt:
-        return {kind, QStringLiteral("Файл журнала повреждён: %1.\nОн оставлен без изменений; "
-                                     "сообщите об этом преподавателю.")
-                          .arg(path)};
+        return {kind, corruptMessage(path)};
     case JournalError::DiskFull:
         return {kind, QStringLiteral("На диске нет места для журнала: %1.").arg(path)};
     case JournalError::CannotOpen:
@@ -104,15 +141,45 @@ template <typename Body> void inTransaction(const QString& connection, const QSt
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
+// The journal holds names, marks and the teacher password's hash: its folders are the user's
+// alone (0700), and so is the file (0600), whose journal and WAL files SQLite makes alike.
+void makeFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir())
+        return;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder)
+        makeFolder(parent);
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        throw JournalError(errno == EACCES || errno == EROFS ? JournalError::ReadOnly
+                                                             : JournalError::CannotOpen,
+                           QStringLiteral("Не удаётся создать папку журнала: %1.").arg(folder));
+    ::chmod(name.constData(), 0700);
+}
+
+void createPrivateFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+        return;
+    }
+    if (errno == EEXIST)
+        return;
+    if (auto why = readOnly(path))
+        throw *why;
+    throw JournalError(JournalError::CannotOpen, QStringLiteral("Не удаётся создать журнал: %1.").arg(path));
+}
+
 } // namespace
 
 SqliteJournal::SqliteJournal(const QString& path, int busyTimeoutMs)
     : path_(path), connection_(nextConnectionName()) {
     const QFileInfo file(path);
     createdNew_ = !file.exists();
-    if (!QDir().mkpath(file.absolutePath()))
-        throw JournalError(JournalError::CannotOpen,
-                           QStringLiteral("Не удаётся создать папку журнала: %1.").arg(file.absolutePath()));
+    makeFolder(file.absolutePath());
+    if (createdNew_)
+        createPrivateFile(path);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
         if (!db.isValid())
@@ -130,8 +197,16 @@ SqliteJournal::SqliteJournal(const QString& path, int busyTimeoutMs)
     try {
         // A rollback journal synced at every commit: what was committed survives a crash.
         exec(connection_, QStringLiteral("PRAGMA synchronous = FULL"), path);
-        // Reading the schema is what finds a file that is not a journal, before anything is written.
+        // Reading the schema is what finds a file that is not a journal, before anything is written;
+        // a damaged page of the records is found by the quick check of every page.
         exec(connection_, QStringLiteral("SELECT count(*) FROM sqlite_master"), path);
+        if (!createdNew_) {
+            QSqlQuery check(QSqlDatabase::database(connection_, false));
+            if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+                throw failure(check.lastError(), path);
+            if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+                throw JournalError(JournalError::Corrupt, corruptMessage(path));
+        }
         QSqlQuery existing =
             prepared(connection_,
                      QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
@@ -139,7 +214,10 @@ SqliteJournal::SqliteJournal(const QString& path, int busyTimeoutMs)
                      path);
         run(existing, path);
         existing.next();
-        if (existing.value(0).toInt() < 2) {
+        const int tables = existing.value(0).toInt();
+        // The read ends before the write begins: a connection still reading cannot wait for the lock.
+        existing.finish();
+        if (tables < 2) {
             inTransaction(connection_, path, [&] {
                 exec(connection_,
                      QStringLiteral("CREATE TABLE IF NOT EXISTS attempts ("
@@ -167,6 +245,14 @@ SqliteJournal::SqliteJournal(const QString& path, int busyTimeoutMs)
         QSqlDatabase::removeDatabase(connection_);
         throw;
     }
+}
+
+std::optional<JournalError> SqliteJournal::writeProblem() const {
+    return readOnly(path_);
+}
+
+void SqliteJournal::setBusyTimeout(int busyTimeoutMs) {
+    exec(connection_, QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs), path_);
 }
 
 SqliteJournal::~SqliteJournal() {

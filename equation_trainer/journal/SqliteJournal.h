@@ -4,14 +4,17 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace journal {
 
 // The journal in an SQLite file. Every record is written in one transaction with the file synced,
 // so a killed program or a full disk loses no earlier record and never leaves half of one.
 class SqliteJournal final : public Journal {
 public:
-    // Opens the file, creating it and its folder if there is none; throws JournalError. A file
-    // that is not a journal is left exactly as it is.
+    // Opens the file, creating it and its folder if there is none, both for this user alone; throws
+    // JournalError. Every page of a journal that was there is checked first: a file that is not a
+    // journal, or a damaged one, is left exactly as it is.
     explicit SqliteJournal(const QString& path, int busyTimeoutMs = 3000);
     ~SqliteJournal() override;
     SqliteJournal(const SqliteJournal&) = delete;
@@ -23,6 +26,11 @@ public:
     void setTeacherPasswordHash(const QString& hash) override;
 
     const QString& path() const { return path_; }
+    // Why nothing could be written, found without writing: a read-only file, or a folder where
+    // SQLite cannot make its journal of a change; nothing when both can be written.
+    std::optional<JournalError> writeProblem() const;
+    // How long a read or write waits for a file another program is busy with.
+    void setBusyTimeout(int busyTimeoutMs);
     // Whether opening made a new, empty file.
     bool createdNew() const { return createdNew_; }
 

@@ -14,19 +14,27 @@ using chem::Medium;
 
 namespace {
 
-// What a chemistry textbook gives for the metals of the activity row: the charge of the ion the
-// metal dissolves as and its standard potential in volts.
+// What the handbooks give for the metals of the activity row. The potential is the standard one
+// of the electrode the course's table lists (the CRC Handbook's electrochemical series). The
+// charges are those of the ion the metal corrodes as in each medium (Greenwood and Earnshaw,
+// Chemistry of the Elements): titanium dissolves in dilute acid as Ti³⁺ (Ti²⁺ reduces water) and
+// is passive under its oxide film in neutral aerated water (0: it does not corrode there). A
+// contested charge is one a handbook also gives for the medium, so no wrong answer may rest on it:
+// chromium dissolves in air-free dilute acid as Cr²⁺, and in air goes on to Cr³⁺.
 struct Known {
     const char* symbol;
-    int charge;
     double potential;
+    int inAcid;
+    int withOxygen;
+    int contested = 0;
 };
 const Known kTextbook[] = {
-    {"Al", 3, -1.66}, {"Ti", 2, -1.63}, {"Mn", 2, -1.18}, {"Zn", 2, -0.76}, {"Cr", 3, -0.74},
-    {"Fe", 2, -0.44}, {"Co", 2, -0.28}, {"Ni", 2, -0.25}, {"Sn", 2, -0.14}, {"Pb", 2, -0.13},
-    {"Bi", 3, +0.31}, {"Cu", 2, +0.34}, {"Ag", 1, +0.80}, {"Pt", 2, +1.19}, {"Au", 3, +1.50},
+    {"Al", -1.66, 3, 3},    {"Ti", -1.63, 3, 0}, {"Mn", -1.18, 2, 2}, {"Zn", -0.76, 2, 2},
+    {"Cr", -0.74, 3, 3, 2}, {"Fe", -0.45, 2, 2}, {"Co", -0.28, 2, 2}, {"Ni", -0.26, 2, 2},
+    {"Sn", -0.14, 2, 2},    {"Pb", -0.13, 2, 2}, {"Bi", +0.31, 3, 3}, {"Cu", +0.34, 2, 2},
+    {"Ag", +0.80, 1, 1},    {"Pt", +1.18, 2, 2}, {"Au", +1.50, 3, 3},
 };
-// Oxygen reduced in a neutral medium (pH 7); the hydrogen electrode is the zero.
+// Oxygen reduced in a neutral medium (pH 7: 1,229 − 0,059 · 7); the hydrogen electrode is the zero.
 constexpr double kOxygenNeutral = 0.815;
 
 const Known& known(const QString& symbol) {
@@ -34,6 +42,14 @@ const Known& known(const QString& symbol) {
         if (symbol == QLatin1String(k.symbol))
             return k;
     throw std::logic_error("unknown metal " + symbol.toStdString());
+}
+
+int chargeIn(const QString& symbol, Medium medium) {
+    return medium == Medium::Hydrogen ? known(symbol).inAcid : known(symbol).withOxygen;
+}
+
+QString ionOf(const QString& symbol, int n) {
+    return n == 1 ? symbol + "^+" : QStringLiteral("%1^{%2+}").arg(symbol).arg(n);
 }
 
 const chem::Metal& metal(const char* symbol) {
@@ -48,12 +64,12 @@ QString name(const chem::Exercise& e) {
 }
 
 // The electrically neutral compound of one metal with OH⁻ or SO₄²⁻, and nothing else.
-bool isCompoundOf(const QString& formula, const QString& symbol, Medium medium) {
+bool isCompoundOf(const QString& formula, const QString& symbol, Medium medium, int charge) {
     const atoms::Species s = atoms::parseSpecies(formula);
     if (s.charge != 0 || !s.atoms.count(symbol))
         return false;
     const int metalAtoms = s.atoms.at(symbol);
-    const int metalCharge = metalAtoms * known(symbol).charge;
+    const int metalCharge = metalAtoms * charge;
     if (medium == Medium::Oxygen) {
         const std::map<QString, int> want{{symbol, metalAtoms}, {"O", metalCharge}, {"H", metalCharge}};
         return s.atoms == want;
@@ -64,6 +80,10 @@ bool isCompoundOf(const QString& formula, const QString& symbol, Medium medium) 
     return s.atoms == want;
 }
 
+bool isCompoundOf(const QString& formula, const QString& symbol, Medium medium) {
+    return isCompoundOf(formula, symbol, medium, chargeIn(symbol, medium));
+}
+
 // Species of a side with their coefficients, electrons as "e".
 std::map<QString, int> species(const atoms::Side& side) {
     std::map<QString, int> found;
@@ -72,13 +92,27 @@ std::map<QString, int> species(const atoms::Side& side) {
     return found;
 }
 
-// The anode metal going into solution as its own ion.
-bool isRightAnodeReaction(const QString& text, const QString& symbol) {
+// Every substance an answer names: the terms of both sides of an equation, or the one formula.
+std::vector<QString> formulasIn(const QString& answer) {
+    if (!answer.contains(QStringLiteral("->")))
+        return {answer};
+    const atoms::Equation eq = atoms::parseEquation(answer);
+    std::vector<QString> found;
+    for (const atoms::Side* side : {&eq.left, &eq.right})
+        for (const atoms::Term& t : side->terms)
+            if (!t.species.electron)
+                found.push_back(t.formula);
+    return found;
+}
+
+// The anode metal going into solution as the ion of the charge.
+bool isAnodeReaction(const QString& text, const QString& symbol, int n) {
     const atoms::Equation eq = atoms::parseEquation(text);
-    const int n = known(symbol).charge;
-    const QString ion = n == 1 ? symbol + "^+" : QStringLiteral("%1^{%2+}").arg(symbol).arg(n);
     return eq.balanced() && species(eq.left) == std::map<QString, int>{{symbol, 1}} &&
-           species(eq.right) == std::map<QString, int>{{ion, 1}, {"e", n}};
+           species(eq.right) == std::map<QString, int>{{ionOf(symbol, n), 1}, {"e", n}};
+}
+bool isRightAnodeReaction(const QString& text, const QString& symbol, Medium medium) {
+    return isAnodeReaction(text, symbol, chargeIn(symbol, medium));
 }
 
 // Oxygen taking electrons with water to hydroxide ions; hydrogen ions taking them to hydrogen.
@@ -114,7 +148,6 @@ TEST(CorrosionChemistry, TheRowHoldsTheMetalsOfTheTrainerInTheOrderOfTheirPotent
     std::vector<QString> row;
     for (const chem::Metal& m : chem::activityRow()) {
         row.push_back(m.symbol);
-        EXPECT_EQ(m.charge, known(m.symbol).charge) << m.symbol.toStdString();
         EXPECT_NEAR(m.potential, known(m.symbol).potential, 0.2) << m.symbol.toStdString();
     }
     const std::vector<QString> byPotential{"Al", "Ti", "Mn", "Zn", "Cr", "Fe", "Co", "Ni",
@@ -127,8 +160,9 @@ TEST(CorrosionChemistry, ACoupleCorrodesExactlyWhenItsAnodeCanGiveElectronsToThe
         for (const Known& a : kTextbook)
             for (const Known& c : kTextbook) {
                 const bool cellExists = a.potential < c.potential;
-                const bool mediumTakes =
-                    medium == Medium::Oxygen ? a.potential < kOxygenNeutral : a.potential < 0;
+                const bool mediumTakes = medium == Medium::Oxygen
+                                             ? a.potential < kOxygenNeutral && a.withOxygen != 0
+                                             : a.potential < 0;
                 const auto exercise = chem::deriveExercise(metal(a.symbol), metal(c.symbol), medium);
                 const auto verdict = chem::judgeCouple(metal(a.symbol), metal(c.symbol), medium);
                 const std::string couple =
@@ -150,7 +184,9 @@ TEST(CorrosionChemistry, EachWrongCoupleIsExplainedByItsOwnReason) {
     const Case cases[] = {
         {"Zn", "Cu", Medium::Oxygen, chem::CoupleFault::None, ""},
         {"Zn", "Cu", Medium::Hydrogen, chem::CoupleFault::None, ""},
-        {"Ti", "Mn", Medium::Oxygen, chem::CoupleFault::None, ""},
+        {"Ti", "Mn", Medium::Hydrogen, chem::CoupleFault::None, ""},
+        {"Ti", "Mn", Medium::Oxygen, chem::CoupleFault::AnodePassive, "защитной плёнкой оксида TiO_2"},
+        {"Al", "Ti", Medium::Oxygen, chem::CoupleFault::None, ""},
         {"Cu", "Ag", Medium::Oxygen, chem::CoupleFault::None, ""},
         {"Cu", "Ag", Medium::Hydrogen, chem::CoupleFault::AnodeAfterHydrogen, "после водорода"},
         {"Bi", "Au", Medium::Hydrogen, chem::CoupleFault::AnodeAfterHydrogen, "выделением водорода"},
@@ -172,7 +208,7 @@ TEST(CorrosionChemistry, EveryGeneratedEquationIsBalancedInAtomsAndCharge) {
     ASSERT_FALSE(all.empty());
     for (const chem::Exercise& e : all) {
         const std::string couple = name(e).toStdString();
-        EXPECT_TRUE(isRightAnodeReaction(e.anodeReaction, e.anode.symbol))
+        EXPECT_TRUE(isRightAnodeReaction(e.anodeReaction, e.anode.symbol, e.medium))
             << couple << " " << e.anodeReaction.toStdString();
         EXPECT_TRUE(isRightCathodeReaction(e.cathodeReaction, e.medium)) << couple;
         EXPECT_TRUE(isRightOverall(e.overallEquation, e)) << couple << " " << e.overallEquation.toStdString();
@@ -258,7 +294,8 @@ TEST(CorrosionChemistry, EveryListOffersOneRightAnswerAndWrongOnesThatAreReallyW
         };
         const List lists[] = {
             {"anode", e.anodeChoices,
-             [&](const QString& f) { return isRightAnodeReaction(f, e.anode.symbol); }, e.anodeReaction},
+             [&](const QString& f) { return isRightAnodeReaction(f, e.anode.symbol, e.medium); },
+             e.anodeReaction},
             {"cathode", e.cathodeChoices,
              [&](const QString& f) { return isRightCathodeReaction(f, e.medium); }, e.cathodeReaction},
             {"overall", e.overallChoices, [&](const QString& f) { return isRightOverall(f, e); },
@@ -284,8 +321,22 @@ TEST(CorrosionChemistry, EveryListOffersOneRightAnswerAndWrongOnesThatAreReallyW
             return std::any_of(choices.begin(), choices.end(),
                                [&](const chem::Choice& c) { return c.slip == slip; });
         };
-        EXPECT_TRUE(slipOf(e.anodeChoices, chem::Slip::WrongCharge)) << couple;
         EXPECT_TRUE(slipOf(e.anodeChoices, chem::Slip::WrongElectrons)) << couple;
+        // Where the anode has a charge a handbook also gives, no list offers it as a wrong answer.
+        if (const int contested = known(e.anode.symbol).contested) {
+            EXPECT_FALSE(slipOf(e.anodeChoices, chem::Slip::WrongCharge)) << couple;
+            for (const auto* list : {&e.anodeChoices, &e.overallChoices, &e.productChoices})
+                for (const chem::Choice& c : *list) {
+                    if (list == &e.anodeChoices) {
+                        EXPECT_FALSE(isAnodeReaction(c.formula, e.anode.symbol, contested)) << couple;
+                    }
+                    for (const QString& f : formulasIn(c.formula))
+                        EXPECT_FALSE(isCompoundOf(f, e.anode.symbol, e.medium, contested))
+                            << couple << " " << c.formula.toStdString();
+                }
+        } else {
+            EXPECT_TRUE(slipOf(e.anodeChoices, chem::Slip::WrongCharge)) << couple;
+        }
         EXPECT_TRUE(slipOf(e.cathodeChoices, chem::Slip::OtherMedium)) << couple;
         EXPECT_TRUE(slipOf(e.cathodeChoices, chem::Slip::WrongElectrons)) << couple;
     }
@@ -303,10 +354,13 @@ TEST(CorrosionChemistry, TheTypesetterReadsEveryFormulaAndExplanation) {
         for (const QString& text : texts)
             EXPECT_NO_THROW(formula::plainText(text)) << text.toStdString();
     }
-    for (const Known& a : kTextbook)
-        for (const Known& c : kTextbook)
-            EXPECT_NO_THROW(formula::plainText(
-                chem::judgeCouple(metal(a.symbol), metal(c.symbol), Medium::Hydrogen).why));
+    for (const Medium medium : {Medium::Oxygen, Medium::Hydrogen})
+        for (const Known& a : kTextbook)
+            for (const Known& c : kTextbook) {
+                const auto verdict = chem::judgeCouple(metal(a.symbol), metal(c.symbol), medium);
+                EXPECT_NO_THROW(formula::plainText(verdict.why));
+                EXPECT_NO_THROW(formula::plainText(verdict.note));
+            }
 }
 
 TEST(CorrosionChemistry, CoefficientsAreJudgedByTheElectronsTheyBalance) {
@@ -337,6 +391,51 @@ TEST(CorrosionChemistry, CoefficientsAreJudgedByTheElectronsTheyBalance) {
             << c.anode << " " << c.anodeCoefficient << "," << c.cathodeCoefficient;
         EXPECT_TRUE(verdict.why.contains(QString::fromUtf8(c.inWhy))) << verdict.why.toStdString();
     }
+}
+
+TEST(CorrosionChemistry, TitaniumChromiumAndSilverAreTaughtAsAHandbookHasThem) {
+    // Titanium in acid: Ti³⁺ and its sulphate; Ti²⁺ offered as the slip, with why it is one.
+    const auto titanium = chem::deriveExercise(metal("Ti"), metal("Cu"), Medium::Hydrogen);
+    ASSERT_TRUE(titanium);
+    EXPECT_TRUE(isAnodeReaction(titanium->anodeReaction, "Ti", 3)) << titanium->anodeReaction.toStdString();
+    EXPECT_EQ(titanium->product, QStringLiteral("Ti_2(SO_4)_3"));
+    EXPECT_EQ(species(atoms::parseEquation(titanium->overallEquation).left),
+              (std::map<QString, int>{{"Ti", 2}, {"H_2SO_4", 3}}));
+    EXPECT_EQ(titanium->anodeCoefficient, 2);
+    EXPECT_EQ(titanium->cathodeCoefficient, 3);
+    const auto twoPlus =
+        std::find_if(titanium->anodeChoices.begin(), titanium->anodeChoices.end(),
+                     [](const chem::Choice& c) { return isAnodeReaction(c.formula, "Ti", 2); });
+    ASSERT_NE(twoPlus, titanium->anodeChoices.end());
+    EXPECT_FALSE(twoPlus->right());
+    EXPECT_TRUE(twoPlus->why.contains(QStringLiteral("восстанавливают воду"))) << twoPlus->why.toStdString();
+
+    // With oxygen, titanium is refused as an anode for its oxide film, and makes a fine cathode.
+    EXPECT_FALSE(chem::deriveExercise(metal("Ti"), metal("Cu"), Medium::Oxygen));
+    EXPECT_TRUE(
+        chem::judgeCouple(metal("Ti"), metal("Cu"), Medium::Oxygen).why.contains(QStringLiteral("TiO_2")));
+    EXPECT_TRUE(chem::deriveExercise(metal("Al"), metal("Ti"), Medium::Oxygen));
+
+    // Silver under oxygen depolarization corrodes on a margin of 0,01 В, and is told so.
+    const auto silver = chem::judgeCouple(metal("Ag"), metal("Pt"), Medium::Oxygen);
+    EXPECT_TRUE(silver.right());
+    EXPECT_TRUE(silver.note.contains(QStringLiteral("0,01 В"))) << silver.note.toStdString();
+    EXPECT_TRUE(chem::judgeCouple(metal("Cu"), metal("Ag"), Medium::Oxygen).note.isEmpty());
+    EXPECT_NO_THROW(formula::plainText(silver.note));
+}
+
+TEST(CorrosionChemistry, AWrongChargeIsARealIonOfTheMetalWhereItHasOne) {
+    const std::pair<const char*, int> realIons[] = {{"Sn", 4}, {"Pb", 4}, {"Fe", 3}};
+    for (const auto& [symbol, charge] : realIons)
+        for (const Medium medium : {Medium::Hydrogen, Medium::Oxygen}) {
+            const auto e = chem::deriveExercise(metal(symbol), metal("Cu"), medium);
+            ASSERT_TRUE(e) << symbol;
+            const auto slip =
+                std::find_if(e->anodeChoices.begin(), e->anodeChoices.end(),
+                             [](const chem::Choice& c) { return c.slip == chem::Slip::WrongCharge; });
+            ASSERT_NE(slip, e->anodeChoices.end()) << symbol;
+            EXPECT_TRUE(isAnodeReaction(slip->formula, symbol, charge)) << slip->formula.toStdString();
+        }
 }
 
 TEST(AtomCounter, CountsGroupsChargesAndElectrons) {

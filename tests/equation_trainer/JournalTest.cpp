@@ -1,8 +1,11 @@
 // The teacher's journal on a temporary database: what is written comes back, a busy or broken file
 // is reported and left as it was, and a writer killed mid-record loses nothing stored before.
+#include "equation_trainer/OpenJournal.h"
 #include "equation_trainer/journal/CsvExport.h"
 #include "equation_trainer/journal/SqliteJournal.h"
 #include "equation_trainer/journal/TeacherPassword.h"
+
+#include "Unprivileged.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -12,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +48,52 @@ Attempt attempt(const QString& student, const QString& when, std::array<bool, jo
     a.rightFirstTime = steps;
     a.mark = mark;
     return a;
+}
+
+// The permission bits of a file or folder, as `ls -l` shows them in octal.
+unsigned modeOf(const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 07777; // none such
+    return info.st_mode & 07777;
+}
+
+// Another program writing records into the journal as fast as it can, telling `tell` after each,
+// until it is killed. A record refused while the others hold the file is simply tried again.
+pid_t startWriter(const QString& path, int tell, const QString& name) {
+    const pid_t writer = fork();
+    if (writer != 0)
+        return writer;
+    try {
+        SqliteJournal journal(path);
+        for (int i = 0;;) {
+            try {
+                journal.add(attempt(QStringLiteral("%1 %2").arg(name).arg(i), "2026-12-10T12:00:00",
+                                    {true, false, true, false, true}, 3));
+            } catch (const JournalError& error) {
+                if (error.kind() != JournalError::Locked)
+                    _exit(1);
+                continue;
+            }
+            ++i;
+            if (write(tell, "+", 1) != 1)
+                _exit(2);
+        }
+    } catch (...) {
+        _exit(1);
+    }
+}
+
+// Reads `count` bytes, the records a writer has told of; false if it stopped first.
+bool readTold(int from, size_t count) {
+    char got[64];
+    while (count > 0) {
+        const ssize_t n = read(from, got, std::min(count, sizeof got));
+        if (n <= 0)
+            return false;
+        count -= static_cast<size_t>(n);
+    }
+    return true;
 }
 
 class JournalTest : public ::testing::Test {
@@ -208,22 +259,46 @@ TEST_F(JournalTest, AFullDiskLosesNoEarlierRecordAndLeavesNoHalfOne) {
     EXPECT_EQ(journal.attempts({}), stored);
 }
 
-TEST_F(JournalTest, AReadOnlyFileIsReportedAndItsRecordsStay) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the superuser";
-    {
-        SqliteJournal journal(path());
-        journal.add(written[0]);
-    }
-    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::ReadUser);
-    SqliteJournal journal(path());
-    try {
-        journal.add(written[1]);
-        ADD_FAILURE() << "a read-only journal took a record";
-    } catch (const JournalError& error) {
-        EXPECT_EQ(error.kind(), JournalError::ReadOnly) << error.what();
-    }
-    EXPECT_EQ(journal.attempts({}), std::vector<Attempt>{written[0]});
+TEST_F(JournalTest, AReadOnlyFileOrFolderIsNamedBeforeAnythingIsWrittenAndItsRecordsStay) {
+    struct Case {
+        const char* what;
+        bool folderReadOnly;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"file", false, "Нет права записи в этот файл"},
+        {"folder", true, "Нет права записи в папку"},
+    };
+    const std::string report = testing_support::asUnprivilegedUser(dir.path(), [&] {
+        std::string failures;
+        for (const Case& c : cases) {
+            const QString folder = dir.filePath(QString::fromLatin1(c.what));
+            const QString file = folder + QStringLiteral("/journal.sqlite");
+            {
+                SqliteJournal journal(file);
+                journal.add(written[0]);
+            }
+            chmod(QFile::encodeName(c.folderReadOnly ? folder : file).constData(),
+                  c.folderReadOnly ? 0500 : 0400);
+            const QString named = QString::fromUtf8(c.named);
+            SqliteJournal journal(file);
+            const auto problem = journal.writeProblem();
+            if (!problem || problem->kind() != JournalError::ReadOnly || !problem->message().contains(named))
+                failures += std::string(c.what) + ": not found before writing; ";
+            try {
+                journal.add(written[1]);
+                failures += std::string(c.what) + ": a record was taken; ";
+            } catch (const JournalError& error) {
+                if (error.kind() != JournalError::ReadOnly || !error.message().contains(named))
+                    failures += std::string(c.what) + ": " + error.what() + "; ";
+            }
+            if (journal.attempts({}) != std::vector<Attempt>{written[0]})
+                failures += std::string(c.what) + ": the records changed; ";
+            chmod(QFile::encodeName(folder).constData(), 0700);
+        }
+        return failures;
+    });
+    EXPECT_EQ(report, "");
 }
 
 TEST_F(JournalTest, AWriterKilledMidRecordLeavesEveryCommittedRecordWhole) {
@@ -234,31 +309,11 @@ TEST_F(JournalTest, AWriterKilledMidRecordLeavesEveryCommittedRecordWhole) {
     }
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t writer = fork();
+    const pid_t writer = startWriter(path(), pipeEnds[1], QStringLiteral("Ученик"));
     ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        // The child writes records as fast as it can, telling the parent after each, until killed.
-        close(pipeEnds[0]);
-        try {
-            SqliteJournal journal(path());
-            for (int i = 0;; ++i) {
-                journal.add(attempt(QStringLiteral("Ученик %1").arg(i), "2026-12-10T12:00:00",
-                                    {true, false, true, false, true}, 3));
-                if (write(pipeEnds[1], "+", 1) != 1)
-                    _exit(2);
-            }
-        } catch (...) {
-            _exit(1);
-        }
-    }
     close(pipeEnds[1]);
-    char got[40];
-    size_t received = 0;
-    while (received < sizeof got) {
-        const ssize_t n = read(pipeEnds[0], got + received, sizeof got - received);
-        ASSERT_GT(n, 0) << "the writer stopped before it was killed";
-        received += static_cast<size_t>(n);
-    }
+    const size_t received = 40;
+    ASSERT_TRUE(readTold(pipeEnds[0], received)) << "the writer stopped before it was killed";
     kill(writer, SIGKILL);
     int status = 0;
     waitpid(writer, &status, 0);
@@ -310,6 +365,148 @@ TEST_F(JournalTest, TheTeacherPasswordIsSetOnceKeptOnlyAsASaltedSlowHashAndCheck
     EXPECT_FALSE(again.unlock(QString()));
     EXPECT_FALSE(again.setFirstPassword(QStringLiteral("другой99"), QStringLiteral("другой99")).isEmpty());
     EXPECT_TRUE(again.unlock(QStringLiteral("коррозия7")));
+}
+
+TEST_F(JournalTest, ADamagedPageOfRecordsIsFoundAtOpeningAndTheFileIsLeftUntouched) {
+    {
+        SqliteJournal journal(path());
+        Attempt a = written[0];
+        for (int i = 0; i < 120; ++i) {
+            a.student = QStringLiteral("Ученик %1 ").arg(i) + QString(150, QChar(0x0416));
+            journal.add(a);
+        }
+    }
+    QByteArray bytes = bytesOf(path());
+    const int pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    const int pages = static_cast<int>(bytes.size() / pageSize);
+    ASSERT_GT(pages, 8);
+    // A page of the records in the middle of the file overwritten, the schema on page 1 untouched.
+    bytes.replace((pages / 2) * pageSize, pageSize, QByteArray(pageSize, static_cast<char>(0xA5)));
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    try {
+        SqliteJournal journal(path());
+        ADD_FAILURE() << "a damaged journal was opened for writing";
+    } catch (const JournalError& error) {
+        EXPECT_EQ(error.kind(), JournalError::Corrupt) << error.what();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("повреждён"))) << error.what();
+    }
+    EXPECT_EQ(bytesOf(path()), bytes);
+}
+
+TEST_F(JournalTest, AJournalHoldingOnlyOneOfItsTablesGetsTheOtherMade) {
+    for (const char* table : {"attempts", "settings"}) {
+        SCOPED_TRACE(table);
+        const QString file = dir.filePath(QStringLiteral("%1.sqlite").arg(QLatin1String(table)));
+        { SqliteJournal made(file); }
+        {
+            QSqlDatabase raw =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("one-table"));
+            raw.setDatabaseName(file);
+            ASSERT_TRUE(raw.open());
+            QSqlQuery drop(raw);
+            ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("one-table"));
+        SqliteJournal journal(file);
+        journal::TeacherAccess access(journal);
+        EXPECT_EQ(access.setFirstPassword(QStringLiteral("коррозия7"), QStringLiteral("коррозия7")),
+                  QString());
+        EXPECT_TRUE(access.unlock(QStringLiteral("коррозия7")));
+        journal.add(written[0]);
+        EXPECT_EQ(journal.attempts({}), std::vector<Attempt>{written[0]});
+    }
+}
+
+TEST_F(JournalTest, APasswordOfExactlyTheShortestLengthTheViewAsksForIsTaken) {
+    const int shortest = journal::TeacherAccess::kMinimumLength;
+    const std::pair<QString, bool> cases[] = {
+        {QString(shortest - 1, QChar(0x043A)), false},
+        {QString(shortest, QChar(0x043A)), true},
+    };
+    for (const auto& [password, taken] : cases) {
+        SqliteJournal journal(dir.filePath(QStringLiteral("password-%1.sqlite").arg(password.size())));
+        journal::TeacherAccess access(journal);
+        const QString why = access.setFirstPassword(password, password);
+        EXPECT_EQ(why.isEmpty(), taken) << password.size() << " " << why.toStdString();
+        EXPECT_EQ(access.passwordSet(), taken);
+        if (!taken) {
+            EXPECT_TRUE(why.contains(QStringLiteral("не короче %1").arg(shortest))) << why.toStdString();
+        }
+    }
+}
+
+TEST_F(JournalTest, TheJournalItsFolderItsChangeFilesAndTheExportAreTheUsersAlone) {
+    SqliteJournal journal(path());
+    journal.add(written[0]);
+    EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("data"))), 0700u);
+    EXPECT_EQ(modeOf(path()), 0600u);
+    {
+        // A change as another program makes it: first with the rollback journal the trainer uses,
+        // then in WAL mode.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("changer"));
+        other.setDatabaseName(path());
+        ASSERT_TRUE(other.open());
+        QSqlQuery change(other);
+        // The rollback journal kept after the change, to be looked at.
+        ASSERT_TRUE(change.exec(QStringLiteral("PRAGMA journal_mode = PERSIST")));
+        ASSERT_TRUE(change.exec(QStringLiteral("UPDATE attempts SET mark = 7 - mark")));
+        EXPECT_EQ(modeOf(path() + QStringLiteral("-journal")), 0600u);
+        ASSERT_TRUE(change.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+        ASSERT_TRUE(change.exec(QStringLiteral("UPDATE attempts SET mark = 7 - mark")));
+        EXPECT_EQ(modeOf(path() + QStringLiteral("-wal")), 0600u);
+        EXPECT_EQ(modeOf(path() + QStringLiteral("-shm")), 0600u);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("changer"));
+
+    const QString csv = dir.filePath(QStringLiteral("export.csv"));
+    {
+        QFile before(csv); // a file anyone could read, written over
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+        before.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther);
+    }
+    ASSERT_EQ(journal::exportCsv(written, csv), QString());
+    EXPECT_EQ(modeOf(csv), 0600u);
+}
+
+TEST_F(JournalTest, AThirdTrainerBesideTwoBusyWritersKeepsItsJournalAndWritesOnceItCan) {
+    {
+        SqliteJournal journal(path());
+        journal.add(written[0]);
+    }
+    int tells[2][2];
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        ASSERT_EQ(pipe(tells[w]), 0);
+        writers[w] = startWriter(path(), tells[w][1], QStringLiteral("Писатель %1").arg(w));
+        ASSERT_GE(writers[w], 0);
+        close(tells[w][1]);
+    }
+    // Once one has written, both are at work: each record a transaction of its own, one writer
+    // waiting for the other's lock whenever it is not writing itself.
+    pollfd either[2] = {{tells[0][0], POLLIN, 0}, {tells[1][0], POLLIN, 0}};
+    ASSERT_GT(poll(either, 2, -1), 0);
+    ASSERT_TRUE(readTold((either[0].revents & POLLIN) ? tells[0][0] : tells[1][0], 1)) << "a writer stopped";
+    // The trainer starting beside them has nothing to report and does not give its journal up.
+    trainer::JournalAccess third(path());
+    EXPECT_EQ(third.checkAtStart(), QString());
+    for (int w = 0; w < 2; ++w) {
+        kill(writers[w], SIGKILL);
+        int status = 0;
+        waitpid(writers[w], &status, 0);
+        close(tells[w][0]);
+    }
+    third.journal().add(written[2]);
+    SqliteJournal journal(path());
+    const std::vector<Attempt> found = journal.attempts({});
+    EXPECT_EQ(found.front(), written[0]);
+    EXPECT_EQ(std::count(found.begin(), found.end(), written[2]), 1);
 }
 
 } // namespace

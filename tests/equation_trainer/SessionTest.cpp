@@ -156,7 +156,7 @@ TEST(EquationTrainerSteps, EachStepIsJudgedAtOnceAndOnlyItsFirstAnswerCounts) {
         {"hydrogen depolarization: a couple after hydrogen first",
          Medium::Hydrogen,
          {{"cathode Ag", "silent"},
-          {"anode H", "wrong", "Водород не может быть электродом"},
+          {"anode H", "wrong", "Водород — не металл пары"},
           {"anode Cu", "wrong", "после водорода"},
           {"anode Zn", "right"},
           {"next", "silent"},
@@ -224,4 +224,64 @@ TEST(EquationTrainerSteps, TheAnswersAreShuffledByTheSeedSoTheirPlaceTeachesNoth
         placesOfTheRightAnswer.insert(indexOf(s.anodeChoices(), Slip::None));
     }
     EXPECT_GT(placesOfTheRightAnswer.size(), 2u);
+}
+
+TEST(EquationTrainerSteps, AProductsNoteComesOnlyWithTheRightProduct) {
+    struct Case {
+        const char* anode;
+        Medium medium;
+        const char* note; // what the note says, which a wrong answer must not give away
+    };
+    const Case cases[] = {
+        {"Pb", Medium::Hydrogen, "PbSO_4 малорастворим"},
+        {"Fe", Medium::Oxygen, "4Fe(OH)_2 + O_2 + 2H_2O -> 4Fe(OH)_3"},
+        {"Ag", Medium::Oxygen, "2AgOH -> Ag_2O + H_2O"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anode);
+        Session s;
+        s.begin(QStringLiteral("Ученик"), c.medium, 3);
+        s.pickAnode(QString::fromLatin1(c.anode));
+        ASSERT_TRUE(s.pickCathode(QStringLiteral("Pt"))->right);
+        s.next();
+        s.chooseAnodeReaction(indexOf(s.anodeChoices(), Slip::None));
+        s.chooseCathodeReaction(indexOf(s.cathodeChoices(), Slip::None));
+        s.next();
+        s.submitCoefficients(s.exercise().anodeCoefficient, s.exercise().cathodeCoefficient);
+        s.next();
+        s.chooseOverall(indexOf(s.overallChoices(), Slip::None));
+        s.next();
+        ASSERT_EQ(s.stage(), Stage::Product);
+        const QString note = QString::fromUtf8(c.note);
+        for (int i = 0; i < static_cast<int>(s.productChoices().size()); ++i) {
+            if (s.productChoices()[static_cast<size_t>(i)].right())
+                continue;
+            const trainer::Feedback wrong = s.chooseProduct(i);
+            EXPECT_FALSE(wrong.right);
+            EXPECT_FALSE(wrong.text.contains(note)) << wrong.text.toStdString();
+        }
+        const trainer::Feedback right = s.chooseProduct(indexOf(s.productChoices(), Slip::None));
+        EXPECT_TRUE(right.right);
+        EXPECT_TRUE(right.text.contains(note)) << right.text.toStdString();
+    }
+}
+
+TEST(EquationTrainerSteps, CoefficientsNotChosenAreNotJudged) {
+    Session s;
+    s.begin(QStringLiteral("Ученик"), Medium::Hydrogen, 5);
+    s.pickAnode(QStringLiteral("Zn"));
+    s.pickCathode(QStringLiteral("Cu"));
+    s.next();
+    s.chooseAnodeReaction(indexOf(s.anodeChoices(), Slip::None));
+    s.chooseCathodeReaction(indexOf(s.cathodeChoices(), Slip::None));
+    s.next();
+    ASSERT_EQ(s.stage(), Stage::Coefficients);
+    for (const auto& [anode, cathode] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}}) {
+        const trainer::Feedback said = s.submitCoefficients(anode, cathode);
+        EXPECT_FALSE(said.right);
+        EXPECT_FALSE(s.solved());
+        EXPECT_FALSE(s.firstTries()[journal::Coefficients].has_value()) << anode << "," << cathode;
+    }
+    EXPECT_TRUE(s.submitCoefficients(1, 1).right); // Zn + H₂SO₄: one and one
+    EXPECT_EQ(s.firstTries()[journal::Coefficients], std::optional<bool>(true));
 }

@@ -6,19 +6,27 @@
 #include "equation_trainer/TeacherView.h"
 #include "equation_trainer/TrainerWindow.h"
 #include "equation_trainer/journal/SqliteJournal.h"
+#include "equation_trainer/journal/TeacherPassword.h"
+
+#include "Unprivileged.h"
 
 #include "support/Recorders.h"
 
 #include "ui/Label.h"
 #include "ui/SpeedButton.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -27,8 +35,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using trainer::ChoiceButton;
 using trainer::Stage;
@@ -36,14 +47,21 @@ using trainer::TrainerWindow;
 
 namespace {
 
+// Where the keyboard's keys go: to a list that has popped up (which passes on what it does not
+// take), as the window system sends them to the window that holds the keyboard, else to `widget`.
+QWidget* keyTarget(QWidget* widget) {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup : widget;
+}
+
 // Types text as a keyboard with a Russian layout would (the test library's typing knows only ASCII).
 void typeInto(QWidget* widget, const QString& text) {
     ASSERT_NE(widget, nullptr) << "nothing has the keyboard focus";
     for (const QChar ch : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
+        QApplication::sendEvent(keyTarget(widget), &press);
+        QApplication::sendEvent(keyTarget(widget), &release);
     }
 }
 
@@ -61,8 +79,12 @@ protected:
 
     QString journalPath() const { return dir.filePath(QStringLiteral("journal.sqlite")); }
 
-    std::unique_ptr<TrainerWindow> openWindow(journal::Journal* journal, const QString& problem = {}) {
-        auto window = std::make_unique<TrainerWindow>(journal, problem);
+    std::unique_ptr<TrainerWindow> openWindow(journal::Journal& journal) {
+        accesses.push_back(std::make_unique<trainer::JournalAccess>(journal));
+        return openWindow(*accesses.back());
+    }
+    std::unique_ptr<TrainerWindow> openWindow(trainer::JournalAccess& journal) {
+        auto window = std::make_unique<TrainerWindow>(journal);
         window->setShuffleSeed(11);
         window->Show();
         QApplication::setActiveWindow(window.get());
@@ -95,7 +117,7 @@ protected:
         return find<trainer::FormulaView>(window, "Feedback").formula();
     }
     static void key(int key, const QString& text = {}) {
-        QWidget* target = QApplication::focusWidget();
+        QWidget* target = keyTarget(QApplication::focusWidget());
         ASSERT_NE(target, nullptr) << "nothing has the keyboard focus";
         QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::NoModifier);
         (void)text;
@@ -141,13 +163,14 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::vector<std::unique_ptr<trainer::JournalAccess>> accesses; // outlive the windows of a test
     testing_support::RecordedMessages messages;
     testing_support::RecordedEnding ending;
 };
 
 TEST_F(TrainerWindowTest, AStudentGoesThroughTheSixStepsWithTheMouseAndTheJournalHoldsOneRecord) {
     journal::SqliteJournal journal(journalPath());
-    auto window = openWindow(&journal);
+    auto window = openWindow(journal);
     typeInto(&find<QLineEdit>(*window, "Name"), QStringLiteral("Иванова Мария"));
     EXPECT_TRUE(
         find<ui::Label>(*window, "StartMarkRule2").caption().contains(QStringLiteral("5 шагов — «5»")));
@@ -176,8 +199,12 @@ TEST_F(TrainerWindowTest, AStudentGoesThroughTheSixStepsWithTheMouseAndTheJourna
 
     ASSERT_EQ(window->session().stage(), Stage::Coefficients);
     auto& anodeBox = find<QSpinBox>(*window, "AnodeCoefficient");
-    realClick(anodeBox, Qt::LeftButton, {anodeBox.width() - 6, 6}); // the up arrow: 1 -> 2
-    EXPECT_EQ(anodeBox.value(), 2);
+    auto& cathodeBox = find<QSpinBox>(*window, "CathodeCoefficient");
+    for (int i = 0; i < 2; ++i)
+        realClick(anodeBox, Qt::LeftButton, {anodeBox.width() - 6, 6}); // the up arrow: empty -> 1 -> 2
+    realClick(cathodeBox, Qt::LeftButton, {cathodeBox.width() - 6, 6});
+    EXPECT_EQ(anodeBox.text(), QStringLiteral("2"));
+    EXPECT_EQ(cathodeBox.text(), QStringLiteral("1"));
     realClick(find<ui::SpeedButton>(*window, "CheckButton"));
     EXPECT_TRUE(feedback(*window).startsWith(QStringLiteral("Верно"))) << feedback(*window).toStdString();
     realClick(find<ui::SpeedButton>(*window, "NextButton"));
@@ -191,13 +218,19 @@ TEST_F(TrainerWindowTest, AStudentGoesThroughTheSixStepsWithTheMouseAndTheJourna
     realClick(find<ui::SpeedButton>(*window, "NextButton"));
 
     ASSERT_EQ(window->session().stage(), Stage::Product);
+    // The overall equation holds the product: it is not beside the step that asks for it.
+    const auto summary = [&] { return find<trainer::FormulaView>(*window, "Summary").plainText(); };
+    EXPECT_FALSE(summary().contains(QStringLiteral("Zn(OH)₂"))) << summary().toStdString();
+    realClick(answer(*window, "Product", "ZnSO_4"));
+    EXPECT_FALSE(summary().contains(QStringLiteral("Zn(OH)₂"))) << summary().toStdString();
     realClick(answer(*window, "Product", "Zn(OH)_2"));
+    EXPECT_TRUE(summary().contains(QStringLiteral("Продукт: Zn(OH)₂"))) << summary().toStdString();
     realClick(find<ui::SpeedButton>(*window, "NextButton"));
 
     ASSERT_EQ(window->session().stage(), Stage::Done);
-    EXPECT_EQ(find<ui::Label>(*window, "Mark").caption(), QStringLiteral("Оценка: 4"));
+    EXPECT_EQ(find<ui::Label>(*window, "Mark").caption(), QStringLiteral("Оценка: 3"));
     EXPECT_EQ(find<ui::Label>(*window, "Result2").caption(), QStringLiteral("2. Анод и катод — с ошибкой"));
-    EXPECT_TRUE(find<ui::Label>(*window, "MarkRule2").caption().contains(QStringLiteral("4 шага — «4»")));
+    EXPECT_TRUE(find<ui::Label>(*window, "MarkRule2").caption().contains(QStringLiteral("3 шага — «3»")));
     EXPECT_TRUE(find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("записан в журнал")));
 
     const auto records = journal.attempts({});
@@ -205,18 +238,28 @@ TEST_F(TrainerWindowTest, AStudentGoesThroughTheSixStepsWithTheMouseAndTheJourna
     EXPECT_EQ(records[0].student, QStringLiteral("Иванова Мария"));
     EXPECT_EQ(records[0].medium, QStringLiteral("oxygen"));
     EXPECT_EQ(records[0].anode + "/" + records[0].cathode, QStringLiteral("Zn/Cu"));
-    EXPECT_EQ(records[0].rightFirstTime, (std::array<bool, 5>{false, true, true, true, true}));
-    EXPECT_EQ(records[0].mark, 4);
+    EXPECT_EQ(records[0].rightFirstTime, (std::array<bool, 5>{false, true, true, true, false}));
+    EXPECT_EQ(records[0].mark, 3);
     EXPECT_LE(records[0].finished.secsTo(QDateTime::currentDateTime()), 60);
 
-    // The name is remembered for the next attempt on this computer.
-    auto next = openWindow(&journal);
-    EXPECT_EQ(find<QLineEdit>(*next, "Name").text(), QStringLiteral("Иванова Мария"));
+    // The next run starts with an empty name, so Enter records nobody under another's name; the
+    // last name is only offered in the list that opens as one types.
+    auto next = openWindow(journal);
+    auto& name = find<QLineEdit>(*next, "Name");
+    EXPECT_TRUE(name.text().isEmpty());
+    key(Qt::Key_Return);
+    EXPECT_EQ(next->session().stage(), Stage::Start);
+    EXPECT_TRUE(feedback(*next).contains(QStringLiteral("Введите фамилию и имя")));
+    typeInto(&name, QStringLiteral("Ив"));
+    ASSERT_NE(name.completer(), nullptr);
+    EXPECT_TRUE(name.completer()->popup()->isVisible());
+    EXPECT_EQ(name.completer()->currentCompletion(), QStringLiteral("Иванова Мария"));
+    EXPECT_EQ(name.text(), QStringLiteral("Ив"));
 }
 
 TEST_F(TrainerWindowTest, TheKeyboardAloneGoesThroughTheSixSteps) {
     journal::SqliteJournal journal(journalPath());
-    auto window = openWindow(&journal);
+    auto window = openWindow(journal);
     keyboardAttempt(*window);
     EXPECT_EQ(find<ui::Label>(*window, "Mark").caption(), QStringLiteral("Оценка: 4"));
     const auto records = journal.attempts({});
@@ -235,25 +278,28 @@ TEST_F(TrainerWindowTest, AStudentPractisesWithABrokenJournalAndIsToldTheResultI
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'x'));
     }
-    const trainer::OpenedJournal opened = trainer::openJournal(journalPath());
-    EXPECT_EQ(opened.journal, nullptr);
-    EXPECT_TRUE(opened.problem.contains(QStringLiteral("повреждён"))) << opened.problem.toStdString();
-    EXPECT_TRUE(opened.problem.contains(QStringLiteral("Тренироваться можно")));
+    trainer::JournalAccess access(journalPath());
+    const QString problem = access.checkAtStart();
+    EXPECT_FALSE(access.isOpen());
+    EXPECT_TRUE(problem.contains(QStringLiteral("повреждён"))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("Тренироваться можно")));
 
-    auto window = openWindow(nullptr, opened.problem);
+    auto window = openWindow(access);
     realClick(find<ui::SpeedButton>(*window, "TeacherButton"));
     ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_EQ(messages.messages[0], opened.problem);
+    EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("повреждён")));
     typeInto(&find<QLineEdit>(*window, "Name"), QString());
     find<QLineEdit>(*window, "Name").setFocus();
     keyboardAttempt(*window);
     EXPECT_TRUE(find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("не записан")));
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_TRUE(messages.messages[1].contains(QStringLiteral("повреждён")));
     EXPECT_EQ(QFile(journalPath()).size(), 4096);
 }
 
 TEST_F(TrainerWindowTest, AResultTheBusyJournalRefusedIsStoredOnceWhenTheStudentTriesAgain) {
     journal::SqliteJournal journal(journalPath(), 50);
-    auto window = openWindow(&journal);
+    auto window = openWindow(journal);
     {
         QSqlDatabase other =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("busy-writer"));
@@ -281,11 +327,12 @@ TEST_F(TrainerWindowTest, AResultTheBusyJournalRefusedIsStoredOnceWhenTheStudent
 }
 
 TEST_F(TrainerWindowTest, AJournalThatHasGoneIsReportedAndANewOneStarted) {
-    { EXPECT_TRUE(trainer::openJournal(journalPath()).problem.isEmpty()); }
+    { EXPECT_EQ(trainer::JournalAccess(journalPath()).checkAtStart(), QString()); }
     QFile::remove(journalPath());
-    const trainer::OpenedJournal again = trainer::openJournal(journalPath());
-    EXPECT_NE(again.journal, nullptr);
-    EXPECT_TRUE(again.problem.contains(QStringLiteral("не найден"))) << again.problem.toStdString();
+    trainer::JournalAccess again(journalPath());
+    const QString problem = again.checkAtStart();
+    EXPECT_TRUE(again.isOpen());
+    EXPECT_TRUE(problem.contains(QStringLiteral("не найден"))) << problem.toStdString();
 }
 
 TEST_F(TrainerWindowTest, TheTeachersViewIsLockedByAPasswordSetOnFirstUseAndListsFiltersAndExports) {
@@ -300,7 +347,7 @@ TEST_F(TrainerWindowTest, TheTeachersViewIsLockedByAPasswordSetOnFirstUseAndList
         a.mark = 3;
         journal.add(a);
     }
-    auto window = openWindow(&journal);
+    auto window = openWindow(journal);
     realClick(find<ui::SpeedButton>(*window, "TeacherButton"));
     auto* view = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -394,16 +441,288 @@ TEST(EquationTrainerProgram, EndsCleanlyWhenTheSystemAsksItToQuitAndLeavesASound
     ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    // What the program made is its user's alone: the journal and its folders, and its settings.
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 07777u;
+    };
+    EXPECT_EQ(modeOf(journalFile), 0600u);
+    EXPECT_EQ(modeOf(home.filePath(QStringLiteral("data/tavrolin/equation-trainer"))), 0700u);
+    EXPECT_EQ(modeOf(home.filePath(QStringLiteral("data/tavrolin"))), 0700u);
+    EXPECT_EQ(modeOf(home.filePath(QStringLiteral("config/tavrolin/equation-trainer.conf"))), 0600u);
     journal::SqliteJournal reopened(journalFile);
     EXPECT_TRUE(reopened.attempts({}).empty());
 }
 
 TEST_F(TrainerWindowTest, QuittingEndsTheProgram) {
-    auto window = openWindow(nullptr);
+    trainer::JournalAccess none = trainer::JournalAccess::none(QStringLiteral("Журнал недоступен."));
+    auto window = openWindow(none);
     realClick(find<ui::SpeedButton>(*window, "QuitButton"));
     EXPECT_EQ(ending.requests, 1);
     window->close();
     EXPECT_EQ(ending.requests, 2);
+}
+
+TEST_F(TrainerWindowTest, AJournalBusyAtStartIsOpenedWhenTheResultIsWritten) {
+    { journal::SqliteJournal made(journalPath()); }
+    for (const bool freeBeforeTheEnd : {true, false}) {
+        SCOPED_TRACE(freeBeforeTheEnd ? "free before the end" : "still busy at the end");
+        messages.messages.clear();
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("busy-at-start"));
+        other.setDatabaseName(journalPath());
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        trainer::JournalAccess access(journalPath(), 50);
+        EXPECT_EQ(access.checkAtStart(), QString()); // nothing to tell yet: it is tried again later
+        EXPECT_FALSE(access.isOpen());
+        auto window = openWindow(access);
+        const auto release = [&] {
+            lock.exec(QStringLiteral("COMMIT"));
+            other.close();
+        };
+        if (freeBeforeTheEnd)
+            release();
+        keyboardAttempt(*window);
+        if (!freeBeforeTheEnd) {
+            EXPECT_TRUE(
+                find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("не записан")));
+            ASSERT_EQ(messages.messages.size(), 1);
+            EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("занят")))
+                << messages.messages[0].toStdString();
+            release();
+            realClick(find<ui::SpeedButton>(*window, "RetryButton"));
+        }
+        EXPECT_EQ(messages.messages.size(), freeBeforeTheEnd ? 0 : 1);
+        EXPECT_TRUE(
+            find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("записан в журнал")));
+        EXPECT_TRUE(find<ui::SpeedButton>(*window, "RetryButton").isHidden());
+        window.reset();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("busy-at-start"));
+    }
+    journal::SqliteJournal journal(journalPath());
+    EXPECT_EQ(journal.attempts({}).size(), 2u);
+}
+
+TEST_F(TrainerWindowTest, LeavingWithAnAttemptTheJournalHasNotTakenIsAskedFirstAndNoIsTheDefault) {
+    journal::SqliteJournal journal(journalPath(), 50);
+    auto window = openWindow(journal);
+    QSqlDatabase other =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("busy-at-leaving"));
+    other.setDatabaseName(journalPath());
+    ASSERT_TRUE(other.open());
+    QSqlQuery lock(other);
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    keyboardAttempt(*window);
+    ASSERT_TRUE(find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("не записан")));
+
+    // Answers the question from inside the modal box the program waits on, as the student would.
+    struct Asked {
+        QString text;
+        QString defaultAnswer;
+    };
+    const auto answering = [](Asked& asked, bool leave) {
+        QTimer::singleShot(0, [&asked, leave] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                asked.text = QStringLiteral("<nothing asked>");
+                return;
+            }
+            asked.text = box->text();
+            asked.defaultAnswer = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (leave)
+                realClick(*box->findChild<QPushButton*>(QStringLiteral("Leave")));
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    Asked byQuit, byCloseBox, toLeave;
+    answering(byQuit, false);
+    realClick(find<ui::SpeedButton>(*window, "QuitButton"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(byQuit.text.contains(QStringLiteral("оценка «4»"))) << byQuit.text.toStdString();
+    EXPECT_TRUE(byQuit.text.contains(QStringLiteral("Выйти без записи?")));
+    EXPECT_EQ(byQuit.defaultAnswer, QStringLiteral("Нет"));
+    EXPECT_EQ(ending.requests, 0);
+
+    answering(byCloseBox, false);
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(byCloseBox.text.contains(QStringLiteral("оценка «4»"))) << byCloseBox.text.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ending.requests, 0);
+
+    answering(toLeave, true);
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(toLeave.text.contains(QStringLiteral("оценка «4»")));
+    EXPECT_EQ(ending.requests, 1);
+    lock.exec(QStringLiteral("COMMIT"));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("busy-at-leaving"));
+}
+
+TEST_F(TrainerWindowTest, TheCoefficientsStartEmptyAndAnUntouchedStepIsNeverJudgedRight) {
+    journal::SqliteJournal journal(journalPath());
+    auto window = openWindow(journal);
+    typeInto(&find<QLineEdit>(*window, "Name"), QStringLiteral("Иванова Мария"));
+    realClick(find<ChoiceButton>(*window, "Medium2"));
+    realClick(find<ui::SpeedButton>(*window, "StartButton"));
+    realClick(find<ui::SpeedButton>(*window, "ElementZn"));
+    realClick(find<ui::SpeedButton>(*window, "ElementCu"), Qt::RightButton);
+    realClick(find<ui::SpeedButton>(*window, "NextButton"));
+    realClick(answer(*window, "AnodeReaction", "Zn -> Zn^{2+} + 2\\e"));
+    realClick(answer(*window, "CathodeReaction", "2H^+ + 2\\e -> H_2\\up"));
+    realClick(find<ui::SpeedButton>(*window, "NextButton"));
+    ASSERT_EQ(window->session().stage(), Stage::Coefficients);
+
+    // Zn + H₂SO₄ takes one and one, the answer an untouched pair of boxes would give.
+    auto& anodeBox = find<QSpinBox>(*window, "AnodeCoefficient");
+    auto& cathodeBox = find<QSpinBox>(*window, "CathodeCoefficient");
+    EXPECT_TRUE(anodeBox.text().trimmed().isEmpty()) << anodeBox.text().toStdString();
+    EXPECT_TRUE(cathodeBox.text().trimmed().isEmpty()) << cathodeBox.text().toStdString();
+    realClick(find<ui::SpeedButton>(*window, "CheckButton"));
+    key(Qt::Key_Return);
+    realClick(cathodeBox, Qt::LeftButton, {cathodeBox.width() - 6, 6}); // one box chosen only
+    realClick(find<ui::SpeedButton>(*window, "CheckButton"));
+    EXPECT_FALSE(feedback(*window).startsWith(QStringLiteral("Верно")));
+    EXPECT_TRUE(feedback(*window).contains(QStringLiteral("Выберите оба")))
+        << feedback(*window).toStdString();
+    EXPECT_FALSE(window->session().solved());
+    EXPECT_FALSE(window->session().firstTries()[journal::Coefficients].has_value());
+    EXPECT_TRUE(find<ui::SpeedButton>(*window, "NextButton").isHidden());
+
+    realClick(anodeBox, Qt::LeftButton, {anodeBox.width() - 6, 6});
+    realClick(find<ui::SpeedButton>(*window, "CheckButton"));
+    EXPECT_TRUE(feedback(*window).startsWith(QStringLiteral("Верно"))) << feedback(*window).toStdString();
+    EXPECT_EQ(window->session().firstTries()[journal::Coefficients], std::optional<bool>(true));
+}
+
+TEST_F(TrainerWindowTest, ANameThatWouldNotShowAsItselfIsRefusedAndBlanksAreTidied) {
+    journal::SqliteJournal journal(journalPath());
+    struct Case {
+        QString pasted;
+        QString kept; // empty: refused
+    };
+    const Case cases[] = {
+        {QStringLiteral("\u202Eвонави"), {}},            // shown as "иванов"
+        {QStringLiteral("Петров\u001B[31m Иван"), {}},   // ESC, which would reach the spreadsheet raw
+        {QStringLiteral("Петров\u0085Иван"), {}},        // C1
+        {QStringLiteral("Петров\u007F"), {}},            // DEL
+        {QStringLiteral("\u2066Петров\u2069 Иван"), {}}, // an isolate
+        {QStringLiteral("\u202AПетров\u202C"), {}},      // an embedding
+        {QStringLiteral("  Сидорова \u00A0 \u3000 Анна  "), QStringLiteral("Сидорова Анна")},
+        {QStringLiteral("Zoë Ёлкина-Оглы"), QStringLiteral("Zoë Ёлкина-Оглы")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        auto window = openWindow(journal);
+        realClick(find<ChoiceButton>(*window, "Medium1"));
+        auto& name = find<QLineEdit>(*window, "Name");
+        name.setFocus();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(name.text(), c.pasted);
+        realClick(find<ui::SpeedButton>(*window, "StartButton"));
+        if (c.kept.isEmpty()) {
+            EXPECT_EQ(window->session().stage(), Stage::Start);
+            EXPECT_TRUE(feedback(*window).contains(QStringLiteral("управляющие символы")))
+                << feedback(*window).toStdString();
+        } else {
+            EXPECT_EQ(window->session().stage(), Stage::Couple);
+            EXPECT_EQ(window->session().student(), c.kept);
+        }
+    }
+}
+
+TEST_F(TrainerWindowTest, AJournalThatCannotBeReadIsNeverShownAsAnEmptyOneNorExported) {
+    journal::SqliteJournal journal(journalPath());
+    ASSERT_EQ(journal::TeacherAccess(journal).setFirstPassword(QStringLiteral("учитель1"),
+                                                               QStringLiteral("учитель1")),
+              QString());
+    journal::Attempt a;
+    a.finished = QDateTime(QDate(2026, 12, 20), QTime(9, 0));
+    a.medium = QStringLiteral("oxygen");
+    a.anode = QStringLiteral("Zn");
+    a.cathode = QStringLiteral("Cu");
+    for (int i = 0; i < 120; ++i) {
+        a.student = QStringLiteral("Ученик %1 ").arg(i) + QString(150, QChar(0x0416));
+        journal.add(a);
+    }
+    auto window = openWindow(journal);
+    realClick(find<ui::SpeedButton>(*window, "TeacherButton"));
+    auto* view = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("TeacherView") && w->isVisible())
+                return static_cast<trainer::TeacherView*>(w);
+        return static_cast<trainer::TeacherView*>(nullptr);
+    }();
+    ASSERT_NE(view, nullptr);
+    view->submitPassword(QStringLiteral("учитель1"));
+    ASSERT_TRUE(view->unlocked());
+    EXPECT_EQ(find<QTableWidget>(*view, "Attempts").rowCount(), 120);
+
+    // A page of the records is damaged while the view is open, and the file's change counter moved,
+    // as when another program wrote it.
+    QByteArray bytes;
+    {
+        QFile file(journalPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    const int pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    const int pages = static_cast<int>(bytes.size() / pageSize);
+    bytes.replace((pages / 2) * pageSize, pageSize, QByteArray(pageSize, static_cast<char>(0xA5)));
+    bytes[27] = static_cast<char>(bytes[27] + 1);
+    {
+        QFile file(journalPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    typeInto(&find<QLineEdit>(*view, "NameFilter"), QStringLiteral("Ученик"));
+    const QString status = find<QLabel>(*view, "Status").text();
+    EXPECT_TRUE(status.contains(QStringLiteral("повреждён"))) << status.toStdString();
+    EXPECT_FALSE(status.contains(QStringLiteral("Попыток"))) << status.toStdString();
+    EXPECT_EQ(find<QTableWidget>(*view, "Attempts").rowCount(), 0);
+    EXPECT_FALSE(find<QPushButton>(*view, "ExportButton").isEnabled());
+    const QString csv = dir.filePath(QStringLiteral("export.csv"));
+    EXPECT_FALSE(view->exportTo(csv).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(csv));
+    EXPECT_FALSE(find<QLabel>(*view, "Status").text().contains(QStringLiteral("сохранён")));
+    view->hide();
+}
+
+TEST_F(TrainerWindowTest, AReadOnlyJournalIsFoundAtStartAndTheFolderNamedWhenItIsTheFolder) {
+    struct Case {
+        const char* what;
+        bool folderReadOnly;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"file", false, "Нет права записи в этот файл"},
+        {"folder", true, "Нет права записи в папку"},
+    };
+    const std::string report = testing_support::asUnprivilegedUser(dir.path(), [&] {
+        std::string failures;
+        for (const Case& c : cases) {
+            const QString folder = dir.filePath(QString::fromLatin1(c.what));
+            const QString file = folder + QStringLiteral("/journal.sqlite");
+            { journal::SqliteJournal made(file); }
+            chmod(QFile::encodeName(c.folderReadOnly ? folder : file).constData(),
+                  c.folderReadOnly ? 0500 : 0400);
+            trainer::JournalAccess access(file);
+            const QString said = access.checkAtStart();
+            if (!said.contains(QString::fromUtf8(c.named)) ||
+                !said.contains(QStringLiteral("Тренироваться можно")))
+                failures += std::string(c.what) + ": " + said.toStdString() + "; ";
+            chmod(QFile::encodeName(folder).constData(), 0700);
+        }
+        return failures;
+    });
+    EXPECT_EQ(report, "");
 }
 
 } // namespace

@@ -21,12 +21,15 @@ protected:
     RealLaunch() : previous_(QDir::currentPath()) { QDir::setCurrent(current_.path()); }
     ~RealLaunch() override { QDir::setCurrent(previous_); }
 
-    // A program that leaves a file named `trace` in the current directory when it runs.
+    // A program that leaves a file named `trace` in the current directory when it runs, holding the
+    // count of its arguments. It writes the file under another name and renames it when it is
+    // whole, so a trace that exists can be read at once.
     static void writeProgram(const QString& path, const QString& trace) {
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\necho \"$#\" > '" + trace.toUtf8() + "'\n");
+        const QByteArray name = trace.toUtf8();
+        file.write("#!/bin/sh\necho \"$#\" > '" + name + ".partial' && mv '" + name + ".partial' '" + name + "'\n");
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

@@ -1,0 +1,62 @@
+#include "CoefficientsPage.h"
+
+#include "FormulaView.h"
+#include "TrainerLook.h"
+
+#include "ui/Label.h"
+#include "ui/SpeedButton.h"
+
+#include <QSpinBox>
+
+namespace trainer {
+
+using namespace look;
+
+namespace {
+constexpr int kNotChosen = 0;
+} // namespace
+
+CoefficientsPage::CoefficientsPage(QWidget* parent) : QWidget(parent) {
+    placePage(this, QStringLiteral("CoefficientsPage"));
+    new ui::Label(this, QStringLiteral("CoefficientsTitle"), {16, 0}, arial(17, ui::clYellow),
+                  QStringLiteral("Множители для реакций:"));
+    auto spin = [this](const QString& name, int top) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(name);
+        // The boxes start empty: the smallest value stands for "not chosen", shown blank, so an
+        // untouched step is never taken for the answer 1 and 1.
+        box->setRange(kNotChosen, 12);
+        box->setSpecialValueText(QStringLiteral(" "));
+        box->setGeometry(16, top, 70, 40);
+        box->setFont(ui::makeFont(arial(20, ui::clBlack)));
+        return box;
+    };
+    anode_ = spin(QStringLiteral("AnodeCoefficient"), 36);
+    anodeHalf_ = new FormulaView(this, QStringLiteral("AnodeHalf"), {100, 40}, formulaFace(22), 390);
+    cathode_ = spin(QStringLiteral("CathodeCoefficient"), 96);
+    cathodeHalf_ = new FormulaView(this, QStringLiteral("CathodeHalf"), {100, 100}, formulaFace(22), 390);
+    check_ = button(this, QStringLiteral("CheckButton"), {16, 166, 160, 38}, QStringLiteral("Проверить"));
+    check_->OnClick = [this] {
+        if (OnCheck)
+            OnCheck();
+    };
+}
+
+void CoefficientsPage::setUp(const chem::Exercise& e) {
+    anodeHalf_->setFormula(e.anodeReaction);
+    cathodeHalf_->setFormula(e.cathodeReaction);
+    anode_->setValue(kNotChosen);
+    cathode_->setValue(kNotChosen);
+    anode_->setFocus();
+    anode_->selectAll();
+}
+
+int CoefficientsPage::anodeCoefficient() const {
+    return anode_->value();
+}
+
+int CoefficientsPage::cathodeCoefficient() const {
+    return cathode_->value();
+}
+
+} // namespace trainer

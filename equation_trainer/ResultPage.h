@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace ui {
+class Label;
+class SpeedButton;
+} // namespace ui
+
+namespace trainer {
+
+class Session;
+
+// The result: each step right at the first try or not, the mark and its rule, and whether the
+// journal has the attempt.
+class ResultPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ResultPage(QWidget* parent);
+
+    void setUp(const Session& session);
+    // What became of the attempt in the journal; `canRetry` offers "Записать ещё раз".
+    void showRecorded(const QString& text, bool canRetry);
+    void focusAgain();
+
+    std::function<void()> OnAgain; // "Ещё раз"
+    std::function<void()> OnRetry; // "Записать ещё раз"
+
+private:
+    std::vector<ui::Label*> lines_;
+    ui::Label* mark_ = nullptr;
+    ui::Label* recorded_ = nullptr;
+    ui::SpeedButton* again_ = nullptr;
+    ui::SpeedButton* retry_ = nullptr;
+};
+
+} // namespace trainer
