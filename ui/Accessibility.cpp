@@ -17,6 +17,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QPointer>
 
 namespace ui {
@@ -475,6 +476,24 @@ public:
     }
 };
 
+// A message box: named by its title like every window, and flagged modal while it holds the others.
+class AccessibleBox final : public QAccessibleWidget {
+public:
+    explicit AccessibleBox(QDialog* box) : QAccessibleWidget(box, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const QString title = widget()->windowTitle();
+        return spokenName(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal() || widget()->windowModality() != Qt::NonModal;
+        return state;
+    }
+};
+
 // The program, named as the student knows it rather than by its executable's name.
 class AccessibleCourse final : public QAccessibleApplication {
 public:
@@ -490,6 +509,8 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
         return new AccessibleControl(control);
     if (auto* form = qobject_cast<Form*>(object))
         return new AccessibleForm(form);
+    if (auto* box = qobject_cast<QMessageBox*>(object))
+        return new AccessibleBox(box);
     if (object && object == qApp)
         return new AccessibleCourse;
     return nullptr;

@@ -3,6 +3,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Menu.h"
+#include "ui/Messages.h"
 #include "ui/RadioButton.h"
 #include "ui/SpeedButton.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -119,6 +121,35 @@ TEST_F(DesktopConventions, AScreenReaderWalksTheControlsAsTheyAreSeenAndSkipsDec
     };
     for (int screen = 1; screen <= 37; ++screen)
         walk(accessible(form(screen)), screen);
+}
+
+// The windows that hold all the others while they are open are flagged modal: the table of
+// potentials from the main menu, and a message box.
+TEST_F(DesktopConventions, ModalWindowsAreFlaggedModal) {
+    EXPECT_FALSE(accessible(form(4)).state().modal);
+    bool tableModal = false;
+    QTimer::singleShot(0, [&] {
+        tableModal = accessible(form(4)).state().modal;
+        form(4).Close();
+    });
+    control<ui::MenuItem>(1, "N8").click(); // "Таблица потенциалов"
+    EXPECT_TRUE(tableModal);
+    EXPECT_FALSE(accessible(form(4)).state().modal);
+
+    ui::setMessageSink(nullptr); // the real box, as the student gets it
+    bool boxModal = false;
+    QString boxName;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        boxModal = accessible(*box).state().modal;
+        boxName = accessible(*box).text(QAccessible::Name);
+        box->close();
+    });
+    ui::showMessage(QStringLiteral("Проверка"));
+    ui::setMessageSink(&messages);
+    EXPECT_TRUE(boxModal);
+    EXPECT_EQ(boxName, QStringLiteral("Тавролин вернидал"));
 }
 
 // The table of potentials is read as the table its picture shows.
