@@ -7,6 +7,7 @@ Usage: course_through_atspi.py COURSE_EXECUTABLE
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -15,12 +16,20 @@ import time
 COURSE_NAME = "Тавролин вернидал"
 
 
+def ends_with_this_test():
+    """Run in each child: it is ended when this test ends, however it ends (a timeout's kill too)."""
+    import ctypes
+    import signal
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
 def start_x_server():
     """An X server on a display number it picks itself; returns (process, display)."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        preexec_fn=ends_with_this_test)
     os.close(write_end)
     with os.fdopen(read_end) as numbers:
         number = numbers.readline().strip()
@@ -40,11 +49,21 @@ def check(condition, what):
 
 
 def main():
-    course = sys.argv[1]
     servers = [start_x_server() for _ in range(2)]
-    first_display, second_display = servers[0][1], servers[1][1]
+    folders = [tempfile.mkdtemp(prefix="atspi-runtime-") for _ in range(2)]
+    try:
+        read_back(sys.argv[1], servers[0][1], servers[1][1], folders)
+    finally:
+        for server, _ in servers:
+            server.terminate()
+            server.wait(timeout=10)
+        for folder in folders:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def read_back(course, first_display, second_display, folders):
     os.environ["DISPLAY"] = first_display
-    runtime = tempfile.mkdtemp(prefix="atspi-runtime-")
+    runtime = folders[0]
     os.chmod(runtime, 0o700)
 
     import gi  # noqa: E402  (after DISPLAY is set: the registry reads it)
@@ -65,7 +84,7 @@ def main():
         return environment
 
     def start_course(display):
-        return subprocess.Popen([course], env=course_environment(display),
+        return subprocess.Popen([course], env=course_environment(display), preexec_fn=ends_with_this_test,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def pump(seconds):
@@ -260,8 +279,10 @@ def main():
     before = running(daemons)
     busless = course_environment(second_display)
     del busless["DBUS_SESSION_BUS_ADDRESS"]
-    busless["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="no-bus-runtime-")
-    alone = subprocess.Popen([course], env=busless, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    busless["XDG_RUNTIME_DIR"] = folders[1]
+    os.chmod(folders[1], 0o700)
+    alone = subprocess.Popen([course], env=busless, preexec_fn=ends_with_this_test,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     check(wait_for(lambda: course_window_on(second_display)) is not None,
           "with no session bus the course shows its window")
     check(alone.poll() is None and running(daemons) == before,
@@ -290,10 +311,6 @@ def main():
             if process.poll() is None:
                 stop(process)
     check(single == rounds, "two starts at the same moment leave one course: %d of %d" % (single, rounds))
-
-    for server, _ in servers:
-        server.terminate()
-        server.wait(timeout=10)
 
 
 if __name__ == "__main__":
