@@ -1,7 +1,7 @@
 #include "Control.h"
 
-#include "Accessibility.h"
 #include "Dispatch.h"
+#include "SpokenCaption.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

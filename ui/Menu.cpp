@@ -1,6 +1,6 @@
 #include "Menu.h"
 
-#include "Accessibility.h"
+#include "AssistiveRequests.h"
 #include "Dispatch.h"
 
 #include <QMenu>

@@ -3,9 +3,9 @@
 #include "assets/generator/potentials.h"
 #include "formula/Formula.h"
 
-#include "ui/Accessibility.h"
 #include "ui/Image.h"
 #include "ui/Picture.h"
+#include "ui/PictureTable.h"
 
 namespace {
 
