@@ -2,6 +2,8 @@
 #include "app/Screens.h"
 #include "app/SingleInstance.h"
 
+#include "ui/Fonts.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
@@ -10,6 +12,7 @@ int main(int argc, char* argv[]) {
     app::SingleInstance instance;
     if (instance.handedOver())
         return 0;
+    ui::warnOfMissingFaces();
     const auto screens = app::startUp();
     instance.OnAnotherStart = app::bringCourseToFront;
     return QApplication::exec();

@@ -5,6 +5,7 @@
 
 #include "journal/SqliteJournal.h"
 
+#include "ui/Fonts.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     }
 
+    ui::warnOfMissingFaces();
     trainer::JournalAccess journal(journal::defaultJournalPath());
     const QString problem = journal.checkAtStart();
     trainer::TrainerWindow window(journal);

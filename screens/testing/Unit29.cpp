@@ -115,6 +115,7 @@ TForm29::TForm29() : app::Screen(29) {
     auto* back = makePicture(client(), "Image2", {728, 592}, QStringLiteral("arrow_back_green.bmp"));
     back->setCursor(Qt::PointingHandCursor);
     back->OnClick = [this] { Image2Click(); };
+    back->setAccessibleName(QStringLiteral("Назад"));
 
     make(client(), texts);
     for (const QuizPanel& panel : panels) {

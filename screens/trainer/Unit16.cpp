@@ -12,6 +12,7 @@
 #include "ui/Timer.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace controls;
 
@@ -57,6 +58,9 @@ void TForm16::buildDesign() {
     Label6 = addLabel(on, "Label6", {600, 136}, chosen, {});
     Button1 = new ui::Button(client(), "Button1", {64, 168, 75, 25}, QStringLiteral("выбор"));
     Button2 = new ui::Button(client(), "Button2", {560, 176, 75, 25}, QStringLiteral("выбор"));
+    // Both read "выбор"; a screen reader tells them apart.
+    Button1->setAccessibleName(QStringLiteral("выбор анода"));
+    Button2->setAccessibleName(QStringLiteral("выбор катода"));
     Label7 = addLabel(on, "Label7", {264, 152}, arial(16, ui::clRed), QStringLiteral("не правильно!"));
     Label8 =
         addLabel(on, "Label8", {192, 176}, feedback, QStringLiteral("потенциал анода < потенциала катода"));
@@ -123,6 +127,14 @@ void TForm16::buildActivityRow() {
             button->OnClick = [this, caption = QString::fromLatin1(metal.caption)] { metalClick(caption); };
         metalButtons.at(static_cast<std::size_t>(number - 1)) = button;
     }
+    // A screen reader walks the row in the order it is seen, from the most active metal on: raised
+    // one by one in that order, the buttons stand so among the window's controls (they do not
+    // overlap one another, and nothing made before them lies over the row).
+    std::vector<ui::SpeedButton*> inRow(metalButtons.begin(), metalButtons.end());
+    std::sort(inRow.begin(), inRow.end(),
+              [](const ui::SpeedButton* a, const ui::SpeedButton* b) { return a->x() < b->x(); });
+    for (ui::SpeedButton* button : inRow)
+        button->raise();
 }
 
 void TForm16::connectHandlers() {

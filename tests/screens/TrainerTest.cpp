@@ -372,4 +372,21 @@ TEST_F(Trainer, ComingBackClearsTheFeedbackAndTheCellAndKeepsTheChosenMetals) {
     EXPECT_TRUE(shown("Label8"));
 }
 
+// A wrong couple left blinking: once the student is back, the headline stays off, at the moment of
+// showing and after every tick of the blink that follows.
+TEST_F(Trainer, AfterLeavingAWrongCoupleTheWrongHeadlineStaysOffAfterItsNextTicks) {
+    openTrainer();
+    pickAnode("Zn");
+    pickCathode("Al"); // wrong: "не правильно!" blinks
+    ASSERT_TRUE(shown("Label7"));
+    advance(350);
+    leaveAndComeBack();
+    EXPECT_FALSE(shown("Label7"));
+    for (int tick = 1; tick <= 3; ++tick) {
+        advance(350);
+        EXPECT_FALSE(shown("Label7")) << "after tick " << tick;
+    }
+    EXPECT_TRUE(noFeedback());
+}
+
 } // namespace
