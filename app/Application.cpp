@@ -1,8 +1,11 @@
 #include "Application.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 #include <QWidget>
@@ -40,9 +43,28 @@ void setIconAfterFirstPaint() {
     qApp->installEventFilter(new IconAfterFirstPaint(qApp));
 }
 
+// With no session bus running, the accessibility bridge, made as the first window is, would have the
+// bus library start one through the display and wait for it; no screen reader listens on a bus that
+// is not there yet, and that start has been seen to hang. So the bridge is made now, against an
+// address that answers at once that nobody is there; whatever the course starts later (the trainer)
+// gets the environment as it was.
+void leaveAnAbsentSessionBusAlone() {
+    const char* const variable = "DBUS_SESSION_BUS_ADDRESS";
+    if (!qEnvironmentVariableIsEmpty(variable))
+        return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists())
+        return; // the user's bus, found by its usual place
+    qputenv(variable, "unix:path=/dev/null");
+    QAccessible::isActive();
+    qunsetenv(variable);
+}
+
 } // namespace
 
 void setUpApplication() {
+    leaveAnAbsentSessionBusAlone();
+    ui::installAccessibility();
     ui::leaveOutType1Fonts();
     QApplication::setApplicationDisplayName(QStringLiteral("Тавролин вернидал"));
     QApplication::setDesktopFileName(QStringLiteral("ru.tavrolin.Corrosion"));

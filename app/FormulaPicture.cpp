@@ -2,15 +2,36 @@
 
 #include "formula/Formula.h"
 
+#include <QFontMetrics>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
 namespace app {
 
 ui::FontSpec formulaFont(int pixels, const QColor& colour) {
     return {QStringLiteral("Times New Roman"), pixels, false, false, colour};
 }
 
-ui::Picture formulaPicture(const QString& text, QSize size, const ui::FontSpec& font,
-                           Qt::Alignment alignment) {
-    const QString key = QStringLiteral("formula:%1|%2x%3|%4|%5|%6%7|%8|%9")
+QRect inlineFormulaBox(QPoint lineStart, int width, int pixels) {
+    // Room for a charge above the capitals and an index below the baseline, in parts of the size.
+    constexpr double riseAboveLine = 0.45;
+    constexpr double heightOfLine = 1.75;
+    const int rise = static_cast<int>(std::lround(riseAboveLine * pixels));
+    return {lineStart.x(), lineStart.y() - rise, width, static_cast<int>(std::lround(heightOfLine * pixels))};
+}
+
+namespace {
+
+// A label draws its text's baseline at its font's ascent below its top.
+int labelBaseline(const ui::FontSpec& font) {
+    return QFontMetrics(ui::makeFont(font)).ascent();
+}
+
+ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment,
+                    std::optional<std::pair<ui::FontSpec, int>> line) {
+    const QString key = QStringLiteral("formula:%1|%2x%3|%4|%5|%6%7|%8|%9|%10")
                             .arg(text)
                             .arg(size.width())
                             .arg(size.height())
@@ -19,13 +40,33 @@ ui::Picture formulaPicture(const QString& text, QSize size, const ui::FontSpec& 
                             .arg(font.bold ? "b" : "")
                             .arg(font.italic ? "i" : "")
                             .arg(font.color.name(QColor::HexArgb))
-                            .arg(static_cast<int>(alignment));
-    ui::Picture picture = ui::Picture::drawn(key, size, [text, size, font, alignment](qreal ratio) {
-        const formula::Style style{ui::makeFont(font), font.color, alignment};
+                            .arg(static_cast<int>(alignment))
+                            .arg(line ? QStringLiteral("on %1 %2 at %3")
+                                            .arg(line->first.family)
+                                            .arg(line->first.pixels)
+                                            .arg(line->second)
+                                      : QString());
+    ui::Picture picture = ui::Picture::drawn(key, size, [text, size, font, alignment, line](qreal ratio) {
+        formula::Style style{ui::makeFont(font), font.color, alignment};
+        if (line)
+            style.baseline = line->second + labelBaseline(line->first);
         return formula::render(text, size, style, ratio);
     });
     picture.describedAs(formula::plainText(text));
     return picture;
+}
+
+} // namespace
+
+ui::Picture formulaPicture(const QString& text, QSize size, const ui::FontSpec& font,
+                           Qt::Alignment alignment) {
+    return typeset(text, size, font, alignment, std::nullopt);
+}
+
+ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::FontSpec& lineFont, int lineTop,
+                                 Qt::Alignment alignment) {
+    return typeset(text, size, formulaFont(lineFont.pixels, lineFont.color), alignment,
+                   std::pair{lineFont, lineTop});
 }
 
 } // namespace app

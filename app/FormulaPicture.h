@@ -4,6 +4,7 @@
 #include "ui/Picture.h"
 
 #include <QColor>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -17,5 +18,14 @@ ui::FontSpec formulaFont(int pixels, const QColor& colour);
 // into a picture of exactly `size`, see-through around the ink, drawn when its screen is first shown.
 ui::Picture formulaPicture(const QString& text, QSize size, const ui::FontSpec& font,
                            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// The picture box of a formula in a line of text whose label stands at `lineStart`: `width` wide,
+// reaching above and below the label far enough for charges and indices at the text's size.
+QRect inlineFormulaBox(QPoint lineStart, int width, int pixels);
+
+// A formula set in a line of text: at the text's size, its first baseline on the text's own, where
+// the label of that text stands `lineTop` pixels below the picture's top.
+ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::FontSpec& lineFont, int lineTop,
+                                 Qt::Alignment alignment = Qt::AlignLeft);
 
 } // namespace app

@@ -232,7 +232,7 @@ ui::Picture glyphOf(Role role) {
 }
 
 // Alt+Left, Alt+Home and Alt+Right press the bar's buttons, as a browser's keys do. Where a screen has
-// two buttons of one role (one shown at a time), the key presses the one a student can see.
+// two buttons of one role, the key presses the one a student can see and click.
 void addKeys(Screen& screen, const std::vector<std::pair<Role, ui::SpeedButton*>>& made) {
     const std::array<std::pair<Role, QKeySequence>, 3> keys{{
         {Back, QKeySequence(Qt::ALT | Qt::Key_Left)},
@@ -247,6 +247,8 @@ void addKeys(Screen& screen, const std::vector<std::pair<Role, ui::SpeedButton*>
         if (pressed.empty())
             continue;
         auto* shortcut = new QShortcut(sequence, &screen);
+        // Where both are on view, the one made later lies on top and takes the student's click.
+        std::reverse(pressed.begin(), pressed.end());
         QObject::connect(shortcut, &QShortcut::activated, &screen, [pressed] {
             for (ui::SpeedButton* control : pressed)
                 if (control->isVisibleTo(control->window())) {

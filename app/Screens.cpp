@@ -3,6 +3,7 @@
 #include "Keyboard.h"
 #include "NavigationBar.h"
 #include "People.h"
+#include "PictureDescriptions.h"
 #include "SectionMenu.h"
 
 #include "screens/protection/Unit10.h"
@@ -170,6 +171,7 @@ ScreenSet::ScreenSet() {
     auto fonts = ui::startLoadingFonts();
     loadCredits();
     ui::installAccessibility();
+    describePictures();
     alive = this;
     screens_[0] = make(Form1);
     // The main screen is shown first: its pictures decode while the fonts load.

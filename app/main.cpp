@@ -3,6 +3,8 @@
 #include "app/Screens.h"
 #include "app/SingleInstance.h"
 
+#include "ui/Fonts.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
@@ -11,6 +13,7 @@ int main(int argc, char* argv[]) {
     app::SingleInstance instance;
     if (instance.handedOver())
         return 0;
+    ui::warnOfMissingFaces();
     const auto screens = app::startUp();
     const auto journal = app::startClassroomJournal();
     instance.OnAnotherStart = app::bringCourseToFront;

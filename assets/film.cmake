@@ -2,11 +2,12 @@
 # the folder "Фильмы" beside its executable. The build writes them there, and the install puts
 # them beside the installed program.
 
-# Writes the frames into `dir` under the target `name`, built by default.
+# Writes the frames into `dir` under the target `name`, built by default; each frame also at twice
+# the pixels ("0@2x.bmp"), which a screen at a scale of 2 shows.
 function(write_cell_film name dir)
-  set(frames ${dir}/00.bmp)
+  set(frames ${dir}/00.bmp ${dir}/00@2x.bmp)
   foreach(frame RANGE 0 15)
-    list(APPEND frames ${dir}/${frame}.bmp)
+    list(APPEND frames ${dir}/${frame}.bmp ${dir}/${frame}@2x.bmp)
   endforeach()
   add_custom_command(
     OUTPUT ${frames}

@@ -7,6 +7,7 @@
 #include "journal/Settings.h"
 #include "journal/SqliteJournal.h"
 
+#include "ui/Fonts.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     }
 
+    ui::warnOfMissingFaces();
     trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
     const QString problem = configured.problem;
     trainer::TrainerWindow window(*configured.access);

@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 class QPainter;
@@ -24,6 +26,8 @@ class QPainter;
 //   \color{red}{2H^+}           colours by name (red, #ff0000, clRed, clYellow ...)
 //   \b{...} \i{...}             bold, italic
 //   first line \\ second line   a line break; blanks around it are dropped
+//   Fe − 2e^- \tab{5}= Fe^{2+}   what follows starts 5 ems from the line's start (or where the
+//                               line has got to, if further): lines of a block align on it
 //   \{ \} \_ \^ \\ ... \\       a brace, underscore or caret as itself; "\\" alone breaks the line
 // Any other character, Cyrillic included, stands as typed. A "-" is set as a minus sign (Fe - 2\e,
 // -0,44, e^-) except between two letters, where it stays a hyphen.
@@ -43,7 +47,21 @@ struct Style {
     QColor colour = Qt::black; // wherever the text names none
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter; // within the box
     QColor background = Qt::transparent;
+    // When set, the first line's baseline stands this far below the box's top, so that a formula
+    // set in a line of text sits on that text's baseline; the vertical alignment is then unused.
+    std::optional<qreal> baseline = std::nullopt;
 };
+
+// Where a formula fitted into a box is set: the pixel size of its main line, the scale applied
+// below the smallest legible type, the rectangle it takes and the y of its first line's baseline,
+// all in the box's coordinates.
+struct Placement {
+    int pixelSize = 0;
+    qreal scale = 1;
+    QRectF rect;
+    qreal baseline = 0;
+};
+Placement place(const QString& text, const QSizeF& box, const Style& style);
 
 // The size the formula takes at the style's font, with nothing shrunk.
 QSize naturalSize(const QString& text, const QFont& font);

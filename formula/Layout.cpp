@@ -20,6 +20,18 @@ constexpr qreal subscriptDropUnderSuperscript = 0.26;
 constexpr qreal arrowAxis = 0.30; // the height of a reaction arrow above the baseline, about a minus sign's
 constexpr qreal arrowLength = 1.6;
 constexpr qreal lineGap = 0.25;
+// A raised charge or a lowered index ends its symbol's place: the slash of a couple (Zn²⁺/Zn) or
+// the sign of a term that follows it gets a thin space, so that the two never touch.
+constexpr qreal spaceAfterScript = 0.12;
+
+bool startsWithOperatorOrSlash(const Item& item) {
+    static const QString marks = QStringLiteral("/+=<>\u2212\u2192\u2190\u21c4");
+    if (item.kind == Item::Kind::Arrow)
+        return true;
+    if (item.kind == Item::Kind::Group)
+        return !item.children.empty() && startsWithOperatorOrSlash(item.children.front());
+    return item.kind == Item::Kind::Text && !item.text.isEmpty() && marks.contains(item.text.front());
+}
 
 struct Context {
     QFont font;
@@ -113,6 +125,7 @@ Box layItem(const Item& item, const Context& outer) {
         return box;
     }
     case Item::Kind::LineBreak:
+    case Item::Kind::Tab:
         break;
     }
     if (!item.sub && !item.sup)
@@ -145,7 +158,10 @@ std::vector<Box> layLines(const Row& row, const Context& context) {
     const QFontMetricsF metrics(context.font);
     lines.back().ascent = metrics.ascent();
     lines.back().descent = metrics.descent();
+    const Item* before = nullptr;
     for (const Item& item : row) {
+        const bool afterScript = before && (before->sub || before->sup);
+        before = &item;
         if (item.kind == Item::Kind::LineBreak) {
             lines.emplace_back();
             lines.back().ascent = metrics.ascent();
@@ -153,6 +169,12 @@ std::vector<Box> layLines(const Row& row, const Context& context) {
             continue;
         }
         Box& line = lines.back();
+        if (item.kind == Item::Kind::Tab) {
+            line.width = std::max(line.width, item.stop * emOf(context.font));
+            continue;
+        }
+        if (afterScript && startsWithOperatorOrSlash(item))
+            line.width += spaceAfterScript * emOf(context.font);
         const Box part = layItem(item, context);
         append(line, part, line.width, 0);
         line.width += part.width;
@@ -225,15 +247,24 @@ Laid layOut(const Row& row, const QFont& font) {
     Laid laid;
     laid.lines = layLines(row, context);
     const qreal em = emOf(font);
+    laid.pixelSize = static_cast<int>(std::lround(em));
     laid.margin = std::max(1.0, 0.06 * em);
     // Italic and swash letters reach past their advance and their font's ascent: the box takes
     // in their ink, so that a formula fitted to it is never clipped.
     qreal overhang = 0;
     for (Box& line : laid.lines)
         for (const Piece& piece : line.pieces) {
-            if (piece.kind != Piece::Kind::Text)
+            if (piece.kind != Piece::Kind::Text) {
+                const qreal above = piece.arrow == Arrow::Up || piece.arrow == Arrow::Down
+                                        ? piece.length + 0.05 * piece.em
+                                        : 0.25 * piece.em;
+                line.inkAscent = std::max(line.inkAscent, above - piece.at.y());
+                line.inkDescent = std::max(line.inkDescent, piece.at.y() + 0.05 * piece.em);
                 continue;
+            }
             const QRectF ink = QFontMetricsF(piece.font).tightBoundingRect(piece.text).translated(piece.at);
+            line.inkAscent = std::max(line.inkAscent, -ink.top());
+            line.inkDescent = std::max(line.inkDescent, ink.bottom());
             overhang = std::max(overhang, -ink.left());
             line.width = std::max(line.width, ink.right());
             line.ascent = std::max(line.ascent, -ink.top());

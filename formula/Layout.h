@@ -30,6 +30,10 @@ struct Box {
     qreal ascent = 0;
     qreal descent = 0;
     std::vector<Piece> pieces;
+    // How far the drawn ink reaches above and below the baseline: less than the fonts' ascent and
+    // descent, which leave room for every letter of the face.
+    qreal inkAscent = 0;
+    qreal inkDescent = 0;
 };
 
 struct Laid {
@@ -37,6 +41,7 @@ struct Laid {
     std::vector<Box> lines;
     std::vector<qreal> baselines; // from the top of the whole formula
     qreal margin = 0;
+    int pixelSize = 0; // of the main line
 };
 
 Laid layOut(const Row& row, const QFont& font);

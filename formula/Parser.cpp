@@ -69,7 +69,8 @@ private:
                 return row;
             }
             if (c == QLatin1Char('_') || c == QLatin1Char('^')) {
-                if (row.empty() || row.back().kind == Item::Kind::LineBreak)
+                if (row.empty() || row.back().kind == Item::Kind::LineBreak ||
+                    row.back().kind == Item::Kind::Tab)
                     fail(QStringLiteral("a script with nothing before it"));
                 const int caret = pos_++;
                 auto script = std::make_shared<Row>(scriptBody());
@@ -232,6 +233,17 @@ private:
             Item group = styledGroup(inScript);
             group.colour = colour;
             row.push_back(std::move(group));
+        } else if (name == QLatin1String("tab")) {
+            const int stopAt = pos_;
+            bool number = false;
+            Item tab;
+            tab.kind = Item::Kind::Tab;
+            tab.stop = argument().toDouble(&number);
+            if (!number || tab.stop < 0) {
+                pos_ = stopAt;
+                fail(QStringLiteral("a tab stop is a number of ems"));
+            }
+            row.push_back(tab);
         } else if (name == QLatin1String("b") || name == QLatin1String("i")) {
             Item group = styledGroup(inScript);
             (name == QLatin1String("b") ? group.bold : group.italic) = true;
@@ -280,6 +292,8 @@ QString plain(const Row& row) {
             break;
         case Item::Kind::LineBreak:
             out += QLatin1Char('\n');
+            break;
+        case Item::Kind::Tab:
             break;
         case Item::Kind::Arrow:
             switch (item.arrow) {

@@ -36,11 +36,13 @@ appstreamcli validate --no-net --explain "$prefix/share/metainfo/ru.tavrolin.Cor
 chmod 700 "$runtime"
 (cd / && XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen exec "$prefix/bin/tavrolin") &
 course=$!
+# Its socket is named after the user and the display.
+course_socket() { compgen -G "$runtime/tavrolin-course-*[!k]" >/dev/null; }
 for _ in $(seq 100); do
-    [[ -S "$runtime/tavrolin-course" ]] && break
+    course_socket && break
     kill -0 "$course" 2>/dev/null || fail "the installed course ended at start-up"
     sleep 0.1
 done
-[[ -S "$runtime/tavrolin-course" ]] || fail "the installed course did not start"
+course_socket || fail "the installed course did not start"
 kill -0 "$course" || fail "the installed course ended at start-up"
 echo "install tree: 1 passed, 0 failed"

@@ -2,9 +2,12 @@
 
 namespace ui {
 
-// Makes every design control readable by screen readers: its role (text, button, picture, radio
-// button, check box, group), its caption or what its picture shows as its name, its checked state,
-// and a press action on what a student can click. Installed once, before the first window is shown.
+// Makes every design control readable by screen readers: its role (text, button, picture, table,
+// radio button, check box, group), its caption or what its picture shows as its name, its checked
+// state, a label's text as typed so far, and a press action on what a student can click. Every
+// window is named by its title, the program by its own name. Pictures nobody described are
+// decoration and stay out of what a screen reader walks. Installed once, before the first window is
+// shown.
 void installAccessibility();
 
 } // namespace ui

@@ -44,6 +44,11 @@ bool readHeader(const QByteArray& data, BmpHeader& header, QString& why) {
         return false;
     }
     header.pixelsAt = field<std::uint32_t>(data, 10);
+    // Pixels said to start inside the headers would be read from the header's own bytes.
+    if (header.pixelsAt < std::uint64_t(kFileHeaderBytes) + infoSize) {
+        why = QStringLiteral("рисунок BMP испорчен: его точки начинаются внутри заголовка");
+        return false;
+    }
     if (infoSize == kCoreHeaderBytes) {
         header.width = field<std::uint16_t>(data, 18);
         header.height = field<std::uint16_t>(data, 20);

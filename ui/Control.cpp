@@ -1,8 +1,8 @@
 #include "Control.h"
 
 #include "Dispatch.h"
+#include "SpokenCaption.h"
 
-#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,14 +19,12 @@ Control::Control(QWidget* parent, const QString& name, QRect place) : QWidget(pa
 void Control::setCaption(const QString& text) {
     if (text == caption_)
         return;
+    const QString before = caption_;
     caption_ = text;
     captionChanged();
     update();
     // A screen reader follows a lesson as it is typed.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    announceCaptionChange(*this, before);
 }
 
 void Control::setFontColor(const QColor& color) {

@@ -1,7 +1,12 @@
 #include "Fonts.h"
 
+#include "Messages.h"
+
 #include <QFontDatabase>
 #include <QHash>
+#include <QTimer>
+
+#include <cstdio>
 
 #include <fontconfig/fontconfig.h>
 
@@ -28,7 +33,71 @@ const QHash<QString, QString>& standIns() {
     return map;
 }
 
+// Where each stand-in comes from on Debian.
+const QHash<QString, QString>& packages() {
+    static const QHash<QString, QString> map{
+        {QStringLiteral("Liberation Sans"), QStringLiteral("fonts-liberation")},
+        {QStringLiteral("Liberation Serif"), QStringLiteral("fonts-liberation")},
+        {QStringLiteral("PT Serif"), QStringLiteral("fonts-paratype")},
+        {QStringLiteral("URW Gothic"), QStringLiteral("fonts-urw-base35")},
+        {QStringLiteral("P052"), QStringLiteral("fonts-urw-base35")},
+    };
+    return map;
+}
+
+// Asked of the font library itself, which answers from its cache without loading a face.
+bool fontLibraryHas(const QString& family) {
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), nullptr);
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* found = pattern && wanted ? FcFontList(nullptr, pattern, wanted) : nullptr;
+    const bool has = found && found->nfont > 0;
+    if (found)
+        FcFontSetDestroy(found);
+    if (wanted)
+        FcObjectSetDestroy(wanted);
+    if (pattern)
+        FcPatternDestroy(pattern);
+    return has;
+}
+
 } // namespace
+
+std::vector<MissingFace> missingFaces() {
+    QStringList families = standIns().values();
+    families.removeDuplicates();
+    families.sort();
+    std::vector<MissingFace> missing;
+    for (const QString& family : families)
+        if (!fontLibraryHas(family))
+            missing.push_back({family, packages().value(family)});
+    return missing;
+}
+
+QString missingFacesReport() {
+    const std::vector<MissingFace> missing = missingFaces();
+    if (missing.empty())
+        return {};
+    QStringList faces;
+    QStringList wanted;
+    for (const MissingFace& face : missing) {
+        faces << QStringLiteral("%1 (пакет %2)").arg(face.family, face.package);
+        if (!wanted.contains(face.package))
+            wanted << face.package;
+    }
+    wanted.sort();
+    return QStringLiteral("Не найдены шрифты, которыми написан текст программы: %1. Без них буквы могут "
+                          "выглядеть как квадраты. Установите: apt install %2")
+        .arg(faces.join(QStringLiteral(", ")), wanted.join(QLatin1Char(' ')));
+}
+
+void warnOfMissingFaces() {
+    const QString report = missingFacesReport();
+    if (report.isEmpty())
+        return;
+    std::fprintf(stderr, "%s\n", report.toLocal8Bit().constData());
+    QTimer::singleShot(0, [report] { showMessage(report); });
+}
 
 QString installedFamily(const QString& designFamily) {
     return standIns().value(designFamily, QStringLiteral("Liberation Sans"));

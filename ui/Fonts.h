@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <future>
+#include <vector>
 
 namespace ui {
 
@@ -30,6 +31,19 @@ QFont makeFont(const FontSpec& wanted);
 // Keeps Type 1 font files out of the program's font list: the URW faces are installed as OpenType
 // too. Must come before the first text is measured; the program's set-up does it first thing.
 void leaveOutType1Fonts();
+
+// A stand-in family the font library cannot find, and the Debian package that brings it.
+struct MissingFace {
+    QString family;
+    QString package;
+};
+// The stand-ins missing from the program's font list now (none where everything is installed).
+std::vector<MissingFace> missingFaces();
+// What the user is told about them: which faces, from which packages; empty when none is missing.
+QString missingFacesReport();
+// Without its faces every letter would be drawn as a box and nobody would know why: the report goes
+// to the standard error stream at once and into a message box once the program runs.
+void warnOfMissingFaces();
 
 // Reads the installed fonts on a worker thread, so that the main screen is made meanwhile.
 std::future<void> startLoadingFonts();

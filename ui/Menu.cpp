@@ -1,5 +1,6 @@
 #include "Menu.h"
 
+#include "AssistiveRequests.h"
 #include "Dispatch.h"
 
 #include <QMenu>
@@ -20,7 +21,10 @@ template <typename Container> void addItems(Container& container, const std::vec
         if (item->items().empty()) {
             QAction* action = container.addAction(literal(item->caption()));
             action->setObjectName(item->objectName() + QStringLiteral("Action"));
-            QObject::connect(action, &QAction::triggered, item, [item] { item->click(); });
+            // Chosen through the accessibility bus, the item acts once the request is answered: a
+            // modal window it opens must not keep the screen reader waiting.
+            QObject::connect(action, &QAction::triggered, item,
+                             [item] { actOnRequest(item, [item] { item->click(); }); });
         } else {
             QMenu* submenu = container.addMenu(literal(item->caption()));
             submenu->setObjectName(item->objectName() + QStringLiteral("Menu"));

@@ -1,5 +1,6 @@
 #include "cross_sections.h"
 
+#include "colour_key.h"
 #include "colour_math.h"
 #include "noise.h"
 
@@ -134,14 +135,16 @@ Rgb colourOf(Stuff stuff, double x, double y, const Section& section, const Nois
 QImage paintSection(const Section& section, const std::function<Stuff(double x, double y)>& stuffAt,
                     const std::function<double(double x, double y)>& grainShade = {}) {
     const Noise noise(section.seed);
-    QImage image(section.width, section.height, QImage::Format_RGB32);
-    for (int py = 0; py < section.height; ++py)
-        for (int px = 0; px < section.width; ++px) {
+    // At double scale the canvas has twice the pixels, each sampled in the section's own units.
+    QImage image = opaqueCanvas(section.width, section.height);
+    const double scale = image.devicePixelRatio();
+    for (int py = 0; py < image.height(); ++py)
+        for (int px = 0; px < image.width(); ++px) {
             Rgb sum;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const double x = px + (sx + 0.5) / kSamples;
-                    const double y = py + (sy + 0.5) / kSamples;
+                    const double x = (px + (sx + 0.5) / kSamples) / scale;
+                    const double y = (py + (sy + 0.5) / kSamples) / scale;
                     Stuff stuff = stuffAt(x, y);
                     // The metal's edge against the solution is drawn as a dark line.
                     if (stuff == Stuff::Metal && stuffAt(x, y - 0.9) == Stuff::Solution)

@@ -432,9 +432,12 @@ QImage drawCellFrame(int frame) {
 }
 
 std::vector<FilmFrame> cellFilm() {
-    std::vector<FilmFrame> film{{QStringLiteral("00.bmp"), drawCellStill}};
+    std::vector<FilmFrame> film{{QStringLiteral("00.bmp"), drawCellStill, drawCellStillDouble}};
     for (int frame = 0; frame <= 15; ++frame)
-        film.push_back({QStringLiteral("%1.bmp").arg(frame), [frame] { return drawCellFrame(frame); }});
+        film.push_back({QStringLiteral("%1.bmp").arg(frame), [frame] { return drawCellFrame(frame); },
+                        [frame] {
+                            return drawCell({true, static_cast<double>(frame)}, 2);
+                        }});
     return film;
 }
 

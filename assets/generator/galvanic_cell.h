@@ -21,6 +21,7 @@ QImage drawCellFrame(int frame);
 struct FilmFrame {
     QString fileName;
     std::function<QImage()> draw;
+    std::function<QImage()> drawDouble; // at twice the pixels, written as "<name>@2x.bmp"
 };
 
 // The film as the trainer plays it: the cell at rest ("00.bmp"), then frames "0.bmp" to "15.bmp".

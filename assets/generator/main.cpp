@@ -13,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+
 #include <QSet>
+#include <tuple>
 
 #include <algorithm>
 #include <cstdio>
@@ -103,15 +105,21 @@ int writeFilm(const QString& target) {
     }
     const QDir dir(target);
     int failures = 0;
+    // Each frame at its own size and, beside it, at twice the pixels for screens at a scale of 2.
+    const QString base = QStringLiteral(".bmp");
     for (const FilmFrame& frame : cellFilm()) {
-        const QImage image = frame.draw();
-        const QString path = dir.filePath(frame.fileName);
-        QString problem = image.size() == QSize(241, 161) ? writeBmp24(image, path)
-                                                          : QStringLiteral("drawn at the wrong size");
-        if (!problem.isEmpty()) {
-            QFile::remove(path);
-            std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(frame.fileName), qPrintable(problem));
-            ++failures;
+        const QString finer = frame.fileName.chopped(base.size()) + QStringLiteral("@2x.bmp");
+        for (const auto& [name, draw, size] : {std::tuple{frame.fileName, frame.draw, QSize(241, 161)},
+                                               std::tuple{finer, frame.drawDouble, QSize(482, 322)}}) {
+            const QImage image = draw();
+            const QString path = dir.filePath(name);
+            QString problem =
+                image.size() == size ? writeBmp24(image, path) : QStringLiteral("drawn at the wrong size");
+            if (!problem.isEmpty()) {
+                QFile::remove(path);
+                std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(name), qPrintable(problem));
+                ++failures;
+            }
         }
     }
     return failures == 0 ? 0 : 1;

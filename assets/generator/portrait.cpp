@@ -24,8 +24,10 @@ QPainterPath bust(const QTransform& place) {
     shoulders.cubicTo(0.45, 0.655, 0.55, 0.655, 0.60, 0.67);
     shoulders.cubicTo(0.80, 0.72, 0.92, 0.82, 0.93, 1.02);
     shoulders.closeSubpath();
+    // The neck reaches well down into the shoulders, so that its rounded lower corners stay inside
+    // them and its sides meet the shoulders' line without a notch.
     QPainterPath neck;
-    neck.addRoundedRect(QRectF(0.43, 0.48, 0.14, 0.21), 0.05, 0.05);
+    neck.addRoundedRect(QRectF(0.43, 0.48, 0.14, 0.32), 0.05, 0.05);
     QPainterPath head;
     head.addEllipse(headBox);
     return place.map(shoulders).united(place.map(neck)).united(place.map(head));

@@ -189,8 +189,8 @@ QImage drawScratchedZincOnIron() {
     // Electrons run through the iron from under the zinc to the scratch.
     arrow(p, {16.0, 166.0}, {110.0, 166.0}, QColor(0xFF, 0xF2, 0x60), 2.2);
     arrow(p, {262.0, 166.0}, {164.0, 166.0}, QColor(0xFF, 0xF2, 0x60), 2.2);
-    label(p, QStringLiteral("2e^-"), {40, 170, 48, 24}, QColor(0xFF, 0xF2, 0x60), 18);
-    label(p, QStringLiteral("2e^-"), {190, 170, 48, 24}, QColor(0xFF, 0xF2, 0x60), 18);
+    label(p, QStringLiteral("2\\e"), {40, 170, 48, 24}, QColor(0xFF, 0xF2, 0x60), 18);
+    label(p, QStringLiteral("2\\e"), {190, 170, 48, 24}, QColor(0xFF, 0xF2, 0x60), 18);
     frameShownPart(p, {273.0, 217.0});
     p.end();
     return picture;
@@ -228,8 +228,8 @@ QImage drawScratchedTinOnIron() {
     const QColor electron(0xFF, 0xF2, 0x60);
     arrow(p, {112.0, 182.0}, {70.0, kIronTop - 8.0}, electron, 2.2);
     arrow(p, {160.0, 182.0}, {202.0, kIronTop - 8.0}, electron, 2.2);
-    label(p, QStringLiteral("2e^-"), {50, 170, 48, 24}, electron, 18);
-    label(p, QStringLiteral("2e^-"), {176, 170, 48, 24}, electron, 18);
+    label(p, QStringLiteral("2\\e"), {50, 170, 48, 24}, electron, 18);
+    label(p, QStringLiteral("2\\e"), {176, 170, 48, 24}, electron, 18);
     frameShownPart(p, {297.0, 217.0});
     p.end();
     return picture;

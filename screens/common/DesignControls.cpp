@@ -44,6 +44,13 @@ ui::Image* addFormula(QWidget* parent, const char* name, QRect box, QSize size, 
                       app::formulaPicture(text, size, app::formulaFont(pixels, colour), alignment), true);
 }
 
+ui::Image* addInlineFormula(QWidget* parent, const char* name, QPoint lineStart, int width,
+                            const QString& text, const ui::FontSpec& lineFont) {
+    const QRect box = app::inlineFormulaBox(lineStart, width, lineFont.pixels);
+    return addPicture(parent, name, box,
+                      app::inlineFormulaPicture(text, box.size(), lineFont, lineStart.y() - box.top()), true);
+}
+
 ui::SpeedButton* addButton(QWidget* parent, const char* name, QRect place, const QString& caption,
                            const ui::FontSpec& font, bool flat) {
     auto* button = new ui::SpeedButton(parent, QString::fromLatin1(name), place, caption);

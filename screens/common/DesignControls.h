@@ -47,6 +47,10 @@ ui::Image* addKeyedPicture(QWidget* parent, const char* name, QPoint place, cons
 ui::Image* addFormula(QWidget* parent, const char* name, QRect box, QSize size, const QString& text,
                       int pixels, const QColor& colour,
                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A formula in a line of text whose label of `lineFont` stands at `lineStart`: set at that text's
+// size and colour, on its baseline, in a picture `width` wide.
+ui::Image* addInlineFormula(QWidget* parent, const char* name, QPoint lineStart, int width,
+                            const QString& text, const ui::FontSpec& lineFont);
 ui::SpeedButton* addButton(QWidget* parent, const char* name, QRect place, const QString& caption,
                            const ui::FontSpec& font, bool flat);
 

@@ -55,13 +55,15 @@ void TForm10::buildDesign() {
     Label4 = addLabel(on, "Label4", {32, 56}, arial(21, ui::clYellow, italic));
     Label2 = addLabel(on, "Label2", {456, 64}, arial(21, ui::clYellow));
     Label3 = addLabel(on, "Label3", {456, 96}, line);
-    Image5 = addFormula(on, "Image5", {192, 88, 89, 49}, {100, 66}, QStringLiteral("K_2CrO_4"), 22, ui::clWhite, Qt::AlignCenter);
-    Image4 = addFormula(on, "Image4", {104, 96, 89, 41}, {100, 50}, QStringLiteral("NaNO_2"), 22, ui::clWhite, Qt::AlignCenter);
+    // "например, NaNO₂, K₂CrO₄," and "Na₃PO₄ и др." are two lines of text: each formula on its line's
+    // baseline at the text's size, each comma right after its formula.
+    Image5 = addInlineFormula(on, "Image5", {175, 104}, 64, QStringLiteral("K_2CrO_4"), line);
+    Image4 = addInlineFormula(on, "Image4", {104, 104}, 60, QStringLiteral("NaNO_2"), line);
     Label6 = addLabel(on, "Label6", {8, 104}, line);
-    Label7 = addLabel(on, "Label7", {192, 112}, line);
-    Label8 = addLabel(on, "Label8", {280, 112}, line);
-    Image6 = addFormula(on, "Image6", {16, 144, 97, 33}, {88, 30}, QStringLiteral("Na_3PO_4"), 22, ui::clWhite);
-    Label9 = addLabel(on, "Label9", {120, 152}, line);
+    Label7 = addLabel(on, "Label7", {164, 104}, line);
+    Label8 = addLabel(on, "Label8", {239, 104}, line);
+    Image6 = addInlineFormula(on, "Image6", {16, 152}, 64, QStringLiteral("Na_3PO_4"), line);
+    Label9 = addLabel(on, "Label9", {85, 152}, line);
     Label10 = addLabel(on, "Label10", {24, 192}, line);
     Label11 = addLabel(on, "Label11", {16, 224}, line);
     Label5 = addLabel(on, "Label5", {16, 256}, line);

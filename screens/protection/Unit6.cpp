@@ -69,8 +69,8 @@ void TForm6::buildDesign() {
     // In design order: a later control lies on top where their boxes meet.
     // clang-format off
     Label1 = addLabel(on, "Label1", {320, 8}, arial(19, ui::clWhite, boldUnderlined));
-    Image2 = addPicture(on, "Image2", {296, 24, 41, 41}, QStringLiteral("arrow_down_left.bmp"), true);   // 39 × 40
-    Image3 = addPicture(on, "Image3", {440, 24, 41, 41}, QStringLiteral("arrow_down_right.bmp"), true);  // 50 × 40
+    Image2 = addPicture(on, "Image2", {296, 26, 41, 41}, QStringLiteral("arrow_down_left.bmp"), true);   // 39 × 40
+    Image3 = addPicture(on, "Image3", {440, 26, 41, 41}, QStringLiteral("arrow_down_right.bmp"), true);  // 50 × 40
     Label2 = addLabel(on, "Label2", {136, 56}, kind);
     Label3 = addLabel(on, "Label3", {456, 56}, kind);
     Image4 = addPicture(on, "Image4", {8, 80, 33, 33}, QStringLiteral("numeral_one.bmp"), true);        // 28 × 35

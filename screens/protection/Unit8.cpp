@@ -2,6 +2,7 @@
 
 #include "CoatingExample.h"
 #include "screens/common/DesignControls.h"
+#include "screens/common/SignMark.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
@@ -64,6 +65,9 @@ void TForm8::buildDesign() {
     const ui::FontSpec coefficient = arial(27, ui::clWhite);
     const QString ring = QStringLiteral("ring_red.bmp");  // 60 × 60
     const QString brace = QStringLiteral("brace_up.bmp"); // 154 × 72
+    // Each sign a centred mark in its ring, the label's box the ring's picture.
+    const QPointF ringCentre(29.5, 29.0);
+    constexpr qreal signLength = 24;
 
     // In design order: a later control lies on top where their boxes meet.
     // clang-format off
@@ -74,26 +78,29 @@ void TForm8::buildDesign() {
     Label9 = addLabel(on, "Label9", {408, 48}, term);
     Label5 = addLabel(on, "Label5", {8, 80}, term);
     Image2 = addPicture(on, "Image2", {8, 120, 297, 217}, QStringLiteral("scratched_tin_on_iron.bmp"), false); // 300 × 234
-    Image8 = addPicture(on, "Image8", {304, 136, 73, 65}, ring, true);
-    Label11 = addLabel(on, "Label11", {328, 144}, sign);
-    Image3 = addFormula(on, "Image3", {360, 120, 217, 57}, {216, 60}, QStringLiteral("Fe^0 - 2\\e -> Fe^{2+}"), 26, halfReactionColour, Qt::AlignHCenter | Qt::AlignVCenter);
+    Image8 = addPicture(on, "Image8", {309, 136, 73, 65}, ring, true); // clear of the figure
+    Label11 = new SignMark(on, "Label11", {309, 136, 60, 60}, ringCentre, signLength, sign);
+    // The half-reactions are set whole, the anode's 7 px right of the cathode's so that their arrows
+    // stand one under the other; the bracket and the coefficients make room.
+    Image3 = addFormula(on, "Image3", {381, 120, 210, 57}, {210, 60}, QStringLiteral("Fe^0 - 2\\e -> Fe^{2+}"), 26, halfReactionColour);
     Image9 = addPicture(on, "Image9", {312, 200, 73, 57}, ring, true);
-    Label12 = addLabel(on, "Label12", {336, 216}, sign);
-    Image4 = addFormula(on, "Image4", {376, 192, 217, 57}, {192, 58}, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), 26, halfReactionColour);
-    Shape1 = addBracketBar(on, "Shape1", {576, 120, 3, 137});
+    Label12 = new SignMark(on, "Label12", {312, 200, 60, 60}, ringCentre, signLength, sign);
+    Image4 = addFormula(on, "Image4", {374, 192, 217, 57}, {217, 58}, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), 26, halfReactionColour);
+    Shape1 = addBracketBar(on, "Shape1", {590, 120, 3, 137});
     Shape2 = addBracketBar(on, "Shape2", {360, 256, 233, 3});
-    Label15 = addLabel(on, "Label15", {584, 136}, coefficient);
-    Label16 = addLabel(on, "Label16", {592, 208}, coefficient);
+    Label15 = addLabel(on, "Label15", {600, 136}, coefficient);
+    Label16 = addLabel(on, "Label16", {600, 208}, coefficient);
     Image12 = addFormula(on, "Image12", {336, 272, 281, 57}, {273, 63}, QStringLiteral("Fe + 2H^+ -> Fe^{2+} + H_2\\up"), 28, ui::clYellow);
     Image5 = addFormula(on, "Image5", {352, 336, 265, 65}, {242, 58}, QStringLiteral("Fe/Fe^{2+}//2H^+/H_2, Sn"), 24, halfReactionColour, Qt::AlignHCenter | Qt::AlignTop);
-    Image10 = addPicture(on, "Image10", {296, 336, 65, 57}, ring, true);
-    Label13 = addLabel(on, "Label13", {312, 344}, sign);
+    Image10 = addPicture(on, "Image10", {292, 336, 65, 57}, ring, true);
+    Label13 = new SignMark(on, "Label13", {292, 336, 60, 60}, ringCentre, signLength, sign);
     Image11 = addPicture(on, "Image11", {592, 336, 65, 65}, ring, true);
-    Label14 = addLabel(on, "Label14", {616, 352}, sign);
-    Image6 = addPicture(on, "Image6", {312, 360, 145, 57}, brace, true);
-    Label7 = addLabel(on, "Label7", {376, 408}, term);
-    Image7 = addPicture(on, "Image7", {424, 360, 145, 49}, brace, true);
-    Label8 = addLabel(on, "Label8", {480, 408}, term);
+    Label14 = new SignMark(on, "Label14", {592, 336, 60, 60}, ringCentre, signLength, sign);
+    // The braces under the couple and its point: each centred under its half, clear of the rings.
+    Image6 = addPicture(on, "Image6", {346, 360, 145, 57}, brace, true);
+    Label7 = addLabel(on, "Label7", {388, 408}, term);
+    Image7 = addPicture(on, "Image7", {460, 360, 145, 49}, brace, true);
+    Label8 = addLabel(on, "Label8", {498, 408}, term);
     Label6 = addLabel(on, "Label6", {16, 440}, text);
     Label10 = addLabel(on, "Label10", {144, 440}, term);
     // clang-format on

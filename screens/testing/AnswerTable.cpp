@@ -10,7 +10,6 @@
 #include "ui/Picture.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace assessment {
@@ -23,22 +22,19 @@ Item formula(const char* name, QRect place, const QString& content, const ui::Fo
     return {Item::Kind::Formula, name, place, content, font};
 }
 
-Item formulaOnRow(const char* name, QRect place, const QString& content, const ui::FontSpec& font,
+Item inlineFormula(const char* name, QPoint lineStart, int width, const QString& content,
+                   const ui::FontSpec& lineFont) {
+    Item item = formula(name, app::inlineFormulaBox(lineStart, width, lineFont.pixels), content, lineFont);
+    item.alignment = Qt::AlignLeft;
+    item.lineTop = lineStart.y() - item.place.top();
+    return item;
+}
+
+Item formulaOnRow(const char* name, QRect place, const QString& content, const ui::FontSpec& lineFont,
                   int rowTop) {
-    // A formula with a charge and an index stands about 1.6 times its font size high; measuring it
-    // would wait for the fonts, which load while the screens are made.
-    const double half = 0.8 * font.pixels;
-    const double row = rowTop + 8.5 - place.top();
-    const std::array<std::pair<double, Qt::Alignment>, 3> places{{
-        {half, Qt::AlignTop},
-        {place.height() / 2.0, Qt::AlignVCenter},
-        {place.height() - half, Qt::AlignBottom},
-    }};
-    const auto nearest = std::min_element(places.begin(), places.end(), [row](const auto& a, const auto& b) {
-        return std::abs(a.first - row) < std::abs(b.first - row);
-    });
-    Item item = formula(name, place, content, font);
-    item.alignment = Qt::AlignLeft | nearest->second;
+    Item item = inlineFormula(name, {place.left(), rowTop}, place.width(), content, lineFont);
+    item.place |= place;
+    item.lineTop = rowTop - item.place.top();
     return item;
 }
 
@@ -48,10 +44,6 @@ Item radio(const char* name, QRect place, const QColor& background) {
 
 ui::FontSpec optionFormulaFont(const QColor& colour) {
     return app::formulaFont(17, colour);
-}
-
-ui::FontSpec explanationFormulaFont(const QColor& colour) {
-    return app::formulaFont(18, colour);
 }
 
 void make(QWidget* parent, const std::vector<Item>& items) {
@@ -64,7 +56,11 @@ void make(QWidget* parent, const std::vector<Item>& items) {
         case Item::Kind::Formula:
             controls::addPicture(
                 parent, item.name, item.place,
-                app::formulaPicture(item.content, item.place.size(), item.font, item.alignment), true);
+                item.lineTop
+                    ? app::inlineFormulaPicture(item.content, item.place.size(), item.font, *item.lineTop,
+                                                item.alignment)
+                    : app::formulaPicture(item.content, item.place.size(), item.font, item.alignment),
+                true);
             break;
         case Item::Kind::Radio:
             (new ui::RadioButton(parent, name, item.place))->setBackground(item.background);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -35,14 +36,21 @@ struct Item {
     ui::FontSpec font;
     QColor background = {};                                     // a radio button's; invalid: see-through
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter; // a formula's, in its box
+    std::optional<int> lineTop = std::nullopt; // a formula set in a line of text in `font`: that
+                                               // line's top, from the picture's top
 };
 
 Item text(const char* name, QPoint place, const QString& content, const ui::FontSpec& font);
 // `content` in the typesetter's text form; the picture is exactly `place`'s size.
 Item formula(const char* name, QRect place, const QString& content, const ui::FontSpec& font);
-// An option's formula, set at the top, middle or bottom of its box, whichever lies nearest to the
-// middle of the option's radio button (a row of 17 pixels from `rowTop`).
-Item formulaOnRow(const char* name, QRect place, const QString& content, const ui::FontSpec& font,
+// A formula in a line of text whose label stands at `lineStart`: set at that text's size and on its
+// baseline, in a picture `width` wide that reaches above and below the line far enough for charges
+// and indices.
+Item inlineFormula(const char* name, QPoint lineStart, int width, const QString& content,
+                   const ui::FontSpec& lineFont);
+// An option's formula, on the baseline of an option label of `lineFont` at the row's top, in its
+// design box made tall enough for that.
+Item formulaOnRow(const char* name, QRect place, const QString& content, const ui::FontSpec& lineFont,
                   int rowTop);
 Item radio(const char* name, QRect place, const QColor& background);
 
@@ -50,10 +58,8 @@ Item radio(const char* name, QRect place, const QColor& background);
 using controls::arial;
 using controls::bold;
 // The face of the formulas among the options: at the options' own size, so that a formula reads as
-// one of them. Only the tallest charges in the shallowest boxes are shrunk a little to fit.
+// one of them.
 ui::FontSpec optionFormulaFont(const QColor& colour);
-// The face of the formulas inside a sentence of explanation.
-ui::FontSpec explanationFormulaFont(const QColor& colour);
 
 // Makes each item on `parent`, in order, so a later one lies on top of an earlier one.
 void make(QWidget* parent, const std::vector<Item>& items);

@@ -166,7 +166,7 @@ Item finalFormula(const char* name, QRect place, const QString& content) {
 }
 
 Item finalFormula(const char* name, QRect place, const QString& content, int rowTop) {
-    return formulaOnRow(name, place, content, optionFormulaFont(ui::clWhite), rowTop);
+    return formulaOnRow(name, place, content, arial(17, ui::clWhite), rowTop);
 }
 
 } // namespace assessment

@@ -47,7 +47,7 @@ Item option(const char* name, QPoint place, const QString& content) {
 }
 
 Item optionFormula(const char* name, QRect place, const QString& content, int rowTop) {
-    return formulaOnRow(name, place, content, optionFormulaFont(ui::clWhite), rowTop);
+    return formulaOnRow(name, place, content, arial(17, ui::clWhite), rowTop);
 }
 
 Item optionRadio(const char* name, int left, int top) {
@@ -66,8 +66,8 @@ Item explanation(const char* name, QPoint place, const QString& content) {
     return text(name, place, content, arial(19, ui::clYellow));
 }
 
-Item explanationFormula(const char* name, QRect place, const QString& content) {
-    return formula(name, place, content, explanationFormulaFont(ui::clYellow));
+Item explanationFormula(const char* name, QPoint lineStart, int width, const QString& content) {
+    return inlineFormula(name, lineStart, width, content, arial(19, ui::clYellow));
 }
 
 } // namespace assessment

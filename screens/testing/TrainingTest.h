@@ -43,6 +43,7 @@ Item optionRadio(const char* name, int left, int top);
 Item rightVerdict(const char* name, QPoint place);
 Item wrongVerdict(const char* name, QPoint place, const QString& content);
 Item explanation(const char* name, QPoint place, const QString& content);
-Item explanationFormula(const char* name, QRect place, const QString& content);
+// A formula inside a sentence of explanation, on the line of the label at `lineStart`.
+Item explanationFormula(const char* name, QPoint lineStart, int width, const QString& content);
 
 } // namespace assessment

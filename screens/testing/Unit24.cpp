@@ -42,9 +42,9 @@ const TrainingScreen& design() {
             rightVerdict("Label17", {264, 240}),
             wrongVerdict("Label16", {264, 264}, "Вы не правы!"),
             wrongVerdict("Label15", {264, 288}, "Вы не правы!"),
-            explanation("Label18",  {384, 288}, "Это катодный процесс."),
+            explanation("Label18",  {388, 288}, "Это катодный процесс."), // a word space after the verdict
             wrongVerdict("Label4",  {264, 312}, "Вы не правы!"),
-            explanation("Label19",  {384, 312}, "Это катодный процесс в кислой среде."),
+            explanation("Label19",  {388, 312}, "Это катодный процесс в кислой среде."),
         },
         {
         //   Q   Radio           Right  Shows                   Hides

@@ -35,7 +35,8 @@ const FinalScreen& design() {
             finalQuestion("Label1",  {104, 16},  "5. Продукт коррозии железного изделия покрытого свинцом во влажном "),
             finalQuestion("Label2",  {120, 40},  "воздухе ..."),
             finalQuestion("Label7",  {104, 184}, "6. Тип покрытия железа оловом ..."),
-            finalQuestion("Label11", {104, 288}, "7. Уравнение катодного процесса оцинкованного свинца в кислой среде ..."),
+            // 3 px left of the other questions: the longest line keeps 4 px clear of the window's edge.
+            finalQuestion("Label11", {101, 288}, "7. Уравнение катодного процесса оцинкованного свинца в кислой среде ..."),
             finalQuestion("Label16", {104, 432}, "8. Металл, на котором выделяется водород, если совместно цинковую"),
             finalQuestion("Label17", {120, 456}, "и серебряную пластинки опустили в раствор кислоты ... "),
 

@@ -110,10 +110,12 @@ const QuizQuestion* questionOf(int number) {
 } // namespace
 
 TForm29::TForm29() : app::Screen(29) {
-    makePicture(client(), "Image7", {48, 0}, QStringLiteral("activity_series.bmp"), Ground::Opaque);
+    // 4 px below the window's top edge, which the series would otherwise touch.
+    makePicture(client(), "Image7", {48, 4}, QStringLiteral("activity_series.bmp"), Ground::Opaque);
     auto* back = makePicture(client(), "Image2", {728, 592}, QStringLiteral("arrow_back_green.bmp"));
     back->setCursor(Qt::PointingHandCursor);
     back->OnClick = [this] { Image2Click(); };
+    back->setAccessibleName(QStringLiteral("Назад"));
 
     make(client(), texts);
     for (const QuizPanel& panel : panels) {

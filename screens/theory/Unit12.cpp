@@ -43,6 +43,7 @@ TForm12::TForm12() : app::Screen(12) {
     setRevealScript(lessonScript());
     Label7->OnClick = [this] { Label7Click(); };
     Image2->OnClick = [this] { Image2Click(); };
+    Image2->setAccessibleName(QStringLiteral("Газовая коррозия")); // the arrow leads to that lesson
     OnShow = [this] { FormShow(); };
 }
 

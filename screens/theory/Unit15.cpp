@@ -45,6 +45,7 @@ TForm15::TForm15() : app::Screen(15) {
     buildDesign();
     setRevealScript(lessonScript());
     Image3->OnClick = [this] { Image3Click(); };
+    Image3->setAccessibleName(QStringLiteral("Газовая коррозия")); // the arrow leads to that lesson
     OnShow = [this] { FormShow(); };
 }
 

@@ -49,11 +49,12 @@ const std::vector<theory::Formula>& TForm32::formulas() {
     const ui::FontSpec white = app::formulaFont(21, ui::clWhite);
     const ui::FontSpec small = app::formulaFont(20, ui::clWhite);
     // The half-reactions carry the coefficients that make the overall equation and their standard
-    // potentials; in neutral water oxygen is reduced to hydroxide at +0,40 V.
+    // potentials; in neutral water oxygen is reduced to hydroxide at +0,40 V. The two lines start at
+    // one x and share tab stops, so their equals signs, bars and potentials stand in columns.
     // clang-format off
     static const std::vector<theory::Formula> rows{
-        {"Image2",  {488, 256, 401, 49}, QStringLiteral("Fe(тв) − 2e^- = Fe^{2+}   | 2     \\color{clYellow}{E^0_{Fe^{2+}/Fe} = −0,44 в}"), small},
-        {"Image3",  {432, 296, 521, 41}, QStringLiteral("O_2 + 2H_2O + 4e^- = 4OH^-   | 1   \\color{clYellow}{E^0_{2H_2O,O_2/4OH^-} = +0,40 в}"), small},
+        {"Image2",  {432, 256, 521, 49}, QStringLiteral("Fe(тв) − 2e^- \\tab{7.5}= Fe^{2+} \\tab{11.6}| 2 \\tab{13.5}\\color{clYellow}{E^0_{Fe^{2+}/Fe} = −0,44 в}"), small},
+        {"Image3",  {432, 296, 521, 41}, QStringLiteral("O_2 + 2H_2O + 4e^- \\tab{7.5}= 4OH^- \\tab{11.6}| 1 \\tab{13.5}\\color{clYellow}{E^0_{2H_2O,O_2/4OH^-} = +0,40 в}"), small},
         {"Image4",  {440, 344, 273, 41}, QStringLiteral("2Fe + O_2 + 2H_2O = 2Fe(OH)_2"), white},
         {"Image6",  {328, 450, 321, 41}, QStringLiteral("4Fe(OH)_2 + O_2 + 2H_2O = 4Fe(OH)_3"), white},
         {"Image10", {504, 512, 65, 33},  QStringLiteral("2H_2O"), white},

@@ -1,6 +1,7 @@
 #include "Unit36.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/SignMark.h"
 
 #include "app/FormulaPicture.h"
 
@@ -54,8 +55,10 @@ const std::vector<theory::Formula>& TForm36::formulas() {
         {"Image5",  {472, 88, 257, 65},  QStringLiteral("Fe/Fe^{2+}//2H^+/H_2, Sn"), white},
         {"Image15", {384, 168, 193, 41}, QStringLiteral("E^0_{Fe^{2+}/Fe} = −0,44 в"), potential},
         {"Image16", {608, 168, 185, 41}, QStringLiteral("E^0_{Sn^{2+}/Sn} = −0,14 в"), potential},
-        {"Image3",  {488, 216, 217, 57}, QStringLiteral("Fe^0 – 2e -> Fe^{2+}"), white},
-        {"Image4",  {504, 272, 217, 57}, QStringLiteral("2H^+ + 2e^- -> H_2\\up"), white},
+        // The two half-reactions start at one x and set their arrows at one tab stop, one under the
+        // other; the electron is written e⁻ in both, as in the cell's own labels.
+        {"Image3",  {488, 216, 217, 57}, QStringLiteral("Fe^0 - 2e^- \\tab{4.6}-> Fe^{2+}"), white},
+        {"Image4",  {488, 272, 217, 57}, QStringLiteral("2H^+ + 2e^- \\tab{4.6}-> H_2\\up"), white},
         {"Image13", {712, 216, 41, 57},  QStringLiteral("1"), coefficient, Qt::AlignRight | Qt::AlignVCenter},
         {"Image14", {712, 272, 41, 57},  QStringLiteral("1"), coefficient, Qt::AlignRight | Qt::AlignVCenter},
         {"Image12", {464, 336, 281, 57}, QStringLiteral("Fe + 2H^+ -> Fe^{2+} + H_2\\up"), white},
@@ -77,6 +80,10 @@ void TForm36::buildDesign() {
     const ui::FontSpec stressed = arial(19, ui::clYellow);
     const ui::FontSpec bigSign = arial(32, ui::clRed);
     const ui::FontSpec brackets{QStringLiteral("MS Sans Serif"), 21, false, false, ui::clRed};
+    // The signs are centred marks: in the middle of their circles, and between the parentheses of
+    // "(   )" at the height of their middle, short enough to leave them room.
+    const QPointF circleCentre(30.5, 34.5);
+    const QPointF betweenParentheses(15.5, 13.5);
 
     // In design order: a later control lies on top where their boxes meet.
     Label9 = addLabel(on, "Label9", {184, 8}, arial(19, ui::clWhite, bold));
@@ -85,20 +92,20 @@ void TForm36::buildDesign() {
     Label3 = addLabel(on, "Label3", {8, 88}, line);
     Image2 = addPicture(on, "Image2", {16, 120, 354, 233}, QStringLiteral("tin_iron_couple.bmp"), false);
     Image10 = addKeyedPicture(on, "Image10", {408, 80}, QStringLiteral("circle_red.bmp"));
-    Label4 = addLabel(on, "Label4", {432, 96}, bigSign);
+    Label4 = new SignMark(on, "Label4", {408, 80, 64, 64}, circleCentre, 20, bigSign);
     Image5 = placeFormula(on, formulas(), "Image5");
     Image11 = addKeyedPicture(on, "Image11", {696, 88}, QStringLiteral("circle_red.bmp"));
-    Label5 = addLabel(on, "Label5", {720, 104}, bigSign);
+    Label5 = new SignMark(on, "Label5", {696, 88, 64, 64}, circleCentre, 20, bigSign);
     Label7 = addLabel(on, "Label7", {480, 152}, stressed);
     Label8 = addLabel(on, "Label8", {608, 152}, stressed);
     Image15 = placeFormula(on, formulas(), "Image15");
     Label15 = addLabel(on, "Label15", {584, 176},
                        {QStringLiteral("MS Sans Serif"), 24, false, false, ui::clYellow});
     Image16 = placeFormula(on, formulas(), "Image16");
-    Label11 = addLabel(on, "Label11", {456, 224}, bigSign);
+    Label11 = new SignMark(on, "Label11", {448, 232, 32, 24}, betweenParentheses, 9, bigSign);
     Label13 = addLabel(on, "Label13", {448, 232}, brackets);
     Image3 = placeFormula(on, formulas(), "Image3");
-    Label12 = addLabel(on, "Label12", {456, 280}, bigSign);
+    Label12 = new SignMark(on, "Label12", {448, 288, 32, 24}, betweenParentheses, 9, bigSign);
     Label14 = addLabel(on, "Label14", {448, 288}, brackets);
     Image4 = placeFormula(on, formulas(), "Image4");
     Image9 = addKeyedPicture(on, "Image9", {712, 216}, QStringLiteral("rule_coefficients.bmp"));

@@ -4,7 +4,10 @@
 #include "ui/Launcher.h"
 #include "ui/Timer.h"
 
+#include "ui/Pictures.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -72,7 +75,20 @@ void CellFilm::step(std::size_t index) {
 
 void CellFilm::load(std::size_t index) {
     // The path is built afresh at every step: the folder may come and go while the program runs.
-    picture_.loadFromFile(QDir(folder()).filePath(frameFiles().at(index)));
+    const QDir dir(folder());
+    const QString& name = frameFiles().at(index);
+    // On a screen at a scale of 2 the frame drawn at twice the pixels keeps the cell as sharp as its
+    // still picture; a folder without those frames shows the plain ones.
+    if (picture_.devicePixelRatioF() > 1.0) {
+        const QString finer = dir.filePath(QFileInfo(name).completeBaseName() + QStringLiteral("@2x.bmp"));
+        if (QFileInfo::exists(finer)) {
+            QImage frame = ui::loadPicture(finer);
+            frame.setDevicePixelRatio(2.0);
+            picture_.setPicture(frame);
+            return;
+        }
+    }
+    picture_.loadFromFile(dir.filePath(name));
 }
 
 } // namespace trainer

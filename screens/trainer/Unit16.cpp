@@ -1,6 +1,7 @@
 #include "Unit16.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/SignMark.h"
 
 #include "ui/Button.h"
 #include "ui/Colors.h"
@@ -11,6 +12,7 @@
 #include "ui/Timer.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace controls;
 
@@ -56,6 +58,9 @@ void TForm16::buildDesign() {
     Label6 = addLabel(on, "Label6", {600, 136}, chosen, {});
     Button1 = new ui::Button(client(), "Button1", {64, 168, 75, 25}, QStringLiteral("выбор"));
     Button2 = new ui::Button(client(), "Button2", {560, 176, 75, 25}, QStringLiteral("выбор"));
+    // Both read "выбор"; a screen reader tells them apart.
+    Button1->setAccessibleName(QStringLiteral("выбор анода"));
+    Button2->setAccessibleName(QStringLiteral("выбор катода"));
     Label7 = addLabel(on, "Label7", {264, 152}, arial(16, ui::clRed), QStringLiteral("не правильно!"));
     Label8 =
         addLabel(on, "Label8", {192, 176}, feedback, QStringLiteral("потенциал анода < потенциала катода"));
@@ -68,8 +73,11 @@ void TForm16::buildDesign() {
                         cell.describedAs(QStringLiteral(
                             "Гальванический элемент: два металлических электрода в растворе серной кислоты")),
                         false);
-    Label15 = addLabel(on, "Label15", {216, 352}, cellCaption, QStringLiteral("-"));
-    Label14 = addLabel(on, "Label14", {520, 352}, cellCaption, QStringLiteral("+"));
+    // The electrodes' signs are marks beside the tops of their plates, above the vessel's rim.
+    Label15 = new SignMark(on, "Label15", {268, 251, 22, 22}, {11, 11}, 12, cellCaption);
+    Label15->setCaption(QStringLiteral("-"));
+    Label14 = new SignMark(on, "Label14", {429, 251, 22, 22}, {11, 11}, 12, cellCaption);
+    Label14->setCaption(QStringLiteral("+"));
     Label12 = addLabel(on, "Label12", {192, 376}, cellCaption, QStringLiteral("Анод"));
     Label13 = addLabel(on, "Label13", {512, 376}, cellCaption, QStringLiteral("Катод"));
     Label16 = addLabel(on, "Label16", {296, 368}, electrodeName, {});
@@ -119,6 +127,14 @@ void TForm16::buildActivityRow() {
             button->OnClick = [this, caption = QString::fromLatin1(metal.caption)] { metalClick(caption); };
         metalButtons.at(static_cast<std::size_t>(number - 1)) = button;
     }
+    // A screen reader walks the row in the order it is seen, from the most active metal on: raised
+    // one by one in that order, the buttons stand so among the window's controls (they do not
+    // overlap one another, and nothing made before them lies over the row).
+    std::vector<ui::SpeedButton*> inRow(metalButtons.begin(), metalButtons.end());
+    std::sort(inRow.begin(), inRow.end(),
+              [](const ui::SpeedButton* a, const ui::SpeedButton* b) { return a->x() < b->x(); });
+    for (ui::SpeedButton* button : inRow)
+        button->raise();
 }
 
 void TForm16::connectHandlers() {

@@ -162,6 +162,30 @@ year=2026
     EXPECT_EQ(about().Label6->caption(), "2026");
 }
 
+// A huge file (a surname of millions of letters) is read only as far as a credits list goes, each
+// field cut to what a window can hold, with a word about what was left out; the course goes on.
+TEST_F(Credits, AHugeFileIsReadOnlyAsFarAsACreditsListGoesAndEveryFieldIsCut) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    const QByteArray longInstitute = QString(300, QChar(0x0418)).toUtf8(); // 300 × "И"
+    restartWith("[Course]\ninstitute=" + longInstitute + "\ncity=Екатеринбург\n[Programmer1]\nsurname=" +
+                QByteArray(3'000'000, 'Z') + "\nfirst_name=Мария\n[Supervisor1]\nsurname=Кузнецова\n");
+    qInstallMessageHandler(before);
+    EXPECT_EQ(about().Label5->caption(), QString(200, QChar(0x0418)));
+    EXPECT_EQ(about().Label6->caption(), "Екатеринбург");
+    EXPECT_EQ(programmers().Label1->caption(), developer) << "the surname lies beyond what is read";
+    EXPECT_EQ(supervisor1().caption(), courseHead);
+    const QString all = warnings.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("64 КБ"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Course/institute"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(file(QStringLiteral("credits.ini")))) << all.toStdString();
+}
+
 TEST_F(Credits, AMissingOrUnreadablePhotographGivesWayToTheDrawnPortraitAndTheCourseGoesOn) {
     QFile broken(file(QStringLiteral("broken.jpg")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

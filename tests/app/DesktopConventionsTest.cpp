@@ -3,6 +3,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Menu.h"
+#include "ui/Messages.h"
 #include "ui/RadioButton.h"
 #include "ui/SpeedButton.h"
 
@@ -10,6 +11,9 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -35,16 +39,147 @@ protected:
     }
 };
 
-TEST_F(DesktopConventions, ALessonIsReadAsItIsTyped) {
+// With a screen reader listening, the typed text reaches it through the text interface as it is
+// typed, and a label's name a word at a time, so that speech keeps to reading pace (the events
+// themselves are heard through the real bus, in the accessibility bus test).
+TEST_F(DesktopConventions, ALessonIsReadAsItIsTypedAWordAtATime) {
+    QAccessible::setActive(true); // what the bridge tells the program as a screen reader starts
     openConceptLesson();
     auto& title = control<ui::Label>(15, "Label1");
+    auto& definition = control<ui::Label>(15, "Label2");
     EXPECT_EQ(accessible(title).role(), QAccessible::StaticText);
-    EXPECT_EQ(accessible(title).text(QAccessible::Name), QString());
+    QAccessibleTextInterface* text = accessible(title).textInterface();
+    ASSERT_NE(text, nullptr);
     advance(3 * 40);
-    EXPECT_EQ(accessible(title).text(QAccessible::Name), QStringLiteral("КОР"));
+    EXPECT_EQ(text->text(0, -1), QStringLiteral("КОР"));
+    EXPECT_EQ(text->characterCount(), 3);
+    EXPECT_EQ(accessible(title).text(QAccessible::Name), QString()) << "no word is complete yet";
+    advance(1040 - 3 * 40); // the title, then "- это разрушение" of the definition
+    EXPECT_EQ(accessible(title).text(QAccessible::Name), QStringLiteral("КОРРОЗИЯ"));
+    EXPECT_EQ(accessible(definition).textInterface()->text(0, -1), QStringLiteral("- это разрушение"));
+    EXPECT_EQ(accessible(definition).text(QAccessible::Name), QStringLiteral("- это"));
+    // A word whose end is slow to come is spoken anyway.
     advance(20000);
-    EXPECT_EQ(accessible(title).text(QAccessible::Name), QStringLiteral("КОРРОЗИЯ "));
-    EXPECT_EQ(accessible(form(15)).text(QAccessible::Name), form(15).caption());
+    EXPECT_EQ(accessible(definition).text(QAccessible::Name),
+              QStringLiteral("- это разрушение металлов и сплавов вследствие"));
+    QAccessible::setActive(false);
+}
+
+// Every window is named by its title, the main one (whose design title is empty) by the course's
+// name; names are read without the design's stray blanks; twin captions are told apart; a button
+// that shows only a picture is named by what it does.
+TEST_F(DesktopConventions, EveryWindowAndControlHasANameAScreenReaderCanSay) {
+    EXPECT_EQ(accessible(form(1)).text(QAccessible::Name), QStringLiteral("Тавролин вернидал"));
+    EXPECT_EQ(accessible(*qApp).text(QAccessible::Name), QStringLiteral("Тавролин вернидал"));
+    EXPECT_EQ(accessible(form(15)).text(QAccessible::Name), QStringLiteral("ПОНЯТИЕ"));
+    struct Case {
+        int screen;
+        const char* control;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{1, "SpeedButton6", "характер разрушения поверхности металла"},
+          Case{1, "SpeedButton7", "механизм коррозии"}, Case{1, "SpeedButton11", "ЭЛЕКТРОХИМИЧЕСКАЯ"},
+          Case{16, "Button1", "выбор анода"}, Case{16, "Button2", "выбор катода"},
+          Case{16, "SpeedButton17", "Показать работу элемента"}, Case{16, "SpeedButton18", "К началу"}})
+        EXPECT_EQ(accessible(control<QWidget>(c.screen, c.control)).text(QAccessible::Name),
+                  QString::fromUtf8(c.name))
+            << "Form" << c.screen << " " << c.control;
+    EXPECT_EQ(control<ui::SpeedButton>(1, "SpeedButton6").caption(),
+              QStringLiteral(" характер разрушения поверхности металла"))
+        << "what is drawn stays as designed";
+}
+
+// The trainer's row reads in the order it is seen; what is only decoration is not read at all.
+TEST_F(DesktopConventions, AScreenReaderWalksTheControlsAsTheyAreSeenAndSkipsDecoration) {
+    QAccessibleInterface& trainer = accessible(form(16));
+    QStringList row;
+    for (int i = 0; i < trainer.childCount(); ++i) {
+        QAccessibleInterface* child = trainer.child(i);
+        ASSERT_NE(child, nullptr);
+        if (child->role() == QAccessible::Graphic) {
+            EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << "an unnamed picture at " << i;
+        }
+        auto* button = qobject_cast<ui::SpeedButton*>(child->object());
+        if (button && button->geometry().top() == 48)
+            row << child->text(QAccessible::Name);
+        EXPECT_EQ(trainer.indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), &trainer);
+    }
+    EXPECT_EQ(row, QString("Al Ti Mn Zn Cr Fe Co Ni Sn Pb H Bi Cu Ag Pt Au").split(' '));
+    // On no screen is a picture or a button read out without a name.
+    std::function<void(QAccessibleInterface&, int)> walk = [&](QAccessibleInterface& node, int screen) {
+        for (int i = 0; i < node.childCount(); ++i) {
+            QAccessibleInterface* child = node.child(i);
+            ASSERT_NE(child, nullptr);
+            if (child->role() == QAccessible::Graphic || child->role() == QAccessible::Button) {
+                EXPECT_FALSE(child->text(QAccessible::Name).isEmpty())
+                    << "Form" << screen << " " << qPrintable(child->object()->objectName());
+            }
+            walk(*child, screen);
+        }
+    };
+    for (int screen = 1; screen <= 37; ++screen)
+        walk(accessible(form(screen)), screen);
+}
+
+// The windows that hold all the others while they are open are flagged modal: the table of
+// potentials from the main menu, and a message box.
+TEST_F(DesktopConventions, ModalWindowsAreFlaggedModal) {
+    EXPECT_FALSE(accessible(form(4)).state().modal);
+    bool tableModal = false;
+    QTimer::singleShot(0, [&] {
+        tableModal = accessible(form(4)).state().modal;
+        form(4).Close();
+    });
+    control<ui::MenuItem>(1, "N8").click(); // "Таблица потенциалов"
+    EXPECT_TRUE(tableModal);
+    EXPECT_FALSE(accessible(form(4)).state().modal);
+
+    ui::setMessageSink(nullptr); // the real box, as the student gets it
+    bool boxModal = false;
+    QString boxName;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        boxModal = accessible(*box).state().modal;
+        boxName = accessible(*box).text(QAccessible::Name);
+        box->close();
+    });
+    ui::showMessage(QStringLiteral("Проверка"));
+    ui::setMessageSink(&messages);
+    EXPECT_TRUE(boxModal);
+    EXPECT_EQ(boxName, QStringLiteral("Тавролин вернидал"));
+}
+
+// The table of potentials is read as the table its picture shows.
+TEST_F(DesktopConventions, TheTableOfPotentialsReadsAsATable) {
+    form(4).Show();
+    QAccessibleInterface& picture = accessible(control<ui::Image>(4, "Image1"));
+    EXPECT_EQ(picture.role(), QAccessible::Table);
+    QAccessibleTableInterface* table = picture.tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 28);
+    EXPECT_EQ(table->columnCount(), 3);
+    EXPECT_EQ(table->columnDescription(0), QStringLiteral("Металл"));
+    EXPECT_EQ(table->columnDescription(2), QStringLiteral("ОВП, В"));
+    int zinc = -1;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->cellAt(row, 0)->text(QAccessible::Name) == QStringLiteral("Zn"))
+            zinc = row;
+    ASSERT_GE(zinc, 0);
+    EXPECT_EQ(table->cellAt(zinc, 1)->text(QAccessible::Name), QStringLiteral("Zn²⁺ + 2e⁻ ⇄ Zn"));
+    EXPECT_EQ(table->cellAt(zinc, 2)->text(QAccessible::Name), QStringLiteral("−0,76"));
+    QAccessibleTableCellInterface* cell = table->cellAt(zinc, 2)->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->rowIndex(), zinc);
+    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name), QStringLiteral("ОВП, В"));
+    // Each cell lies on the picture, the rows one under another.
+    const QRect image(control<ui::Image>(4, "Image1").mapToGlobal(QPoint()), form(4).client()->size());
+    const QRect zincCell = table->cellAt(zinc, 2)->rect();
+    EXPECT_TRUE(image.contains(zincCell)) << zincCell.x() << "," << zincCell.y();
+    EXPECT_LT(zincCell.bottom(), table->cellAt(zinc + 1, 2)->rect().top() + 2);
 }
 
 TEST_F(DesktopConventions, TheButtonsAreFoundAndPressedByName) {

@@ -237,6 +237,31 @@ TEST_F(NavigationBar, TheVisibleBackArrowOfTheGasCorrosionLessonLeadsToTheConcep
     EXPECT_EQ(visibleScreens(), std::vector<int>{15});
 }
 
+// Alt+Left on the gas-corrosion lesson goes where its Back arrow on view goes: at first the upper
+// arrow (to the concept lesson), after a click in the uncovered column the lower one, the second
+// made, on its own (to the chemical lesson), and after a click on the upper one that one alone.
+TEST_F(NavigationBar, AltLeftOnTheGasCorrosionLessonPressesTheBackArrowOnView) {
+    struct Case {
+        const char* before; // what was clicked on an earlier visit
+        QPoint at;
+        int leadsTo;
+    };
+    for (const Case& c : {Case{"nothing", {}, 15}, Case{"the uncovered column", {607, 392}, 12},
+                          Case{"the upper arrow", {585, 392}, 15}}) {
+        SCOPED_TRACE(c.before);
+        screens.reset();
+        screens = app::startUp();
+        showOnly(13);
+        if (!c.at.isNull())
+            clickAt(13, c.at);
+        showOnly(13);
+        form(13).activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(form(13).windowHandle(), Qt::Key_Left, Qt::AltModifier);
+        EXPECT_EQ(visibleScreens(), std::vector<int>{c.leadsTo});
+    }
+}
+
 TEST_F(NavigationBar, AClickInTheUncoveredColumnMakesBackLeadToTheChemicalLessonForTheRestOfTheRun) {
     showOnly(13);
     auto& step = timer(13, 13);

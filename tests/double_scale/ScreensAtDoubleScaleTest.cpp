@@ -40,7 +40,9 @@ TEST_F(ScreensAtDoubleScale, TheLessonsShowTheirPicturesAtTwiceThePixels) {
     };
     for (const Case& c :
          {Case{7, "Image2", {300, 231}}, Case{7, "Image12", {60, 60}}, Case{30, "Image8", {434, 365}},
-          Case{31, "Image2", {345, 225}}, Case{31, "Image8", {33, 33}}}) {
+          Case{31, "Image2", {345, 225}}, Case{31, "Image8", {33, 33}}, Case{2, "Image2", {109, 97}},
+          Case{2, "Image6", {464, 98}}, Case{3, "Image2", {131, 112}}, Case{3, "Image3", {127, 109}},
+          Case{15, "Image2", {41, 49}}}) {
         form(c.screen).Show();
         const std::string what = "Form" + std::to_string(c.screen) + " " + c.image;
         expectSharp(control<ui::Image>(c.screen, c.image).picture(), c.designSize, what);
@@ -57,6 +59,10 @@ TEST_F(ScreensAtDoubleScale, TheTrainersCellAndFilmButtonsAreDrawnAtTwiceThePixe
     expectSharp(control<ui::Image>(16, "Image2").picture(), {241, 161}, "the cell");
     for (const char* button : {"SpeedButton17", "SpeedButton18"})
         expectSharp(control<ui::SpeedButton>(16, button).glyph(), {18, 18}, button);
+    // The film plays as sharp as its still picture.
+    testing_support::realClickInView(control<ui::SpeedButton>(16, "SpeedButton17"));
+    advance(450);
+    expectSharp(control<ui::Image>(16, "Image2").picture(), {241, 161}, "a frame of the film");
 }
 
 // The grade screen's OK button carries its tick as finely as the navigation bar carries its arrows.

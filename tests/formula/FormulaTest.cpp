@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -75,6 +76,127 @@ TEST(Formula, ASubscriptAndASuperscriptOnOneSymbolStandOneAboveTheOtherClearOfEa
         EXPECT_GT(sub.top(), sup.bottom() + 2) << "the two never touch";
         EXPECT_LT(sup.height(), base.height() * 1.2) << "scripts are set smaller";
     }
+}
+
+TEST(Formula, WhatFollowsAScriptStandsClearOfItAndASlashOrSignAThinSpaceFurther) {
+    // The script is lime, what follows it red; at 40 px a thin space is at least 3 pixels.
+    struct Case {
+        const char* text;
+        int leastGap;
+    };
+    const std::vector<Case> cases{
+        {"H_{\\color{lime}{2}}\\color{red}{O}", 1},
+        {"O_{\\color{lime}{2}}\\color{red}{O}", 1},
+        {"x^{+}_{\\color{lime}{12}}\\color{red}{y}", 1}, // the subscript is the wider script
+        {"x_{2}^{\\color{lime}{3+}}\\color{red}{y}", 1}, // the superscript is
+        {"Fe(OH)_{\\color{lime}{3}}\\color{red}{\\down}", 1},
+        {"Zn^{\\color{lime}{2+}}\\color{red}{//}2H^+/H_2", 3},
+        {"2H^{\\color{lime}{+}}\\color{red}{/}H_2", 3},
+        {"Fe_{\\color{lime}{(тв)}}\\color{red}{-} 2\\e", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QImage image = natural(QString::fromUtf8(c.text));
+        const QRect script = inkBox(image, Ink::Green);
+        const QRect after = inkBox(image, Ink::Red);
+        ASSERT_FALSE(script.isEmpty() || after.isEmpty());
+        EXPECT_GE(after.left() - script.right() - 1, c.leastGap)
+            << describe(script) << " then " << describe(after);
+    }
+}
+
+TEST(Formula, AFormulaForASmallBoxIsSetAtTheTypeSizeThatFitsNotAtALargerOneScaledDown) {
+    struct Case {
+        const char* text;
+        QSizeF box;
+        int most; // pixels: what the box leaves room for
+    };
+    const std::vector<Case> cases{
+        {"H_2O", {60, 12}, 11},
+        {"Fe^{2+}", {40, 13}, 11},
+        {"2H^+ + 2\\e = H_2", {70, 20}, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const formula::Placement placement =
+            formula::place(QString::fromUtf8(c.text), c.box, blueOnNothing());
+        EXPECT_LE(placement.pixelSize, c.most);
+        EXPECT_GE(placement.pixelSize, 7);
+        EXPECT_DOUBLE_EQ(placement.scale, 1.0);
+        EXPECT_TRUE(QRectF(QPointF(), c.box).contains(placement.rect));
+    }
+}
+
+// The baseline a reader sees: the row where most columns of ink end.
+int inkBaseline(const QImage& image, std::optional<Ink> which = std::nullopt) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    std::map<int, int> endings;
+    for (int x = 0; x < argb.width(); ++x)
+        for (int y = argb.height() - 1; y >= 0; --y)
+            if (const auto ink = inkAt(argb, x, y, 128); ink && (!which || *ink == *which)) {
+                ++endings[y];
+                break;
+            }
+    return std::max_element(endings.begin(), endings.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+TEST(Formula, AFormulaGivenABaselineSitsOnItAndReportsWhereItLies) {
+    struct Case {
+        const char* text;
+        QSize box;
+        qreal baseline;
+    };
+    const std::vector<Case> cases{
+        {"Cu/Cu^{2+}", {200, 60}, 44},
+        {"NaNO_2", {200, 60}, 30},
+        {"Fe/Fe^{2+}", {200, 40}, 20}, // too little room above: set smaller, still on the line
+        {"K_2CrO_4", {120, 50}, 36},   // too little room across
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        formula::Style style = blueOnNothing();
+        style.baseline = c.baseline;
+        const QString text = QString::fromUtf8(c.text);
+        const formula::Placement placement = formula::place(text, QSizeF(c.box), style);
+        EXPECT_NEAR(placement.baseline, c.baseline, 0.01);
+        const QImage image = formula::render(text, c.box, style);
+        EXPECT_NEAR(inkBaseline(image), c.baseline, 1);
+        const QRect ink = inkBox(image, std::nullopt, 1);
+        EXPECT_GT(ink.top(), 0) << "nothing is cut off at the top";
+        EXPECT_LT(ink.bottom(), c.box.height() - 1);
+        EXPECT_LT(ink.right(), c.box.width() - 1);
+    }
+}
+
+TEST(Formula, LinesOfABlockSetWithTheSameTabStopsAlignTheirColumns) {
+    // Each line's equals sign is lime and its potential red: drawn apart, they stand at one x.
+    const std::vector<const char*> block{
+        "Fe - 2e^- \\tab{7.5}\\color{lime}{=} Fe^{2+} \\tab{12}| 2 \\tab{14}\\color{red}{E^0_{Fe^{2+}/Fe}}",
+        "O_2 + 2H_2O + 4e^- \\tab{7.5}\\color{lime}{=} 4OH^- \\tab{12}| 1 "
+        "\\tab{14}\\color{red}{E^0_{O_2/OH^-}}",
+        "2H^+ + 2e^- \\tab{7.5}\\color{lime}{=} H_2 \\tab{12}| 1 \\tab{14}\\color{red}{E^0_{2H^+/H_2}}",
+    };
+    std::optional<QRect> firstEquals, firstPotential;
+    for (const char* text : block) {
+        SCOPED_TRACE(text);
+        const QImage image = natural(QString::fromUtf8(text));
+        const QRect equals = inkBox(image, Ink::Green);
+        const QRect potential = inkBox(image, Ink::Red);
+        ASSERT_FALSE(equals.isEmpty() || potential.isEmpty());
+        if (!firstEquals) {
+            firstEquals = equals;
+            firstPotential = potential;
+            continue;
+        }
+        EXPECT_NEAR(equals.left(), firstEquals->left(), 1);
+        EXPECT_NEAR(potential.left(), firstPotential->left(), 1);
+    }
+    EXPECT_NEAR(firstEquals->left(), 7.5 * 40 + 2, 3) << "a stop counts from the line's start, in ems";
+    // A line already past its stop goes on where it is, clear of what it has set.
+    const QImage past = natural(QStringLiteral("\\color{red}{O_2 + 2H_2O + 4e^-} \\tab{2}\\color{lime}{=}"));
+    EXPECT_GT(inkBox(past, Ink::Green).left(), inkBox(past, Ink::Red).right());
 }
 
 TEST(Formula, ScriptsOfAScriptAreSetInsideItsOwnPlace) {
@@ -180,8 +302,8 @@ TEST(Formula, ASyntaxErrorNamesWhereItLies) {
         int position;
     };
     const std::vector<Case> cases{
-        {"Fe^{2+", 6},           {"SO_4}", 4},   {"H^", 2},           {"_2O", 0}, {"2H \\plus", 4},
-        {"\\color{nope}{H}", 6}, {"H_2^2^3", 5}, {"x^{a \\\\ b}", 5},
+        {"Fe^{2+", 6},           {"SO_4}", 4},   {"H^", 2},           {"_2O", 0},           {"2H \\plus", 4},
+        {"\\color{nope}{H}", 6}, {"H_2^2^3", 5}, {"x^{a \\\\ b}", 5}, {"a \\tab{x}= b", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -77,8 +77,8 @@ TEST_F(Trainer, TheScreenIsBuiltAsDesigned) {
         {"Label8", {192, 176}, "потенциал анода < потенциала катода", 16, ui::clWhite},
         {"Label10", {184, 176}, "потенциал катода более положит, чем у анода", 16, ui::clWhite},
         {"Label9", {248, 200}, "см. таблицу потенциалов", 16, ui::clWhite},
-        {"Label15", {216, 352}, "-", 19, ui::clWhite},
-        {"Label14", {520, 352}, "+", 19, ui::clWhite},
+        {"Label15", {268, 251}, "-", 19, ui::clWhite}, // a mark beside the top of its plate
+        {"Label14", {429, 251}, "+", 19, ui::clWhite},
         {"Label12", {192, 376}, "Анод", 19, ui::clWhite},
         {"Label13", {512, 376}, "Катод", 19, ui::clWhite},
         {"Label16", {296, 368}, "", 19, ui::clBlack},
@@ -370,6 +370,23 @@ TEST_F(Trainer, ComingBackClearsTheFeedbackAndTheCellAndKeepsTheChosenMetals) {
     EXPECT_EQ(caption("Label5"), "Al");
     EXPECT_TRUE(shown("Label7")); // Al | Al: one metal with itself
     EXPECT_TRUE(shown("Label8"));
+}
+
+// A wrong couple left blinking: once the student is back, the headline stays off, at the moment of
+// showing and after every tick of the blink that follows.
+TEST_F(Trainer, AfterLeavingAWrongCoupleTheWrongHeadlineStaysOffAfterItsNextTicks) {
+    openTrainer();
+    pickAnode("Zn");
+    pickCathode("Al"); // wrong: "не правильно!" blinks
+    ASSERT_TRUE(shown("Label7"));
+    advance(350);
+    leaveAndComeBack();
+    EXPECT_FALSE(shown("Label7"));
+    for (int tick = 1; tick <= 3; ++tick) {
+        advance(350);
+        EXPECT_FALSE(shown("Label7")) << "after tick " << tick;
+    }
+    EXPECT_TRUE(noFeedback());
 }
 
 } // namespace

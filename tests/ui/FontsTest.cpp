@@ -113,4 +113,30 @@ TEST(Fonts, TheUrwFacesComeFromTheirOpenTypeFilesOnly) {
     }
 }
 
+// With a font library that finds no face at all, the user is told which faces are missing and
+// which Debian packages bring them.
+TEST(Fonts, MissingFacesAreNamedWithThePackagesThatBringThem) {
+    ui::leaveOutType1Fonts();
+    EXPECT_TRUE(ui::missingFacesReport().isEmpty()) << "every stand-in is installed here";
+    FcConfig* installed = FcConfigReference(nullptr);
+    FcConfig* empty = FcConfigCreate();
+    ASSERT_TRUE(FcConfigSetCurrent(empty));
+    const QString report = ui::missingFacesReport();
+    FcConfigSetCurrent(installed);
+    FcConfigDestroy(installed);
+    FcConfigDestroy(empty);
+    struct Face {
+        const char* family;
+        const char* package;
+    };
+    for (const Face& face : {Face{"Liberation Sans", "fonts-liberation"},
+                             Face{"Liberation Serif", "fonts-liberation"}, Face{"PT Serif", "fonts-paratype"},
+                             Face{"URW Gothic", "fonts-urw-base35"}, Face{"P052", "fonts-urw-base35"}})
+        EXPECT_TRUE(report.contains(QStringLiteral("%1 (пакет %2)").arg(face.family, face.package)))
+            << face.family << ": " << report.toStdString();
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("apt install fonts-liberation fonts-paratype fonts-urw-base35")))
+        << report.toStdString();
+}
+
 } // namespace

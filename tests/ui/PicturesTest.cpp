@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -91,6 +92,12 @@ QByteArray bmp(qint32 width, qint32 height, int pixelBytes, quint16 bits = 24, i
     return data + QByteArray(pixelBytes, '\x7f');
 }
 
+// The same file with the offset of its pixels replaced.
+QByteArray pixelsAt(QByteArray data, quint32 offset) {
+    qToLittleEndian(offset, data.data() + 10);
+    return data;
+}
+
 QByteArray embeddedBytes(const QString& name) {
     QFile file(":/assets/" + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -136,6 +143,10 @@ TEST(Pictures, DamagedAndHostileFilesAreRefusedWithThePathAndWhatIsWrong) {
         {"rows missing at the end", "4.bmp", bmp(100, 100, 100 * 300 - 1), "обрезан"},
         {"rows missing at the end, 32 bits", "5.bmp", bmp(10, 10, 399, 32), "обрезан"},
         {"a header cut short", "6.bmp", bmp(10, 10, 0).left(30), "заголовок"},
+        {"pixels said to start at the file's first byte", "7.bmp", pixelsAt(bmp(2, 2, 16), 0),
+         "внутри заголовка"},
+        {"pixels said to start inside the info header", "8.bmp", pixelsAt(bmp(2, 2, 16, 32), 40),
+         "внутри заголовка"},
         {"a forged frame header claiming 65500 × 65500", "huge.jpg", headerOnly(jpegClaiming(65500, 65500)),
          "больше самого большого"},
         {"a forged frame header claiming 8192 × 8192", "large.jpg", headerOnly(jpegClaiming(8192, 8192)),
@@ -196,6 +207,29 @@ TEST(Pictures, BmpRowsAreReadInTheirStoredOrderFromEveryCommonLayout) {
         EXPECT_EQ(image.pixel(1, firstStored), 0xFF405060u);
         EXPECT_EQ(image.pixel(0, 1 - firstStored), 0xFF708090u);
         EXPECT_EQ(image.pixel(1, 1 - firstStored), 0xFFA0B0C0u);
+    }
+}
+
+// Whatever the unused fourth byte of a 32-bit file holds, the picture is opaque to the last byte: on
+// a surface that keeps alpha, a zero there would be a hole.
+TEST(Pictures, A32BitPictureIsOpaqueWhateverItsFourthBytesHold) {
+    for (const qint32 height : {2, -2}) {
+        SCOPED_TRACE(height);
+        QByteArray data = bmp(2, height, 16, 32);
+        for (int i = 0; i < 4; ++i)
+            qToLittleEndian(quint32(0x00405060u), data.data() + 54 + 4 * i); // blue 60, green 50, red 40
+        const QImage picture = ui::decodePicture(data, "x.bmp");
+        ASSERT_EQ(picture.size(), QSize(2, 2));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x)
+                EXPECT_EQ(reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x] >> 24, 0xFFu)
+                    << x << "," << y;
+        QImage surface(2, 2, QImage::Format_ARGB32_Premultiplied);
+        surface.fill(Qt::transparent);
+        QPainter painter(&surface);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        EXPECT_EQ(surface.pixel(1, 1), 0xFF405060u);
     }
 }
 

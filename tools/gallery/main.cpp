@@ -5,7 +5,8 @@
 //
 // Each screen is shown on a freshly started program; its moments count from that showing (the main
 // screen's from start-up). Without a screen named, every screen is rendered once its script is done.
-// --scale enlarges each picture smoothly N times (OCR reads small text better so); --texts writes,
+// --scale N renders the screens at a device pixel ratio of N, as a screen at that scale shows them
+// (sharp pictures, text set at N times the pixels; OCR reads small text better so); --texts writes,
 // beside the last picture of each screen, FormN.typed.txt (what its script types, a text a line)
 // and FormN.shown.txt (every caption and formula in sight at that moment).
 
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -47,7 +49,6 @@ public:
 
 struct Options {
     QDir out{QStringLiteral("gallery")};
-    int scale = 1;
     bool texts = false;
 };
 
@@ -127,10 +128,7 @@ int render(const Request& request, const Options& options) {
             clock->advance(moment - at);
         at = std::max(at, moment);
         const QString file = out.filePath(QStringLiteral("Form%1-%2.png").arg(request.screen).arg(moment));
-        QImage picture = screen.snapshot();
-        if (options.scale > 1)
-            picture = picture.scaled(picture.size() * options.scale, Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
+        const QImage picture = screen.snapshot();
         if (!picture.save(file)) {
             std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(file));
             return 1;
@@ -142,8 +140,20 @@ int render(const Request& request, const Options& options) {
 
 } // namespace
 
+// The scale asked for, read before the application starts: the device pixel ratio of the screens
+// is fixed by then.
+int scaleAskedFor(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--scale")
+            return std::clamp(QByteArray(argv[i + 1]).toInt(), 1, 4);
+    return 1;
+}
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int scale = scaleAskedFor(argc, argv);
+    if (scale > 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
     QApplication application(argc, argv);
     // Set up as the program is, so that its screens are drawn with the program's own font list.
     app::setUpApplication();
@@ -161,7 +171,7 @@ int main(int argc, char* argv[]) {
             continue;
         }
         if (words[i] == QLatin1String("--scale") && i + 1 < words.size()) {
-            options.scale = std::clamp(words[++i].toInt(), 1, 4);
+            ++i; // read before the application started
             continue;
         }
         if (words[i] == QLatin1String("--texts")) {

@@ -1,0 +1,103 @@
+#include "SpokenCaption.h"
+
+#include "HelperObjects.h"
+#include "Label.h"
+#include "Timer.h"
+
+#include <QAccessible>
+
+namespace ui {
+
+namespace {
+
+// How long a word being typed may wait for its end before its name is spoken anyway.
+constexpr int wordEndsWithinMs = 500;
+
+bool listening = false;
+
+class ListeningObserver final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { listening = active; }
+};
+
+// What a typed label has said so far: its name moves on a word or a line at a time.
+class SpokenCaption final : public QObject {
+public:
+    SpokenCaption(Control& control, const QString& before) : QObject(&control), control_(control) {
+        setObjectName(QStringLiteral("spokenCaption"));
+        spoken_ = before; // until now its name was all of its caption
+        wordEnd_ = new Timer(this, QStringLiteral("wordEndTimer"), wordEndsWithinMs);
+        wordEnd_->OnTimer = [this] { speakAll(); };
+    }
+
+    const QString& spoken() const { return spoken_; }
+
+    void typed(const QString& before) {
+        const QString now = control_.caption();
+        if (now.startsWith(before) && now.size() > before.size()) {
+            const QString added = now.mid(before.size());
+            QAccessibleTextInsertEvent inserted(&control_, static_cast<int>(before.size()), added);
+            QAccessible::updateAccessibility(&inserted);
+            if (added.back().isSpace() || added.back().isPunct())
+                speakAll();
+            else
+                wordEnd_->start();
+            return;
+        }
+        QAccessibleTextUpdateEvent updated(&control_, 0, before, now);
+        QAccessible::updateAccessibility(&updated);
+        speakAll();
+    }
+
+private:
+    void speakAll() {
+        wordEnd_->stop();
+        const QString now = control_.caption();
+        const bool sameWords = spokenName(spoken_) == spokenName(now);
+        spoken_ = now;
+        if (sameWords)
+            return; // a blank after a word already spoken
+        QAccessibleEvent changed(&control_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+
+    Control& control_;
+    QString spoken_;
+    Timer* wordEnd_;
+};
+
+} // namespace
+
+QString spokenName(const QString& caption) {
+    return caption.simplified();
+}
+
+bool assistiveToolsListening() {
+    return listening;
+}
+
+void followAssistiveTools() {
+    static ListeningObserver observer;
+    QAccessible::installActivationObserver(&observer);
+}
+
+const QString* spokenSoFar(const Control& control) {
+    const SpokenCaption* spoken = helperOf<SpokenCaption>(control);
+    return spoken ? &spoken->spoken() : nullptr;
+}
+
+void announceCaptionChange(Control& control, const QString& before) {
+    if (!listening)
+        return;
+    if (!qobject_cast<Label*>(&control)) {
+        QAccessibleEvent changed(&control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+        return;
+    }
+    SpokenCaption* spoken = helperOf<SpokenCaption>(control);
+    if (!spoken)
+        spoken = new SpokenCaption(control, before);
+    spoken->typed(before);
+}
+
+} // namespace ui
