@@ -8,7 +8,7 @@
 namespace testing_support {
 
 PostgresServer& sharedServer() {
-    static PostgresServer server(true);
+    static PostgresServer server; // the socket alone: no test here needs TCP
     return server;
 }
 
