@@ -3,6 +3,8 @@
 #include "Outbox.h"
 #include "PostgresJournal.h"
 
+#include <algorithm>
+
 namespace journal {
 
 DeliveryReport deliver(Outbox& outbox, Journal& server) {
@@ -12,9 +14,15 @@ DeliveryReport deliver(Outbox& outbox, Journal& server) {
         try {
             std::visit([&server](const auto& record) { server.add(record); }, records[i]);
         } catch (const JournalError& error) {
-            report.left = static_cast<int>(records.size() - i);
             report.problem = error.message();
-            return report;
+            // A server that is away or turns us away takes none of the rest either; a record it
+            // refuses for what it holds stays here, and the others go on past it.
+            if (error.kind() == JournalError::Unreachable || error.kind() == JournalError::Refused) {
+                report.left += static_cast<int>(records.size() - i);
+                return report;
+            }
+            ++report.left;
+            continue;
         }
         // Only now that the server has it; a program stopped right here sends it again next
         // time, and the server keeps it once.
@@ -74,7 +82,17 @@ void ServerJournal::write(const Record& record) {
         }
     }
     const DeliveryReport report = deliverOutbox(outboxPath_, connection_);
-    if (report.left > 0 && onKeptLocally)
+    if (report.left == 0 || !onKeptLocally)
+        return;
+    // The student hears of their own record, not of an older one that waits.
+    bool stillHere = true;
+    try {
+        const std::vector<Record> waiting = Outbox(outboxPath_).pending();
+        stillHere = std::any_of(waiting.begin(), waiting.end(),
+                                [&record](const Record& r) { return idOf(r) == idOf(record); });
+    } catch (const JournalError&) {
+    }
+    if (stillHere)
         onKeptLocally(keptLocallyMessage(report.problem, settingsFile));
 }
 

@@ -207,6 +207,32 @@ TEST(ServerJournal, AProgramKilledAfterTheServerCommittedAndBeforeClearingItsOut
     EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 1);
 }
 
+TEST(ServerJournal, ARecordTheServerRefusesForWhatItHoldsStaysInTheOutboxWithoutHoldingUpTheOthers) {
+    const QString database = freshJournalDatabase();
+    QTemporaryDir here;
+    const QString outboxPath = here.filePath(QStringLiteral("outbox.sqlite"));
+    auto refused = finalTestOf("Испорченная запись", "9А", "2026-12-01T10:00:00", kKey);
+    refused.mark = 7; // no mark of the five-point scale
+    journal::Outbox(outboxPath).put(refused);
+    journal::Outbox(outboxPath).put(finalTestOf("Иванова Мария", "9А", "2026-12-01T10:05:00", kKey));
+    const journal::DeliveryReport report = journal::deliverOutbox(
+        outboxPath, sharedServer().connection(QStringLiteral("student_login"), database));
+    EXPECT_EQ(report.sent, 1);
+    EXPECT_EQ(report.left, 1);
+    EXPECT_FALSE(report.problem.isEmpty());
+    ASSERT_EQ(journal::Outbox(outboxPath).pending().size(), 1u);
+    EXPECT_EQ(journal::idOf(journal::Outbox(outboxPath).pending()[0]), refused.id);
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 1);
+    // The next student's result goes past it, and they are not told it stayed here.
+    journal::ServerJournal journal(sharedServer().connection(QStringLiteral("student_login"), database),
+                                   outboxPath);
+    QStringList told;
+    journal.onKeptLocally = [&told](const QString& message) { told << message; };
+    journal.add(finalTestOf("Сидоров Пётр", "9А", "2026-12-01T10:10:00", kKey));
+    EXPECT_EQ(told, QStringList());
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 2);
+}
+
 TEST(PostgresJournal, AServerThatIsNotTheExpectedOneGetsAClearMessage) {
     const QString database = freshJournalDatabase();
     sharedServer().psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE empty_db"));
