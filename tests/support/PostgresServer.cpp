@@ -69,30 +69,56 @@ PostgresServer::~PostgresServer() {
     }
 }
 
+// The server is started and stopped by a small shell that the test holds by its input: when the
+// test ends in any way, a crash or a kill included, the input closes and the shell stops the
+// server, so no test leaves one behind.
 void PostgresServer::start() {
-    if (running_)
+    if (watchdog_)
         return;
     const QString options =
         QStringLiteral("-c listen_addresses='%1' -c unix_socket_directories='%2' -c port=%3 "
                        "-c fsync=off -c max_connections=100")
             .arg(tcp_ ? QStringLiteral("127.0.0.1") : QString(), dir_.path())
             .arg(port_);
-    run(kBin + QStringLiteral("pg_ctl"),
-        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-l"),
-         dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("-o"), options,
-         QStringLiteral("start")},
-        true);
-    running_ = true;
+    const QString script = QStringLiteral(
+        "\"$0\" -D \"$1\" -l \"$2\" -w -o \"$3\" start >/dev/null || exit 1; echo ready; read ignored; "
+        "exec \"$0\" -D \"$1\" -w -m fast stop >/dev/null");
+    QStringList arguments{QStringLiteral("-c"),
+                          script,
+                          kBin + QStringLiteral("pg_ctl"),
+                          dir_.filePath(QStringLiteral("data")),
+                          dir_.filePath(QStringLiteral("server.log")),
+                          options};
+    auto watchdog = std::make_unique<QProcess>();
+    watchdog->setProcessChannelMode(QProcess::MergedChannels);
+    if (::geteuid() == 0)
+        watchdog->start(QStringLiteral("setpriv"),
+                        QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                    QStringLiteral("--clear-groups"), QStringLiteral("/bin/sh")} +
+                            arguments);
+    else
+        watchdog->start(QStringLiteral("/bin/sh"), arguments);
+    // pg_ctl -w returns once the server takes connections; the shell says so, or ends.
+    QByteArray said;
+    while (!said.contains("ready\n")) {
+        if (!watchdog->waitForReadyRead(-1)) {
+            watchdog->waitForFinished(-1);
+            said += watchdog->readAll();
+            throw std::runtime_error("the server did not start:\n" + said.toStdString());
+        }
+        said += watchdog->readAll();
+    }
+    watchdog_ = std::move(watchdog);
 }
 
 void PostgresServer::stop() {
-    if (!running_)
+    if (!watchdog_)
         return;
-    run(kBin + QStringLiteral("pg_ctl"),
-        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-w"),
-         QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")},
-        true);
-    running_ = false;
+    const std::unique_ptr<QProcess> watchdog = std::move(watchdog_);
+    watchdog->closeWriteChannel();
+    if (!watchdog->waitForFinished(-1) || watchdog->exitStatus() != QProcess::NormalExit ||
+        watchdog->exitCode() != 0)
+        throw std::runtime_error("the server did not stop:\n" + watchdog->readAll().toStdString());
 }
 
 QString PostgresServer::connection(const QString& user, const QString& database) const {

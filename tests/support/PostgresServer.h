@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace testing_support {
 
@@ -37,7 +40,7 @@ private:
     QTemporaryDir dir_;
     int port_ = 0;
     bool tcp_;
-    bool running_ = false;
+    std::unique_ptr<QProcess> watchdog_; // while the server runs
 };
 
 // The server's side of the journal, as the school's administrator applies it.
