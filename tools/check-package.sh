@@ -16,7 +16,7 @@ lintian --fail-on error,warning --pedantic "$deb" || fail "lintian reports error
 
 unpacked=$(mktemp -d)
 runtime=$(mktemp -d)
-trap 'kill "${course:-}" 2>/dev/null; rm -rf "$unpacked" "$runtime"' EXIT
+trap 'if [[ -n "${course:-}" ]]; then kill "$course" 2>/dev/null || true; fi; rm -rf "$unpacked" "$runtime"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 declared=$(dpkg-deb -f "$deb" Installed-Size)
 actual=$(du -sk --apparent-size "$unpacked" | cut -f1)
