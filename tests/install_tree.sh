@@ -17,7 +17,9 @@ for file in share/applications/ru.tavrolin.Corrosion.desktop share/metainfo/ru.t
             share/icons/hicolor/48x48/apps/ru.tavrolin.Corrosion.png \
             share/icons/hicolor/128x128/apps/ru.tavrolin.Corrosion.png \
             share/icons/hicolor/256x256/apps/ru.tavrolin.Corrosion.png \
-            bin/tavrolin-journal share/tavrolin/journal/server.sql; do
+            bin/tavrolin-journal share/tavrolin/journal/server.sql share/applications/ru.tavrolin.Journal.desktop \
+            share/man/man1/tavrolin.1 share/man/ru/man1/tavrolin.1 \
+            share/man/man1/tavrolin-journal.1 share/man/ru/man1/tavrolin-journal.1; do
     [[ -s "$prefix/$file" ]] || fail "missing $file"
 done
 # Whatever the course finds beside itself in the build folder, it finds beside itself installed.
@@ -29,6 +31,7 @@ for beside in Фильмы тренажер; do
     fi
 done
 desktop-file-validate "$prefix/share/applications/ru.tavrolin.Corrosion.desktop"
+desktop-file-validate "$prefix/share/applications/ru.tavrolin.Journal.desktop"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/ru.tavrolin.Corrosion.metainfo.xml" >"$runtime/appstream" 2>&1 ||
     { cat "$runtime/appstream"; fail "the metainfo does not validate"; }
 
