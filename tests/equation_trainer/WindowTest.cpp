@@ -55,6 +55,14 @@ QWidget* keyTarget(QWidget* widget) {
 }
 
 // Types text as a keyboard with a Russian layout would (the test library's typing knows only ASCII).
+// The teacher's view the teacher button opened, a window of its own; null if none is shown.
+trainer::TeacherView* visibleTeacherView() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("TeacherView") && w->isVisible())
+            return static_cast<trainer::TeacherView*>(w);
+    return nullptr;
+}
+
 void typeInto(QWidget* widget, const QString& text) {
     ASSERT_NE(widget, nullptr) << "nothing has the keyboard focus";
     for (const QChar ch : text) {
@@ -349,12 +357,7 @@ TEST_F(TrainerWindowTest, TheTeachersViewIsLockedByAPasswordSetOnFirstUseAndList
     }
     auto window = openWindow(journal);
     realClick(find<ui::SpeedButton>(*window, "TeacherButton"));
-    auto* view = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("TeacherView") && w->isVisible())
-                return static_cast<trainer::TeacherView*>(w);
-        return static_cast<trainer::TeacherView*>(nullptr);
-    }();
+    trainer::TeacherView* view = visibleTeacherView();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->unlocked());
     EXPECT_EQ(find<QTableWidget>(*view, "Attempts").rowCount(), 0);
@@ -655,12 +658,7 @@ TEST_F(TrainerWindowTest, AJournalThatCannotBeReadIsNeverShownAsAnEmptyOneNorExp
     }
     auto window = openWindow(journal);
     realClick(find<ui::SpeedButton>(*window, "TeacherButton"));
-    auto* view = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("TeacherView") && w->isVisible())
-                return static_cast<trainer::TeacherView*>(w);
-        return static_cast<trainer::TeacherView*>(nullptr);
-    }();
+    trainer::TeacherView* view = visibleTeacherView();
     ASSERT_NE(view, nullptr);
     view->submitPassword(QStringLiteral("учитель1"));
     ASSERT_TRUE(view->unlocked());

@@ -1,9 +1,11 @@
 // The final test taken through the real screens with journal.ini asking for it to be recorded:
 // on a real PostgreSQL server, with that server stopped, and with recording off.
+
 #include "Records.h"
 #include "Stores.h"
 
 #include "screens/TestScreens.h"
+#include "support/PrivateHome.h"
 
 #include "app/ClassroomJournal.h"
 #include "app/StudentSignIn.h"
@@ -43,13 +45,7 @@ const Choice choices[journal::kFinalQuestions] = {
 
 class FinalTestRecording : public TestScreens {
 protected:
-    void SetUp() override {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           home.filePath(QStringLiteral("config")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           home.filePath(QStringLiteral("xdg")));
-    }
+    void SetUp() override { testing_support::keepDataAndSettingsIn(home); }
 
     void writeSettings(const QString& text) {
         QDir().mkpath(home.filePath(QStringLiteral("config/tavrolin")));

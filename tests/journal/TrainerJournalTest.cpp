@@ -6,6 +6,7 @@
 #include "equation_trainer/ConfiguredJournal.h"
 #include "journal/Outbox.h"
 
+#include "support/PrivateHome.h"
 #include "support/Recorders.h"
 
 #include "ui/VirtualClock.h"
@@ -23,11 +24,7 @@ using namespace testing_support;
 class TrainerOnServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           home.filePath(QStringLiteral("config")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           home.filePath(QStringLiteral("xdg")));
+        testing_support::keepDataAndSettingsIn(home);
         QDir().mkpath(home.filePath(QStringLiteral("xdg/tavrolin")));
     }
     // The computer's own file, as an administrator puts it in /etc/xdg.
