@@ -270,9 +270,14 @@ void TrainerWindow::record() {
     if (!unrecorded_)
         return;
     try {
-        journal_.journal().add(*unrecorded_);
+        journal::Journal& journal = journal_.journal();
+        journal.add(*unrecorded_);
         unrecorded_.reset();
-        resultPage_->showRecorded(QStringLiteral("Результат записан в журнал учителя."), false);
+        resultPage_->showRecorded(journal.lastRecordWaitsToBeSent()
+                                      ? QStringLiteral("Результат сохранён на этом компьютере и будет "
+                                                       "отправлен в журнал учителя.")
+                                      : QStringLiteral("Результат записан в журнал учителя."),
+                                  false);
         resultPage_->focusAgain();
     } catch (const journal::JournalError& error) {
         resultPage_->showRecorded(QStringLiteral("Результат не записан в журнал."), true);

@@ -96,6 +96,9 @@ public:
     // Stores the whole attempt or, on failure, nothing of it; throws JournalError.
     virtual void add(const Attempt& attempt) = 0;
     virtual void add(const FinalTestResult& result) = 0;
+    // Whether the record last added is in the journal itself, or kept on this computer until the
+    // journal can take it: what the student is told depends on it.
+    virtual bool lastRecordWaitsToBeSent() const { return false; }
     // Oldest first.
     virtual std::vector<Attempt> attempts(const Filter& filter) const = 0;
     virtual std::vector<FinalTestResult> finalTestResults(const Filter& filter) const = 0;

@@ -64,6 +64,7 @@ ServerJournal::ServerJournal(const QString& connection, const QString& outboxPat
     : connection_(connection), outboxPath_(outboxPath) {}
 
 void ServerJournal::write(const Record& record) {
+    lastWaits_ = false;
     QString kept;
     try {
         Outbox outbox(outboxPath_);
@@ -82,7 +83,7 @@ void ServerJournal::write(const Record& record) {
         }
     }
     const DeliveryReport report = deliverOutbox(outboxPath_, connection_);
-    if (report.left == 0 || !onKeptLocally)
+    if (report.left == 0)
         return;
     // The student hears of their own record, not of an older one that waits.
     bool stillHere = true;
@@ -92,7 +93,8 @@ void ServerJournal::write(const Record& record) {
                                 [&record](const Record& r) { return idOf(r) == idOf(record); });
     } catch (const JournalError&) {
     }
-    if (stillHere)
+    lastWaits_ = stillHere;
+    if (stillHere && onKeptLocally)
         onKeptLocally(keptLocallyMessage(report.problem, settingsFile));
 }
 

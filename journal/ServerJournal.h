@@ -35,6 +35,7 @@ public:
     // hears why. Throws JournalError only when the record could be kept nowhere.
     void add(const Attempt& attempt) override;
     void add(const FinalTestResult& result) override;
+    bool lastRecordWaitsToBeSent() const override { return lastWaits_; }
     std::vector<Attempt> attempts(const Filter& filter) const override;
     std::vector<FinalTestResult> finalTestResults(const Filter& filter) const override;
     QString teacherPasswordHash() const override { return {}; }
@@ -53,6 +54,7 @@ private:
 
     QString connection_;
     QString outboxPath_;
+    bool lastWaits_ = false;
 };
 
 } // namespace journal

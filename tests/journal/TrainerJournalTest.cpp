@@ -52,10 +52,13 @@ TEST_F(TrainerOnServer, AttemptsReachTheServerAndWaitInTheOutboxWhileItIsDown) {
         trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
         ASSERT_NE(configured.access, nullptr);
         EXPECT_EQ(configured.problem, QString());
-        configured.access->journal().add(attemptOf("Иванова Мария", "", "2026-12-01T09:15:00", 5));
+        journal::Journal& journal = configured.access->journal();
+        journal.add(attemptOf("Иванова Мария", "", "2026-12-01T09:15:00", 5));
         EXPECT_EQ(attemptsOn(database), 1);
+        EXPECT_FALSE(journal.lastRecordWaitsToBeSent()); // the student may be told it is recorded
         sharedServer().stop();
-        configured.access->journal().add(attemptOf("Сидоров Пётр", "", "2026-12-01T09:30:00", 4));
+        journal.add(attemptOf("Сидоров Пётр", "", "2026-12-01T09:30:00", 4));
+        EXPECT_TRUE(journal.lastRecordWaitsToBeSent()); // never told it is in the teacher's journal
         ASSERT_EQ(messages.messages.size(), 1);
         EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("сохранён на этом компьютере")));
         EXPECT_EQ(journal::Outbox(journal::defaultOutboxPath()).pending().size(), 1u);
