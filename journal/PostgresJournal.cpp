@@ -114,6 +114,16 @@ Where whereOf(const Filter& filter, Kind kind) {
     return where;
 }
 
+// A SELECT whose one %1 is the filter's conditions, run with their values and read once forward.
+QSqlQuery selected(const QString& connection, const QString& sql, const Where& where) {
+    QSqlQuery query = prepared(connection, sql.arg(where.sql));
+    for (const QVariant& value : where.values)
+        query.addBindValue(value);
+    query.setForwardOnly(true);
+    run(query);
+    return query;
+}
+
 } // namespace
 
 QString serverTeacherMessage() {
@@ -250,18 +260,14 @@ void PostgresJournal::add(const FinalTestResult& r) {
 
 std::vector<Attempt> PostgresJournal::attempts(const Filter& filter) const {
     const Where where = whereOf(filter, Kind::Attempts);
-    QSqlQuery query = prepared(
+    QSqlQuery query = selected(
         connection_,
         QStringLiteral(
             "SELECT CAST(id AS text), student, class, computer, CAST(extract(epoch FROM finished) AS "
             "bigint), medium, anode, cathode, couple_right, reactions_right, coefficients_right, "
             "overall_right, product_right, mark FROM tavrolin.trainer_attempts WHERE %1 "
-            "ORDER BY finished, id")
-            .arg(where.sql));
-    for (const QVariant& value : where.values)
-        query.addBindValue(value);
-    query.setForwardOnly(true);
-    run(query);
+            "ORDER BY finished, id"),
+        where);
     std::vector<Attempt> found;
     while (query.next()) {
         Attempt a;
@@ -312,14 +318,11 @@ FinalTestResult finalTestFrom(const QSqlQuery& query) {
 
 std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& filter) const {
     const Where where = whereOf(filter, Kind::FinalTests);
-    QSqlQuery query =
-        prepared(connection_, QStringLiteral("SELECT %1 FROM tavrolin.final_test_results WHERE %2 "
-                                             "ORDER BY finished, id")
-                                  .arg(kFinalTestColumns, where.sql));
-    for (const QVariant& value : where.values)
-        query.addBindValue(value);
-    query.setForwardOnly(true);
-    run(query);
+    QSqlQuery query = selected(connection_,
+                               QStringLiteral("SELECT %1 FROM tavrolin.final_test_results WHERE %2 "
+                                              "ORDER BY finished, id")
+                                   .arg(kFinalTestColumns, QStringLiteral("%1")),
+                               where);
     std::vector<FinalTestResult> found;
     while (query.next())
         if (FinalTestResult r = finalTestFrom(query); matches(r, filter))
@@ -332,33 +335,26 @@ std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& fil
 ClassOverview PostgresJournal::overview(const Filter& filter) const {
     const Where tests = whereOf(filter, Kind::FinalTests);
     QSqlQuery latest =
-        prepared(connection_,
+        selected(connection_,
                  QStringLiteral("SELECT DISTINCT ON (lower(class), lower(student)) %1 FROM "
                                 "tavrolin.final_test_results WHERE %2 ORDER BY lower(class), lower(student), "
                                 "finished DESC")
-                     .arg(kFinalTestColumns, tests.sql));
-    for (const QVariant& value : tests.values)
-        latest.addBindValue(value);
-    latest.setForwardOnly(true);
-    run(latest);
+                     .arg(kFinalTestColumns, QStringLiteral("%1")),
+                 tests);
     std::vector<FinalTestResult> latestTests;
     while (latest.next())
         if (FinalTestResult r = finalTestFrom(latest); matches(r, filter))
             latestTests.push_back(std::move(r));
 
     const Where attempts = whereOf(filter, Kind::Attempts);
-    QSqlQuery summed = prepared(
+    QSqlQuery summed = selected(
         connection_,
         QStringLiteral(
             "SELECT min(student), min(class), count(*), max(mark), count(*) FILTER (WHERE couple_right), "
             "count(*) FILTER (WHERE reactions_right), count(*) FILTER (WHERE coefficients_right), "
             "count(*) FILTER (WHERE overall_right), count(*) FILTER (WHERE product_right) FROM "
-            "tavrolin.trainer_attempts WHERE %1 GROUP BY lower(class), lower(student)")
-            .arg(attempts.sql));
-    for (const QVariant& value : attempts.values)
-        summed.addBindValue(value);
-    summed.setForwardOnly(true);
-    run(summed);
+            "tavrolin.trainer_attempts WHERE %1 GROUP BY lower(class), lower(student)"),
+        attempts);
     std::vector<AttemptSummary> summaries;
     const QString name = filter.nameContains.trimmed();
     while (summed.next()) {
