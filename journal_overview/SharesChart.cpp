@@ -2,7 +2,9 @@
 
 #include "journal/CsvExport.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace overview {
 
@@ -27,6 +29,23 @@ QColor colourOf(double share) {
     return QColor(0x30, 0x90, 0x40);
 }
 
+// The face the titles are set in: the size of the questions' numbers, or smaller until every word
+// of every title fits its slot, so a step's name is never cut and all stand alike.
+QFont fittedTo(QFont font, const QStringList& titles, int width) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (int size = 13; size > 7; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const QString& title : titles)
+            for (const QString& word : title.split(blanks, Qt::SkipEmptyParts))
+                fits = fits && metrics.horizontalAdvance(word) <= width;
+        if (fits)
+            break;
+    }
+    return font;
+}
+
 } // namespace
 
 void SharesChart::paintEvent(QPaintEvent*) {
@@ -39,24 +58,38 @@ void SharesChart::paintEvent(QPaintEvent*) {
         bars.emplace_back(journal::stepTitle(step), shares_.steps[static_cast<size_t>(step)]);
     const int top = 24;
     const int bottom = height() - 40;
-    const int slot = width() / int(bars.size());
+    // The steps' names are words, the questions' numbers; a step's bar stands in a wider slot.
+    const double stepWeight = 1.5;
+    const double unit = width() / (journal::kFinalQuestions + stepWeight * int(journal::kJudgedSteps));
+    const int stepSlot = int(unit * stepWeight);
+    QStringList stepTitles;
+    for (int step = 0; step < journal::kJudgedSteps; ++step)
+        stepTitles << journal::stepTitle(step);
+    QFont numbers = font();
+    numbers.setPixelSize(13);
+    const QFont names = fittedTo(font(), stepTitles, stepSlot - 4);
+    painter.setFont(numbers);
     painter.drawText(QRect(0, 0, width(), top), Qt::AlignCenter,
                      QStringLiteral("Доля верных ответов: вопросы итогового теста 1–11 и шаги тренажёра"));
+    double left = 0;
     for (std::size_t i = 0; i < bars.size(); ++i) {
-        const int left = int(i) * slot;
+        const bool isStep = int(i) >= journal::kFinalQuestions;
+        const int slot = isStep ? stepSlot : int(unit);
         const auto& [title, share] = bars[i];
-        QRect label(left, bottom + 2, slot, 36);
-        QFont small = painter.font();
-        small.setPixelSize(i < journal::kFinalQuestions ? 13 : 10);
-        painter.setFont(small);
+        const int x = int(left);
+        left += isStep ? unit * stepWeight : unit;
+        painter.setFont(isStep ? names : numbers);
         painter.setPen(Qt::black);
-        painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+        painter.drawText(QRect(x, bottom + 2, slot, 36), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         title);
         if (!share)
             continue;
         const int barHeight = int((bottom - top - 16) * *share);
-        const QRect bar(left + slot / 5, bottom - barHeight, slot * 3 / 5, barHeight);
+        const int barWidth = int(unit * 3 / 5);
+        const QRect bar(x + (slot - barWidth) / 2, bottom - barHeight, barWidth, barHeight);
         painter.fillRect(bar, colourOf(*share));
-        painter.drawText(QRect(left, bar.top() - 16, slot, 16), Qt::AlignCenter,
+        painter.setFont(numbers);
+        painter.drawText(QRect(x, bar.top() - 16, slot, 16), Qt::AlignCenter,
                          QStringLiteral("%1%").arg(qRound(*share * 100)));
     }
     painter.drawLine(0, bottom, width(), bottom);
