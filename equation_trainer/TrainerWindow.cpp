@@ -75,7 +75,7 @@ TrainerWindow::~TrainerWindow() {
 
 void TrainerWindow::buildFrame() {
     Image1 = new ui::Image(client(), QStringLiteral("Image1"), QRect(QPoint(0, 0), kClient));
-    Image1->setPicture(ui::Picture::embedded(QStringLiteral("background.bmp")));
+    Image1->setPicture(ui::Picture::embedded(QStringLiteral("trainer_background.jpg")));
     title_ = new ui::Label(client(), QStringLiteral("Title"), {16, 6}, arial(24, ui::clYellow, true),
                            QStringLiteral("Составление уравнений контактной коррозии"));
     info_ = new ui::Label(client(), QStringLiteral("Info"), {16, 40}, arial(15, ui::clWhite));

@@ -44,8 +44,7 @@ std::vector<Picture> protectionPictures(); // the protection lessons
 std::vector<Picture> trainerPictures();    // the trainer screen
 std::vector<Picture> testingPictures();    // the tests and the quiz
 
-// The pictures the equation trainer program shows, by file name: it embeds these alone, with their
-// finer drawings.
-std::vector<const char*> equationTrainerPictures();
+// The pictures the equation trainer, a program of its own, shows and embeds.
+std::vector<Picture> equationTrainerPictures();
 
 } // namespace assetgen

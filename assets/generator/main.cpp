@@ -17,7 +17,6 @@
 #include <QSet>
 #include <tuple>
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -97,6 +96,27 @@ QString produce(const Picture& picture, const QDir& dir, int scale) {
     return problem;
 }
 
+// Writes each picture, and its finer drawing where it has one, adding the files' names to `written`;
+// returns how many could not be written, each said on stderr.
+int produceAll(const std::vector<Picture>& pictures, const QDir& dir, QStringList& written) {
+    int failures = 0;
+    for (const Picture& picture : pictures)
+        for (const int scale : {1, 2}) {
+            if (scale == 2 && !picture.drawDouble)
+                continue;
+            const QString problem = produce(picture, dir, scale);
+            if (!problem.isEmpty()) {
+                std::fprintf(stderr, "assetgen: %s%s: %s\n", picture.fileName, scale == 2 ? " at 2x" : "",
+                             qPrintable(problem));
+                ++failures;
+                continue;
+            }
+            const QString name = QString::fromLatin1(picture.fileName);
+            written << (scale == 1 ? name : doubleName(picture));
+        }
+    return failures;
+}
+
 // The film frames, named as the trainer reads them.
 int writeFilm(const QString& target) {
     if (!QDir().mkpath(target)) {
@@ -149,57 +169,35 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     int failures = 0;
-    const std::vector<Picture> pictures = catalogue();
+    // The course embeds its catalogue; the equation trainer, a program of its own, embeds its own few.
+    const std::vector<Picture> course = catalogue();
+    const std::vector<Picture> trainer = equationTrainerPictures();
     QSet<QString> names;
-    for (const Picture& picture : pictures) {
-        const QString name = QString::fromLatin1(picture.fileName);
-        if (names.contains(name)) {
-            std::fprintf(stderr, "assetgen: %s is in the catalogue twice\n", picture.fileName);
-            ++failures;
-        }
-        names.insert(name);
-    }
-    QStringList written;
-    for (const Picture& picture : pictures)
-        for (const int scale : {1, 2}) {
-            if (scale == 2 && !picture.drawDouble)
-                continue;
-            const QString problem = produce(picture, dir, scale);
-            if (!problem.isEmpty()) {
-                std::fprintf(stderr, "assetgen: %s%s: %s\n", picture.fileName, scale == 2 ? " at 2x" : "",
-                             qPrintable(problem));
-                ++failures;
-                continue;
-            }
+    for (const std::vector<Picture>* pictures : {&course, &trainer})
+        for (const Picture& picture : *pictures) {
             const QString name = QString::fromLatin1(picture.fileName);
-            written << (scale == 1 ? name : doubleName(picture));
+            if (names.contains(name)) {
+                std::fprintf(stderr, "assetgen: %s is in the catalogue twice\n", picture.fileName);
+                ++failures;
+            }
+            names.insert(name);
         }
+    QStringList courseFiles;
+    QStringList trainerFiles;
+    failures += produceAll(course, dir, courseFiles) + produceAll(trainer, dir, trainerFiles);
     if (failures > 0) {
         std::fprintf(stderr, "assetgen: %d picture(s) could not be written to %s\n", failures,
                      qPrintable(target));
         return 1;
     }
-    QStringList trainerProgram;
-    for (const char* fileName : equationTrainerPictures()) {
-        const auto picture = std::find_if(pictures.begin(), pictures.end(), [fileName](const Picture& p) {
-            return qstrcmp(p.fileName, fileName) == 0;
-        });
-        if (picture == pictures.end()) {
-            std::fprintf(stderr, "assetgen: the equation trainer shows %s, which is not drawn\n", fileName);
-            return 1;
-        }
-        trainerProgram << QString::fromLatin1(fileName);
-        if (picture->drawDouble)
-            trainerProgram << doubleName(*picture);
-    }
-    for (const auto& [files, listName] : {std::pair{written, QStringLiteral("pictures.qrc")},
-                                          std::pair{trainerProgram, QStringLiteral("trainer_pictures.qrc")}})
+    for (const auto& [files, listName] : {std::pair{courseFiles, QStringLiteral("pictures.qrc")},
+                                          std::pair{trainerFiles, QStringLiteral("trainer_pictures.qrc")}})
         if (const QString problem = writeResourceList(files, dir, listName); !problem.isEmpty()) {
             std::fprintf(stderr, "assetgen: cannot write the resource list %s: %s\n", qPrintable(listName),
                          qPrintable(problem));
             return 1;
         }
-    std::printf("assetgen: %zu pictures in %lld ms\n", pictures.size(),
+    std::printf("assetgen: %zu pictures in %lld ms\n", course.size() + trainer.size(),
                 static_cast<long long>(timer.elapsed()));
     return 0;
 }
