@@ -70,6 +70,13 @@ void run(QSqlQuery& query) {
         throw failure(query.lastError());
 }
 
+// Runs a statement with its placeholders' values in order.
+void runWith(QSqlQuery& query, const QVariantList& values) {
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    run(query);
+}
+
 // Times travel as seconds since the epoch, so neither side's time zone can shift them.
 qint64 seconds(const QDateTime& time) {
     return time.toSecsSinceEpoch();
@@ -117,10 +124,8 @@ Where whereOf(const Filter& filter, Kind kind) {
 // A SELECT whose one %1 is the filter's conditions, run with their values and read once forward.
 QSqlQuery selected(const QString& connection, const QString& sql, const Where& where) {
     QSqlQuery query = prepared(connection, sql.arg(where.sql));
-    for (const QVariant& value : where.values)
-        query.addBindValue(value);
     query.setForwardOnly(true);
-    run(query);
+    runWith(query, where.values);
     return query;
 }
 
@@ -224,18 +229,13 @@ void PostgresJournal::add(const Attempt& a) {
             "cathode, couple_right, reactions_right, coefficients_right, overall_right, product_right, "
             "mark) VALUES (CAST(? AS uuid), ?, ?, ?, to_timestamp(?), ?, ?, ?, ?, ?, ?, ?, ?, ?) "
             "ON CONFLICT DO NOTHING"));
-    insert.addBindValue(a.id);
-    insert.addBindValue(text(a.student));
-    insert.addBindValue(text(a.className));
-    insert.addBindValue(text(a.computer));
-    insert.addBindValue(seconds(a.finished));
-    insert.addBindValue(text(a.medium));
-    insert.addBindValue(text(a.anode));
-    insert.addBindValue(text(a.cathode));
+    QVariantList values{
+        a.id,           text(a.student), text(a.className), text(a.computer), seconds(a.finished),
+        text(a.medium), text(a.anode),   text(a.cathode)};
     for (const bool right : a.rightFirstTime)
-        insert.addBindValue(right);
-    insert.addBindValue(a.mark);
-    run(insert);
+        values << right;
+    values << a.mark;
+    runWith(insert, values);
 }
 
 void PostgresJournal::add(const FinalTestResult& r) {
@@ -245,17 +245,9 @@ void PostgresJournal::add(const FinalTestResult& r) {
                        "finished, answers, right_answers, right_count, mark) VALUES (CAST(? AS uuid), "
                        "?, ?, ?, to_timestamp(?), to_timestamp(?), CAST(? AS smallint[]), "
                        "CAST(? AS boolean[]), ?, ?) ON CONFLICT DO NOTHING"));
-    insert.addBindValue(r.id);
-    insert.addBindValue(text(r.student));
-    insert.addBindValue(text(r.className));
-    insert.addBindValue(text(r.computer));
-    insert.addBindValue(seconds(r.started));
-    insert.addBindValue(seconds(r.finished));
-    insert.addBindValue(arrayOf(r.answers, false));
-    insert.addBindValue(arrayOf(r.answers, true));
-    insert.addBindValue(r.rightCount);
-    insert.addBindValue(r.mark);
-    run(insert);
+    runWith(insert,
+            {r.id, text(r.student), text(r.className), text(r.computer), seconds(r.started),
+             seconds(r.finished), arrayOf(r.answers, false), arrayOf(r.answers, true), r.rightCount, r.mark});
 }
 
 std::vector<Attempt> PostgresJournal::attempts(const Filter& filter) const {
