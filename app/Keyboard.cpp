@@ -9,8 +9,8 @@ namespace app {
 
 namespace {
 
-// The table of potentials, the cards, the about box, the help pages and the notes.
-constexpr std::array closedByEscape{4, 17, 18, 19, 20, 28, 33, 34, 35};
+// The table of potentials, the cards, the about box, the help pages, the notes and the grade.
+constexpr std::array closedByEscape{4, 17, 18, 19, 20, 21, 28, 33, 34, 35};
 
 } // namespace
 

@@ -40,7 +40,7 @@ public:
     virtual void click();
 
 protected:
-    // Buttons and choices take the keyboard focus by Tab, and Space clicks them.
+    // Buttons and choices take the keyboard focus by Tab, and Space or Enter clicks them.
     void makeKeyboardOperable();
     // The dotted frame of the control that has the focus, once the keyboard has moved it there.
     void drawFocusFrame(QPainter& painter, const QRect& box) const;
