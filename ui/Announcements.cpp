@@ -2,6 +2,7 @@
 
 #include "HelperObjects.h"
 #include "Label.h"
+#include "ReadingOrder.h"
 #include "SpokenCaption.h"
 
 #include <QAccessible>
@@ -9,7 +10,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <algorithm>
 
 namespace ui {
 
@@ -103,41 +103,18 @@ void announce(QWidget& window, const QString& words) {
 }
 
 QString spokenTextOf(const std::vector<QWidget*>& controls) {
-    struct Placed {
-        QWidget* control;
-        QRect place; // in its window
-    };
-    std::vector<Placed> shown;
+    std::vector<QWidget*> shown;
     for (QWidget* control : controls)
         if (control && control->isVisibleTo(control->window()))
-            shown.push_back({control, QRect(control->mapTo(control->window(), QPoint()), control->size())});
-    std::sort(shown.begin(), shown.end(),
-              [](const Placed& a, const Placed& b) { return a.place.center().y() < b.place.center().y(); });
-    // Controls whose middles lie within half a line of each other stand on one line.
-    std::vector<std::vector<Placed>> lines;
-    for (const Placed& each : shown) {
-        if (!lines.empty()) {
-            const Placed& first = lines.back().front();
-            const int halfLine = std::min(first.place.height(), each.place.height()) / 2;
-            if (each.place.center().y() - first.place.center().y() <= halfLine) {
-                lines.back().push_back(each);
-                continue;
-            }
-        }
-        lines.push_back({each});
-    }
+            shown.push_back(control);
     QStringList words;
-    for (auto& line : lines) {
-        std::sort(line.begin(), line.end(),
-                  [](const Placed& a, const Placed& b) { return a.place.left() < b.place.left(); });
-        for (const Placed& each : line) {
-            // A label says its whole text, though a screen reader following its typing may not
-            // have heard the last word yet.
-            if (const auto* label = qobject_cast<const Label*>(each.control))
-                words << label->caption();
-            else if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(each.control))
-                words << face->text(QAccessible::Name);
-        }
+    for (QWidget* control : inReadingOrder(shown)) {
+        // A label says its whole text, though a screen reader following its typing may not have
+        // heard the last word yet.
+        if (const auto* label = qobject_cast<const Label*>(control))
+            words << label->caption();
+        else if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control))
+            words << face->text(QAccessible::Name);
     }
     return spokenName(words.join(QLatin1Char(' ')));
 }

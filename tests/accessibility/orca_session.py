@@ -149,7 +149,8 @@ class OrcaSession:
         self._wait(self._window_manager_running, 20, "the window manager did not start")
 
         self._spawn("accessibility bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        self._wait(self._accessibility_bus_address, 20, "the accessibility bus did not start")
+        # Asked for its address before it owns its name, the session bus would start a second one.
+        self._wait(lambda: self._owned(["--session"], "org.a11y.Bus"), 20, "the accessibility bus did not start")
         self._spawn("accessibility registry", ["/usr/libexec/at-spi2-registryd"])
         self._wait(self._registry_running, 20, "the accessibility registry did not start")
 
@@ -245,12 +246,14 @@ class OrcaSession:
     def _accessibility_bus_address(self):
         return self._bus_call(["--session"], "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress")
 
+    def _owned(self, bus, name):
+        owned = self._bus_call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                               "NameHasOwner", "string:" + name)
+        return bool(owned) and owned.split()[-1] == "true"
+
     def _registry_running(self):
         address = self._accessibility_bus_address()
-        owned = address and self._bus_call(["--bus=" + address], "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                           "org.freedesktop.DBus", "NameHasOwner",
-                                           "string:org.a11y.atspi.Registry")
-        return owned and owned.split()[-1] == "true"
+        return bool(address) and self._owned(["--bus=" + address], "org.a11y.atspi.Registry")
 
     def _start_orca(self):
         settings = self._folder("orca")
