@@ -289,16 +289,19 @@ class OrcaSession:
             self._run(["xdotool", "key", "--clearmodifiers", key])
         return self._settle(until, timeout)
 
-    def press_until(self, key, wanted, timeout=30, every=2.0):
-        """Presses the key again every `every` seconds until Orca says `wanted`: for a control that
-        appears at a moment of its own (a button shown once a title has been typed)."""
+    def press_until(self, key, wanted, timeout=30, presses=30):
+        """Presses the key until Orca says `wanted` after it (Tab until a button is reached), waiting
+        after each press for Orca to finish; for a control that is not there yet (a button shown once
+        a title has been typed) it goes on pressing until the time is up. Returns what Orca said
+        after the last press."""
         deadline = time.monotonic() + timeout
-        while True:
-            try:
-                return self.press(key, until=wanted, timeout=every)
-            except SessionError:
-                if time.monotonic() > deadline:
-                    raise
+        for _ in range(presses):
+            spoken = self.press(key, timeout=min(5, max(0.5, deadline - time.monotonic())))
+            if wanted in spoken:
+                return spoken
+            if time.monotonic() > deadline:
+                break
+        raise SessionError("Orca never said %r after %s; it said last: %r" % (wanted, key, list(spoken)))
 
     def type(self, text, until=None, timeout=15):
         """Types the text as keys and returns what Orca spoke after it, once settled."""
