@@ -110,7 +110,8 @@ void addBackKeys(Screen& screen) {
         auto* control = screen.findChild<ui::Control*>(QString::fromUtf8(back.control));
         if (!control)
             continue;
-        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
             auto* shortcut = new QShortcut(keys, &screen);
             QObject::connect(shortcut, &QShortcut::activated, control, [control] { control->click(); });
         }

@@ -137,7 +137,7 @@ public:
         if (!control()->accessibleName().isEmpty())
             return spokenName(control()->accessibleName());
         if (const auto* image = qobject_cast<const Image*>(control()))
-            return spokenName(image->source().description());
+            return spokenName(image->source().spoken());
         if (const QString* typed = spokenSoFar(*control()))
             return spokenName(*typed);
         if (!control()->caption().trimmed().isEmpty())

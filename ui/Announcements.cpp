@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QWidget>
 
-
 namespace ui {
 
 namespace {

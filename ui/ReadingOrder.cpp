@@ -14,8 +14,9 @@ std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> controls) {
     std::vector<Placed> placed;
     for (QWidget* control : controls)
         placed.push_back({control, QRect(control->mapTo(control->window(), QPoint()), control->size())});
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.place.center().y() < b.place.center().y(); });
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.place.center().y() < b.place.center().y();
+    });
     std::vector<std::vector<Placed>> lines;
     for (const Placed& each : placed) {
         if (!lines.empty()) {

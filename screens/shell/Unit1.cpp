@@ -157,8 +157,8 @@ void TForm1::connectButtons() {
             for (const auto& [control, shown] : changes) {
                 const bool comesUp = shown && control->isHidden();
                 control->setVisible(shown);
-                const bool section = std::find(mainButtons.begin(), mainButtons.end(), control->objectName()) ==
-                                     mainButtons.end();
+                const bool section = std::find(mainButtons.begin(), mainButtons.end(),
+                                               control->objectName()) == mainButtons.end();
                 if (comesUp && section && !broughtUp && control->focusPolicy() != Qt::NoFocus)
                     broughtUp = control;
             }

@@ -2,7 +2,7 @@
 
 #include "app/FormulaPicture.h"
 
-#include "formula/Formula.h"
+#include "formula/Spoken.h"
 
 #include "ui/Accessibility.h"
 #include "ui/Announcements.h"
@@ -110,7 +110,7 @@ namespace {
 
 // What an option says to a screen reader: its text, or a formula's spoken form.
 QString spokenOption(const Item& item) {
-    return item.kind == Item::Kind::Formula ? formula::plainText(item.content) : item.content;
+    return item.kind == Item::Kind::Formula ? formula::spokenForm(item.content) : item.content;
 }
 
 // The top of the line an option's text stands on, in the client area.
