@@ -34,22 +34,27 @@ bool takesTabFocus(const QWidget& widget) {
     return (widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled() && widget.isVisibleTo(widget.window());
 }
 
-// The controls that Tab reaches, in the order they stand on screen.
+// The controls that Tab reaches, in the order they stand on screen; those that take the focus
+// only later (a text once it is typed) are put in their places beforehand.
 void putTabInScreenOrder(Screen& screen) {
     std::vector<QWidget*> reached;
-    for (QWidget* widget : screen.client()->findChildren<QWidget*>())
-        if (widget->focusPolicy() & Qt::TabFocus)
-            reached.push_back(widget);
+    for (ui::Control* control : screen.client()->findChildren<ui::Control*>())
+        reached.push_back(control);
     const std::vector<QWidget*> ordered = ui::inReadingOrder(reached);
     for (std::size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1], ordered[i]);
 }
 
-// The first control of the window that Tab reaches, in screen order.
+// A control a student works (a button, a choice), not a text that Tab also reads.
+bool isWorked(const QWidget& widget) {
+    return (widget.focusPolicy() & Qt::ClickFocus) && takesTabFocus(widget);
+}
+
+// The first control of the window that Tab reaches and a student works, in screen order.
 QWidget* firstControl(QWidget& window) {
     QWidget* first = nullptr;
     for (QWidget* each = window.nextInFocusChain(); each && each != &window; each = each->nextInFocusChain())
-        if (takesTabFocus(*each)) {
+        if (isWorked(*each)) {
             first = each;
             break;
         }
@@ -68,7 +73,7 @@ public:
         if (type != QEvent::Show && type != QEvent::WindowActivate)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || (type == QEvent::Show && !(widget->focusPolicy() & Qt::TabFocus)))
+        if (!widget || (type == QEvent::Show && !(widget->focusPolicy() & Qt::ClickFocus)))
             return false;
         QPointer<QWidget> window = widget->window();
         if (!qobject_cast<Screen*>(window) || pending_.contains(window))

@@ -25,6 +25,12 @@ QSize Label::sizeHint() const {
 // Measuring text loads fonts, so a label on a window nobody sees yet is measured when it is shown:
 // start-up then creates every screen without loading a single font.
 void Label::captionChanged() {
+    if (caption().isEmpty() && focusPolicy() != Qt::NoFocus) {
+        // An emptied text is nothing to read: the keyboard no longer stops at it.
+        if (hasFocus())
+            clearFocus();
+        setFocusPolicy(Qt::NoFocus);
+    }
     if (caption().isEmpty()) {
         // Nothing to show and nothing to measure: an empty label loads no font.
         resize(1, 1);
@@ -54,6 +60,7 @@ void Label::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(fontColor());
     painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), caption());
+    drawFocusFrame(painter, rect());
 }
 
 } // namespace ui

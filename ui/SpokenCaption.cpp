@@ -1,5 +1,6 @@
 #include "SpokenCaption.h"
 
+#include "Announcements.h"
 #include "HelperObjects.h"
 #include "Label.h"
 #include "Timer.h"
@@ -80,6 +81,13 @@ bool assistiveToolsListening() {
 void followAssistiveTools() {
     static ListeningObserver observer;
     QAccessible::installActivationObserver(&observer);
+}
+
+void typedToItsEnd(Label& label) {
+    if (label.caption().trimmed().isEmpty())
+        return;
+    label.setFocusPolicy(Qt::TabFocus);
+    announceInTurn(*label.window(), label.caption());
 }
 
 const QString* spokenSoFar(const Control& control) {
