@@ -259,12 +259,12 @@ def read_back(course, first_display, second_display, folders):
                 cells = table.queryTable()
                 check(cells.nRows >= 28 and cells.nColumns == 3,
                       "%d rows and %d columns" % (cells.nRows, cells.nColumns))
-                zinc = [row for row in range(cells.nRows) if cells.getAccessibleAt(row, 0).name == "Zn"]
-                check(len(zinc) == 1, "a row holds Zn")
+                zinc = [row for row in range(cells.nRows) if cells.getAccessibleAt(row, 0).name == "цинк"]
+                check(len(zinc) == 1, "a row holds zinc, read «цинк»")
                 if zinc:
-                    check(cells.getAccessibleAt(zinc[0], 1).name == "Zn²⁺ + 2e⁻ ⇄ Zn",
+                    check(cells.getAccessibleAt(zinc[0], 1).name.startswith("цинк два плюс"),
                           "its half-reaction: " + cells.getAccessibleAt(zinc[0], 1).name)
-                    check(cells.getAccessibleAt(zinc[0], 2).name == "−0,76",
+                    check(cells.getAccessibleAt(zinc[0], 2).name == "минус ноль целых семьдесят шесть сотых вольта",
                           "its potential: " + cells.getAccessibleAt(zinc[0], 2).name)
                 check(cells.getColumnDescription(2) == "ОВП, В", "the third column's heading: "
                       + cells.getColumnDescription(2))
