@@ -4,6 +4,7 @@
 
 #include "ui/Control.h"
 #include "ui/Image.h"
+#include "ui/Label.h"
 #include "ui/ReadingOrder.h"
 
 #include <QApplication>
@@ -30,6 +31,9 @@ struct BackControl {
 };
 constexpr std::array backControls{BackControl{29, "Image2"}}; // the quiz's green arrow
 
+// The cards, the about box, the help pages and the notes: texts to read, which Tab goes through.
+constexpr std::array readByTab{17, 18, 19, 20, 33, 34, 35};
+
 bool takesTabFocus(const QWidget& widget) {
     return (widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled() && widget.isVisibleTo(widget.window());
 }
@@ -50,20 +54,18 @@ bool isWorked(const QWidget& widget) {
     return (widget.focusPolicy() & Qt::ClickFocus) && takesTabFocus(widget);
 }
 
-// The first control of the window that Tab reaches and a student works, in screen order.
-QWidget* firstControl(QWidget& window) {
-    QWidget* first = nullptr;
+// The first control of the window that Tab reaches and passes `test`, in screen order.
+QWidget* firstControl(QWidget& window, bool (*test)(const QWidget&)) {
     for (QWidget* each = window.nextInFocusChain(); each && each != &window; each = each->nextInFocusChain())
-        if (isWorked(*each)) {
-            first = each;
-            break;
-        }
-    return first;
+        if (test(*each))
+            return each;
+    return nullptr;
 }
 
 // Keeps the keyboard focus on a control of the active window: on its first control when it is
-// shown with none focused, and on the first of the controls that come up in it while none has the
-// focus (the section buttons that replace the one just pressed).
+// shown with none focused (or on its first text, where it has only texts to read), and on the first
+// of the controls that come up in it while none has the focus (the section buttons that replace
+// the one just pressed).
 class FocusKeeper final : public QObject {
 public:
     explicit FocusKeeper(QObject* application) : QObject(application) {}
@@ -78,18 +80,26 @@ public:
         QPointer<QWidget> window = widget->window();
         if (!qobject_cast<Screen*>(window) || pending_.contains(window))
             return false;
+        // Activated with no control of its own to go back to, the window is opening: the focus goes
+        // to its first control, not to the first text that Tab would also reach.
+        const QWidget* remembered = window->focusWidget();
+        const bool opening = type == QEvent::WindowActivate && (!remembered || !remembered->isVisible());
         // After the handler that showed it has shown the rest.
         pending_ << window;
         QMetaObject::invokeMethod(
             this,
-            [this, window] {
+            [this, window, opening] {
                 pending_.removeAll(window);
                 if (!window || !window->isActiveWindow())
                     return;
                 QWidget* focused = window->focusWidget();
-                if (focused && takesTabFocus(*focused) && focused->hasFocus())
+                const bool focusHeld = focused && takesTabFocus(*focused) && focused->hasFocus();
+                if (focusHeld && (!opening || isWorked(*focused)))
                     return;
-                if (QWidget* first = firstControl(*window))
+                QWidget* first = firstControl(*window, isWorked);
+                if (!first && opening)
+                    first = firstControl(*window, takesTabFocus);
+                if (first)
                     first->setFocus(Qt::TabFocusReason);
             },
             Qt::QueuedConnection);
@@ -132,6 +142,10 @@ void installKeyboard(Screen& screen) {
     for (ui::Image* picture : screen.client()->findChildren<ui::Image*>())
         if (picture->OnClick)
             picture->makeKeyboardOperable();
+    if (std::find(readByTab.begin(), readByTab.end(), screen.number()) != readByTab.end())
+        for (ui::Label* text : screen.client()->findChildren<ui::Label*>())
+            if (!text->caption().trimmed().isEmpty())
+                text->setFocusPolicy(Qt::TabFocus);
     putTabInScreenOrder(screen);
     addBackKeys(screen);
     keepFocusOnAControl();
