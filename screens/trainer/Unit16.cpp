@@ -181,6 +181,8 @@ void TForm16::Button1Click() {
     Label5->setCaption({});
     SelectionMode = 1;
     PickCount = 0;
+    // The blinking prompt says where to pick; a screen reader hears it once.
+    ui::announce(*this, ui::spokenTextOf({Label1, Label2}));
 }
 
 void TForm16::Button2Click() {
@@ -191,6 +193,7 @@ void TForm16::Button2Click() {
     Label6->setCaption({});
     SelectionMode = 2;
     PickCount = 0;
+    ui::announce(*this, ui::spokenTextOf({Label1, Label4}));
 }
 
 void TForm16::metalClick(const QString& metal) {
