@@ -20,6 +20,11 @@ namespace {
 // How long a synthesiser at its usual rate takes over a character: about fifteen a second.
 constexpr int readingMsPerCharacter = 65;
 
+std::function<void(QWidget&, const QString&)>& sink() {
+    static std::function<void(QWidget&, const QString&)> heard;
+    return heard;
+}
+
 // What a window has announced; kept by the window as a helper, so it goes with it.
 class Announced final : public QObject {
 public:
@@ -96,8 +101,11 @@ Announced::Announced(QWidget& window) : QObject(&window) {
     heard_ = new Timer(this, QStringLiteral("announcementHeard"), readingMsPerCharacter);
     heard_->OnTimer = [this] {
         heard_->stop();
-        if (!waiting_.isEmpty())
-            say(waiting_.join(QLatin1Char(' ')));
+        if (!waiting_.isEmpty()) {
+            const QString together = waiting_.join(QLatin1Char(' '));
+            waiting_.clear();
+            sayInTurn(together);
+        }
     };
 }
 
@@ -108,19 +116,24 @@ Announced::~Announced() {
 
 void Announced::say(const QString& spoken) {
     waiting_.clear();
+    heard_->stop();
     words = spoken;
     QAccessibleEvent shown(QAccessible::accessibleInterface(announcement), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-    heard_->stop();
-    heard_->setInterval(std::max(1, static_cast<int>(spoken.size())) * readingMsPerCharacter);
-    heard_->start();
+    if (sink())
+        sink()(host(), spoken);
 }
 
+// What the student's own action brought is said at once (say); what comes of itself, part after
+// part, waits for the part before to be heard.
 void Announced::sayInTurn(const QString& spoken) {
-    if (heard_->isEnabled())
+    if (heard_->isEnabled()) {
         waiting_ << spoken;
-    else
-        say(spoken);
+        return;
+    }
+    say(spoken);
+    heard_->setInterval(std::max(1, static_cast<int>(spoken.size())) * readingMsPerCharacter);
+    heard_->start();
 }
 
 Announced& announcedBy(QWidget& window) {
@@ -129,6 +142,10 @@ Announced& announcedBy(QWidget& window) {
 }
 
 } // namespace
+
+void setAnnouncementSink(std::function<void(QWidget&, const QString&)> heard) {
+    sink() = std::move(heard);
+}
 
 void announce(QWidget& window, const QString& words) {
     if (assistiveToolsListening())

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAccessibleInterface;
@@ -18,6 +19,10 @@ void announce(QWidget& window, const QString& words);
 // waited together as one, so that none cuts another off; and only while the window is the active
 // one, so that a lesson typing on beneath another window keeps quiet.
 void announceInTurn(QWidget& window, const QString& words);
+
+// Hears every announcement as it is made, as the accessibility bridge does; for tests, where no
+// bridge listens. An empty function hears nothing.
+void setAnnouncementSink(std::function<void(QWidget& window, const QString& words)> sink);
 
 // What these controls say to a screen reader, read as a page is read: line by line from the top,
 // left to right along a line; the hidden ones say nothing.

@@ -190,9 +190,12 @@ def read_back(course, first_display, second_display, folders):
     renamed = {}
     definition_text = []
 
+    inserted_at = {}  # where each insertion went, by label
+
     def on_insert(event):
         if event.source is not None:
             inserted[event.source.path] = inserted.get(event.source.path, 0) + 1
+            inserted_at.setdefault(event.source.path, []).append(event.detail1)
 
     def on_name(event):
         if event.source is not None:
@@ -233,6 +236,8 @@ def read_back(course, first_display, second_display, folders):
                     typed = inserted.get(label.path, 0)
                     names = renamed.get(label.path, 0)
                     check(typed == 47, "%d characters heard as they were inserted" % typed)
+                    check(inserted_at.get(label.path, [])[:47] == list(range(47)),
+                          "each inserted at the end of the text before it: %r" % inserted_at.get(label.path, [])[:8])
                     check(names == 7, "its name changed once a word: %d times" % names)
     pyatspi.Registry.deregisterEventListener(on_insert, "object:text-changed:insert")
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
