@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QHash>
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
@@ -62,16 +64,21 @@ QWidget* firstControl(QWidget& window, bool (*test)(const QWidget&)) {
     return nullptr;
 }
 
-// Keeps the keyboard focus on a control of the active window: on its first control when it is
-// shown with none focused (or on its first text, where it has only texts to read), and on the first
-// of the controls that come up in it while none has the focus (the section buttons that replace
-// the one just pressed).
+// Keeps the keyboard focus on a control of the active window: back on the control it was on when
+// the window comes back to the front (not on the menu bar, which took it to open another window);
+// on its first control when it opens (or on its first text, where it has only texts to read); and
+// on the first of the controls that come up in it while none has the focus (the section buttons
+// that replace the one just pressed).
 class FocusKeeper final : public QObject {
 public:
     explicit FocusKeeper(QObject* application) : QObject(application) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (type == QEvent::FocusIn) {
+            remember(watched, static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        }
         if (type != QEvent::Show && type != QEvent::WindowActivate)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -80,34 +87,48 @@ public:
         QPointer<QWidget> window = widget->window();
         if (!qobject_cast<Screen*>(window) || pending_.contains(window))
             return false;
-        // Activated with no control of its own to go back to, the window is opening: the focus goes
-        // to its first control, not to the first text that Tab would also reach.
-        const QWidget* remembered = window->focusWidget();
-        const bool opening = type == QEvent::WindowActivate && (!remembered || !remembered->isVisible());
-        // After the handler that showed it has shown the rest.
+        const bool activated = type == QEvent::WindowActivate;
+        // After the handler that showed it has shown the rest, and Qt has given the focus its place.
         pending_ << window;
         QMetaObject::invokeMethod(
-            this,
-            [this, window, opening] {
-                pending_.removeAll(window);
-                if (!window || !window->isActiveWindow())
-                    return;
-                QWidget* focused = window->focusWidget();
-                const bool focusHeld = focused && takesTabFocus(*focused) && focused->hasFocus();
-                if (focusHeld && (!opening || isWorked(*focused)))
-                    return;
-                QWidget* first = firstControl(*window, isWorked);
-                if (!first && opening)
-                    first = firstControl(*window, takesTabFocus);
-                if (first)
-                    first->setFocus(Qt::TabFocusReason);
-            },
-            Qt::QueuedConnection);
+            this, [this, window, activated] { placeFocus(window, activated); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    // The control the student (or the program for the student) put the focus on; not where the
+    // window's activation put it of itself.
+    void remember(QObject* watched, Qt::FocusReason reason) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            !takesTabFocus(*widget) || !qobject_cast<Screen*>(widget->window()))
+            return;
+        lastControl_[widget->window()] = widget;
+    }
+
+    void placeFocus(const QPointer<QWidget>& window, bool activated) {
+        pending_.removeAll(window);
+        if (!window || !window->isActiveWindow())
+            return;
+        QPointer<QWidget> last = lastControl_.value(window);
+        QWidget* focused = window->focusWidget();
+        const bool focusHeld = focused && takesTabFocus(*focused) && focused->hasFocus();
+        if (activated && last && last != focused && takesTabFocus(*last) &&
+            (!focusHeld || !isWorked(*focused))) {
+            last->setFocus(Qt::TabFocusReason); // back where it was
+            return;
+        }
+        if (focusHeld && (!activated || last || isWorked(*focused)))
+            return;
+        QWidget* first = firstControl(*window, isWorked);
+        if (!first && activated)
+            first = firstControl(*window, takesTabFocus);
+        if (first)
+            first->setFocus(Qt::TabFocusReason);
+    }
+
     QList<QPointer<QWidget>> pending_;
+    QHash<QWidget*, QPointer<QWidget>> lastControl_; // by window: the windows live for the run
 };
 
 void keepFocusOnAControl() {
