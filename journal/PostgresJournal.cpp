@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <map>
+#include <tuple>
+
 namespace journal {
 
 namespace {
@@ -282,27 +285,33 @@ std::vector<Attempt> PostgresJournal::attempts(const Filter& filter) const {
 
 namespace {
 
-const QString kFinalTestColumns =
-    QStringLiteral("CAST(id AS text), student, class, computer, CAST(extract(epoch FROM started) AS bigint), "
-                   "CAST(extract(epoch FROM finished) AS bigint), array_to_string(answers, ','), "
-                   "array_to_string(\"right\", ','), "
-                   "right_count, mark");
+// The columns of a final test, of the view or of the table named `as`.
+QString finalTestColumns(const QString& as = QString()) {
+    const QString p = as.isEmpty() ? QString() : as + QLatin1Char('.');
+    return QStringLiteral("CAST(%1id AS text), %1student, %1class, %1computer, "
+                          "CAST(extract(epoch FROM %1started) AS bigint), "
+                          "CAST(extract(epoch FROM %1finished) AS bigint), array_to_string(%1answers, ','), "
+                          "array_to_string(%1\"right\", ','), %1right_count, %1mark")
+        .arg(p);
+}
+constexpr int kFinalTestColumnCount = 10;
 
-// A row of kFinalTestColumns.
-FinalTestResult finalTestFrom(const QSqlQuery& query) {
+// A row of finalTestColumns(), from column `first` on.
+FinalTestResult finalTestFrom(const QSqlQuery& query, int first = 0) {
+    const auto value = [&query, first](int column) { return query.value(first + column); };
     FinalTestResult r;
-    r.id = query.value(0).toString();
-    r.student = query.value(1).toString();
-    r.className = query.value(2).toString();
-    r.computer = query.value(3).toString();
-    r.started = QDateTime::fromSecsSinceEpoch(query.value(4).toLongLong());
-    r.finished = QDateTime::fromSecsSinceEpoch(query.value(5).toLongLong());
-    const QStringList chosen = query.value(6).toString().split(QLatin1Char(','));
-    const QStringList rights = query.value(7).toString().split(QLatin1Char(','));
+    r.id = value(0).toString();
+    r.student = value(1).toString();
+    r.className = value(2).toString();
+    r.computer = value(3).toString();
+    r.started = QDateTime::fromSecsSinceEpoch(value(4).toLongLong());
+    r.finished = QDateTime::fromSecsSinceEpoch(value(5).toLongLong());
+    const QStringList chosen = value(6).toString().split(QLatin1Char(','));
+    const QStringList rights = value(7).toString().split(QLatin1Char(','));
     for (int q = 0; q < kFinalQuestions && q < chosen.size() && q < rights.size(); ++q)
         r.answers[static_cast<size_t>(q)] = {chosen[q].toInt(), rights[q] == QLatin1String("t")};
-    r.rightCount = query.value(8).toInt();
-    r.mark = query.value(9).toInt();
+    r.rightCount = value(8).toInt();
+    r.mark = value(9).toInt();
     return r;
 }
 
@@ -313,7 +322,7 @@ std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& fil
     QSqlQuery query = selected(connection_,
                                QStringLiteral("SELECT %1 FROM tavrolin.final_test_results WHERE %2 "
                                               "ORDER BY finished, id")
-                                   .arg(kFinalTestColumns, QStringLiteral("%1")),
+                                   .arg(finalTestColumns(), QStringLiteral("%1")),
                                where);
     std::vector<FinalTestResult> found;
     while (query.next())
@@ -322,33 +331,44 @@ std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& fil
     return found;
 }
 
-// The server does the summing: each student's latest test and the sums of their attempts, so the
-// overview reads a row per student, not every record.
+// The server does the summing: each student's first and latest test and the sums of their
+// attempts, so the overview reads a row per student, not every record.
 ClassOverview PostgresJournal::overview(const Filter& filter) const {
+    const QString name = filter.nameContains.trimmed();
+    const auto named = [&name](const QString& student) {
+        return name.isEmpty() || student.contains(name, Qt::CaseInsensitive);
+    };
     const Where tests = whereOf(filter, Kind::FinalTests);
-    QSqlQuery latest =
-        selected(connection_,
-                 QStringLiteral("SELECT DISTINCT ON (lower(class), lower(student)) %1 FROM "
-                                "tavrolin.final_test_results WHERE %2 ORDER BY lower(class), lower(student), "
-                                "finished DESC")
-                     .arg(kFinalTestColumns, QStringLiteral("%1")),
-                 tests);
-    std::vector<FinalTestResult> latestTests;
-    while (latest.next())
-        if (FinalTestResult r = finalTestFrom(latest); matches(r, filter))
-            latestTests.push_back(std::move(r));
+    QSqlQuery taken = selected(
+        connection_,
+        QStringLiteral("SELECT %1, %2, g.taken FROM (SELECT (array_agg(id ORDER BY finished DESC, id))[1] "
+                       "AS latest, (array_agg(id ORDER BY finished, id))[1] AS first, count(*) AS taken "
+                       "FROM tavrolin.final_test_results WHERE %3 GROUP BY lower(class), lower(student)) g "
+                       "JOIN tavrolin.final_test_results l ON l.id = g.latest "
+                       "JOIN tavrolin.final_test_results f ON f.id = g.first")
+            .arg(finalTestColumns(QStringLiteral("l")), finalTestColumns(QStringLiteral("f")),
+                 QStringLiteral("%1")),
+        tests);
+    std::vector<TestsSummary> summaries;
+    while (taken.next()) {
+        TestsSummary summary{finalTestFrom(taken, kFinalTestColumnCount), finalTestFrom(taken),
+                             taken.value(2 * kFinalTestColumnCount).toInt()};
+        if (named(summary.latest.student))
+            summaries.push_back(std::move(summary));
+    }
 
     const Where attempts = whereOf(filter, Kind::Attempts);
-    QSqlQuery summed = selected(
-        connection_,
-        QStringLiteral(
-            "SELECT min(student), min(class), count(*), max(mark), count(*) FILTER (WHERE couple_right), "
-            "count(*) FILTER (WHERE reactions_right), count(*) FILTER (WHERE coefficients_right), "
-            "count(*) FILTER (WHERE overall_right), count(*) FILTER (WHERE product_right) FROM "
-            "tavrolin.trainer_attempts WHERE %1 GROUP BY lower(class), lower(student)"),
-        attempts);
-    std::vector<AttemptSummary> summaries;
-    const QString name = filter.nameContains.trimmed();
+    QString stepCounts;
+    for (const char* column :
+         {"couple_right", "reactions_right", "coefficients_right", "overall_right", "product_right"})
+        stepCounts += QStringLiteral(", count(*) FILTER (WHERE %1)").arg(QLatin1String(column));
+    QSqlQuery summed = selected(connection_,
+                                QStringLiteral("SELECT min(student), min(class), count(*), max(mark)%1 FROM "
+                                               "tavrolin.trainer_attempts WHERE %2 GROUP BY lower(class), "
+                                               "lower(student)")
+                                    .arg(stepCounts, QStringLiteral("%1")),
+                                attempts);
+    std::vector<AttemptSummary> attemptSummaries;
     while (summed.next()) {
         AttemptSummary summary;
         summary.student = summed.value(0).toString();
@@ -357,10 +377,35 @@ ClassOverview PostgresJournal::overview(const Filter& filter) const {
         summary.bestMark = summed.value(3).toInt();
         for (int step = 0; step < kJudgedSteps; ++step)
             summary.stepsRight[static_cast<size_t>(step)] = summed.value(4 + step).toInt();
-        if (name.isEmpty() || summary.student.contains(name, Qt::CaseInsensitive))
-            summaries.push_back(std::move(summary));
+        if (named(summary.student))
+            attemptSummaries.push_back(std::move(summary));
     }
-    return overviewOf(latestTests, summaries);
+
+    // The couples practised, by student so the name filter can apply, summed here.
+    QSqlQuery practised =
+        selected(connection_,
+                 QStringLiteral("SELECT min(student), medium, anode, cathode, count(*)%1 FROM "
+                                "tavrolin.trainer_attempts WHERE %2 GROUP BY "
+                                "lower(student), medium, anode, cathode")
+                     .arg(stepCounts, QStringLiteral("%1")),
+                 attempts);
+    std::map<std::tuple<QString, QString, QString>, CouplePractice> couples;
+    while (practised.next()) {
+        if (!named(practised.value(0).toString()))
+            continue;
+        CouplePractice& couple = couples[{practised.value(1).toString(), practised.value(2).toString(),
+                                          practised.value(3).toString()}];
+        couple.medium = practised.value(1).toString();
+        couple.anode = practised.value(2).toString();
+        couple.cathode = practised.value(3).toString();
+        couple.attempts += practised.value(4).toInt();
+        for (int step = 0; step < kJudgedSteps; ++step)
+            couple.stepsRight[static_cast<size_t>(step)] += practised.value(5 + step).toInt();
+    }
+    std::vector<CouplePractice> coupleList;
+    for (auto& [key, couple] : couples)
+        coupleList.push_back(std::move(couple));
+    return overviewOf(summaries, attemptSummaries, std::move(coupleList));
 }
 
 void PostgresJournal::setTeacherPasswordHash(const QString&) {

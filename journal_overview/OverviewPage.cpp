@@ -143,7 +143,7 @@ void OverviewPage::refresh() {
             table_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     table_->resizeColumnsToContents();
-    chart_->setShares(overview.shares);
+    chart_->setShares(journal::sharesOf(overview.rows, journal::WhichTest::Latest));
     status_->setText(QStringLiteral("Учеников: %1").arg(overview.rows.size()));
 }
 
