@@ -63,6 +63,14 @@ ClassOverview Journal::overview(const Filter& filter) const {
     return overviewOf(finalTestResults(filter), attempts(filter));
 }
 
+void Journal::setClassList(const ClassList&) {
+    throw JournalError(JournalError::Other, QStringLiteral("Этот журнал не хранит списков классов."));
+}
+
+void Journal::setAlias(const NameAlias&) {
+    throw JournalError(JournalError::Other, QStringLiteral("Этот журнал не хранит списков классов."));
+}
+
 bool matches(const Attempt& attempt, const Filter& filter) {
     if (attempt.className.isEmpty()) {
         Filter anyClass = filter;
