@@ -61,11 +61,12 @@ QChar separatorOf(const QStringList& lines) {
 }
 
 bool isNameHeading(const QString& cell) {
-    static const QRegularExpression heading(QStringLiteral("^(фамилия|имя|отчество|ф\\.?\\s*и\\.?\\s*о\\.?|"
-                                                           "ученик|ученица|учащийся|обучающийся|студент)"),
-                                            QRegularExpression::CaseInsensitiveOption |
-                                                QRegularExpression::UseUnicodePropertiesOption);
-    return heading.match(cell).hasMatch();
+    static const QRegularExpression heading(
+        QStringLiteral(
+            "^(фамилия|фамилия,? (и )?имя|имя|отчество|ф\\.?\\s*и\\.?\\s*о\\.?( ученика)?|ученик|ученица|"
+            "учащийся|обучающийся|студент)[:.]?$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return heading.match(cell.simplified()).hasMatch();
 }
 
 bool isOtherHeading(const QString& cell) {

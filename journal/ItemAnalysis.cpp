@@ -72,6 +72,7 @@ TestFigures itemAnalysis(const ItemSums& sums) {
     for (int q = 0; q < kFinalQuestions; ++q) {
         QuestionFigures& question = figures.questions[at(q)];
         const double a = sums.right[at(q)];
+        question.right = sums.right[at(q)];
         question.facility = a / n;
         // The rest of the test, R = T - x, with x * x = x for a right-or-wrong answer.
         const double sumRest = sums.sumCount - a;

@@ -29,11 +29,12 @@ struct ItemSums {
     void add(const std::array<FinalAnswer, kFinalQuestions>& answers);
 };
 
-// The marks put on a question, with the rule each follows (kItemRules).
+// The marks put on a question, with the rule each follows (itemRules()).
 enum class ItemFlag { TooEasy, TooHard, NotDiscriminating, NegativeDiscrimination };
 
 struct QuestionFigures {
     int number = 0;      // 1 to 11
+    int right = 0;       // students who answered it right
     double facility = 0; // the share right, 0 to 1
     // The correlation of the question with the rest of the test (the count without this
     // question): high when those who do well elsewhere get it right. None when either side does

@@ -5,6 +5,7 @@
 #include <QSysInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <tuple>
 
 namespace journal {
@@ -40,6 +41,10 @@ bool passes(const QString& student, const QString& className, const QDateTime& f
         return false;
     if (!filter.nameContains.trimmed().isEmpty() &&
         !student.contains(filter.nameContains.trimmed(), Qt::CaseInsensitive))
+        return false;
+    if (!filter.students.isEmpty() &&
+        std::none_of(filter.students.begin(), filter.students.end(),
+                     [key = nameKey(student)](const QString& name) { return nameKey(name) == key; }))
         return false;
     const QDate day = finished.date();
     if (filter.from && day < *filter.from)

@@ -75,6 +75,8 @@ struct Filter {
     // so an attempt without one belongs to each class in which its student (the same name, any
     // case) took the final test.
     QString className = {};
+    // Exactly these students, each name in any case and spacing; empty: every student.
+    QStringList students = {};
 };
 
 // Why the journal could not do what was asked, with a message for the student or teacher.

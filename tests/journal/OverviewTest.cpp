@@ -7,16 +7,18 @@
 #include "journal/PostgresJournal.h"
 #include "journal/SqliteJournal.h"
 #include "journal/TeacherPassword.h"
+#include "journal_overview/JournalThread.h"
 #include "journal_overview/OverviewPage.h"
 #include "journal_overview/OverviewWindow.h"
 #include "journal_overview/SharesChart.h"
+#include "journal_overview/StudentsModel.h"
 #include "journal_overview/TeacherSignIn.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,21 +39,28 @@ protected:
             throw std::logic_error(std::string("no ") + name);
         return *found;
     }
-    void typeAndEnter(QWidget& window, const char* field, const QString& text) {
+    // Until the journal's thread has answered everything asked of it.
+    void settle(overview::OverviewWindow& window) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.thread()->busy(); }, 20000));
+    }
+    void typeAndEnter(overview::OverviewWindow& window, const char* field, const QString& text) {
         auto& edit = in<QLineEdit>(window, field);
         edit.setText(text);
         QTest::keyClick(&edit, Qt::Key_Return);
+        settle(window);
     }
     void signIn(overview::OverviewWindow& window, const QString& login, const QString& password) {
         if (!login.isNull())
             in<QLineEdit>(window, "Login").setText(login);
         typeAndEnter(window, "Password", password);
     }
+    int rows(overview::OverviewWindow& window) { return window.page()->students()->rowCount(); }
     QStringList row(overview::OverviewWindow& window, int r) {
-        QTableWidget* table = window.page()->table();
+        const overview::StudentsModel* model = window.page()->students();
         QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        for (int c = 0; c <= overview::StudentsModel::BestMark; ++c)
+            if (c != overview::StudentsModel::Tests)
+                cells << model->data(model->index(r, c), Qt::DisplayRole).toString();
         return cells;
     }
     // A spreadsheet's CSV: a byte-order mark, then UTF-8.
@@ -105,10 +114,10 @@ TEST_F(ClassOverview, OnTheServerTheTeacherSignsInFiltersAClassChartsItAndExport
     ASSERT_FALSE(window.page()->isVisible());
     signIn(window, QStringLiteral("teacher_login"), QStringLiteral("teacher-secret"));
     ASSERT_TRUE(window.page()->isVisible());
-    EXPECT_EQ(window.page()->table()->rowCount(), 3);
+    EXPECT_EQ(rows(window), 3);
 
     typeAndEnter(window, "ClassFilter", QStringLiteral("9а"));
-    ASSERT_EQ(window.page()->table()->rowCount(), 2);
+    ASSERT_EQ(rows(window), 2);
     const QString tick = QStringLiteral("✓");
     const QString cross = QStringLiteral("✗");
     EXPECT_EQ(row(window, 0), (QStringList{"=Петров Пётр", "9А", "3", "02.12.2026", tick, tick, tick, tick,
@@ -125,11 +134,18 @@ TEST_F(ClassOverview, OnTheServerTheTeacherSignsInFiltersAClassChartsItAndExport
     EXPECT_EQ(shares.steps[journal::Reactions], 0.0);
     EXPECT_EQ(shares.steps[journal::Overall], 0.5);
 
-    window.page()->chooseFile = [this](const QString&, const QString& suggested) {
+    QStringList suggestions;
+    window.page()->chooseFile = [this, &suggestions](const QString&, const QString& suggested,
+                                                     const QString&) {
+        suggestions << suggested;
         return home.filePath(suggested);
     };
     QTest::mouseClick(&in<QPushButton>(window, "ExportFinalTests"), Qt::LeftButton);
-    const QString tests = readFile(home.filePath(QStringLiteral("итоговый-тест.csv")));
+    settle(window);
+    // Named by the class and the day it was read.
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    ASSERT_EQ(suggestions.value(0), QStringLiteral("итоговый-тест-9а-%1.csv").arg(today));
+    const QString tests = readFile(home.filePath(suggestions[0]));
     const QStringList lines = tests.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << tests.toStdString();
     SCOPED_TRACE(tests.toStdString());
@@ -138,7 +154,9 @@ TEST_F(ClassOverview, OnTheServerTheTeacherSignsInFiltersAClassChartsItAndExport
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("\"'=Петров Пётр\";\"9А\";")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("\"4 — неверно\";\"3 — неверно\";\"9\";\"3\"")));
     QTest::mouseClick(&in<QPushButton>(window, "ExportAttempts"), Qt::LeftButton);
-    EXPECT_EQ(readFile(home.filePath(QStringLiteral("тренажёр.csv"))).count(QStringLiteral("\r\n")), 3);
+    settle(window);
+    ASSERT_EQ(suggestions.value(1), QStringLiteral("тренажёр-9а-%1.csv").arg(today));
+    EXPECT_EQ(readFile(home.filePath(suggestions[1])).count(QStringLiteral("\r\n")), 3);
 }
 
 TEST_F(ClassOverview, OnThisComputerTheTeacherPasswordOpensTheJournalFile) {
@@ -155,13 +173,13 @@ TEST_F(ClassOverview, OnThisComputerTheTeacherPasswordOpensTheJournalFile) {
     EXPECT_EQ(window.signIn()->refusal()->text(), QStringLiteral("Пароль неверен."));
     signIn(window, QString(), QStringLiteral("учитель-9"));
     ASSERT_TRUE(window.page()->isVisible());
-    EXPECT_EQ(window.page()->table()->rowCount(), 3);
+    EXPECT_EQ(rows(window), 3);
     typeAndEnter(window, "FromFilter", QStringLiteral("02.12.2026"));
-    EXPECT_EQ(window.page()->table()->rowCount(), 3); // Иванова's second attempt is on the 2nd
+    EXPECT_EQ(rows(window), 3); // Иванова's second attempt is on the 2nd
     typeAndEnter(window, "FromFilter", QStringLiteral("03.12.2026"));
-    EXPECT_EQ(window.page()->table()->rowCount(), 1);
+    EXPECT_EQ(rows(window), 1);
     typeAndEnter(window, "FromFilter", QStringLiteral("3 декабря"));
-    EXPECT_EQ(window.page()->table()->rowCount(), 0);
+    EXPECT_EQ(rows(window), 0);
     EXPECT_TRUE(window.page()->status()->text().contains(QStringLiteral("дд.мм.гггг")));
 }
 

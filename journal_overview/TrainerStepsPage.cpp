@@ -1,0 +1,85 @@
+#include "TrainerStepsPage.h"
+
+#include "QuestionDetail.h"
+#include "Tables.h"
+
+#include "journal/CsvExport.h"
+
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace overview {
+
+namespace {
+
+enum StepColumn { Step, Right, Missed };
+
+} // namespace
+
+TrainerStepsPage::TrainerStepsPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TrainerStepsPage"));
+    steps_ = makeTable(this, "StepFigures", QStringLiteral("Шаги тренажёра"),
+                       {QStringLiteral("Шаг"), QStringLiteral("Верно с первой попытки"),
+                        QStringLiteral("Учеников ошибались")});
+    detail_ = new QTextBrowser(this);
+    detail_->setObjectName(QStringLiteral("StepDetail"));
+    detail_->setAccessibleName(QStringLiteral("Выбранный шаг"));
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(steps_);
+    split->addWidget(detail_);
+    split->setStretchFactor(1, 2);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(split);
+    connect(steps_, &QTableWidget::itemSelectionChanged, this, &TrainerStepsPage::showDetail);
+}
+
+void TrainerStepsPage::show(const journal::ClassFigures& figures) {
+    figures_ = figures;
+    const int chosen = steps_->currentRow() >= 0 && steps_->item(steps_->currentRow(), Step)
+                           ? steps_->item(steps_->currentRow(), Step)->data(Qt::UserRole).toInt()
+                           : -1;
+    steps_->setSortingEnabled(false);
+    steps_->setRowCount(journal::kJudgedSteps);
+    for (int step = 0; step < journal::kJudgedSteps; ++step) {
+        int missed = 0;
+        for (const journal::StudentRow& row : figures.overview.rows)
+            missed += row.attempts > row.stepsRight[static_cast<size_t>(step)] ? 1 : 0;
+        auto* name = textItem(journal::stepTitle(step));
+        name->setData(Qt::UserRole, step);
+        steps_->setItem(step, Step, name);
+        const std::optional<double> share = figures.shares.steps[static_cast<size_t>(step)];
+        steps_->setItem(step, Right, new NumberItem(share ? percentOf(*share) : QStringLiteral("—"), share));
+        steps_->setItem(step, Missed, new NumberItem(QString::number(missed), missed));
+    }
+    steps_->setSortingEnabled(true);
+    fitToContents(*steps_);
+    if (chosen >= 0)
+        choose(chosen);
+    else
+        showDetail();
+}
+
+void TrainerStepsPage::choose(int step) {
+    for (int row = 0; row < steps_->rowCount(); ++row)
+        if (steps_->item(row, Step) && steps_->item(row, Step)->data(Qt::UserRole).toInt() == step) {
+            steps_->selectRow(row);
+            steps_->setCurrentCell(row, Step);
+        }
+    showDetail();
+}
+
+void TrainerStepsPage::showDetail() {
+    const int row = steps_->currentRow();
+    if (row < 0 || !steps_->item(row, Step)) {
+        detail_->setHtml(
+            QStringLiteral("<p>Выберите шаг в таблице, чтобы увидеть, кто на нём ошибался и на каких "
+                           "парах металлов.</p>"));
+        return;
+    }
+    detail_->setHtml(stepDetail(figures_, steps_->item(row, Step)->data(Qt::UserRole).toInt()));
+}
+
+} // namespace overview
