@@ -12,8 +12,6 @@ namespace journal {
 
 namespace {
 
-constexpr int kLongestName = 100;
-
 // The cells of a line, with a field in quotes taken whole and its doubled quotes made one.
 QStringList cellsOf(const QString& line, QChar separator) {
     QStringList cells;
@@ -82,10 +80,6 @@ bool isNotAName(const QString& cell) {
     static const QRegularExpression className(QStringLiteral("^\\d{1,2}\\s*-?\\s*\\w?$"),
                                               QRegularExpression::UseUnicodePropertiesOption);
     return cell.isEmpty() || number.match(cell).hasMatch() || className.match(cell).hasMatch();
-}
-
-bool hasLetter(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ClassOverview.h"
 
+#include "Fold.h"
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -12,10 +14,11 @@ size_t at(int i) {
     return static_cast<size_t>(i);
 }
 
-using StudentKey = std::pair<QString, QString>; // (class, name)
+// A student of a class of a school, folded.
+using Key = std::tuple<QString, QString, QString>;
 
-StudentKey keyOf(const QString& student, const QString& className) {
-    return {classKey(className), nameKey(student)};
+Key keyOf(const QString& school, const QString& student, const QString& className) {
+    return {folded(school), classKey(className), nameKey(student)};
 }
 
 void addTypedName(StudentRow& row, const QString& typed) {
@@ -28,19 +31,19 @@ void addTypedName(StudentRow& row, const QString& typed) {
 } // namespace
 
 QString nameKey(const QString& name) {
-    return name.simplified().toCaseFolded();
+    return folded(name);
 }
 
 QString classKey(const QString& className) {
-    return className.simplified().toCaseFolded();
+    return folded(className);
 }
 
 ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
                          const std::vector<Attempt>& attempts) {
-    std::map<StudentKey, TestsSummary> tests;
+    std::map<Key, TestsSummary> tests;
     for (const FinalTestResult& result : finalTests) {
-        const auto [found, added] =
-            tests.try_emplace(keyOf(result.student, result.className), TestsSummary{result, result, 1});
+        const auto [found, added] = tests.try_emplace(keyOf(result.school, result.student, result.className),
+                                                      TestsSummary{result, result, 1});
         if (added)
             continue;
         TestsSummary& summary = found->second;
@@ -50,12 +53,13 @@ ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
         if (summary.latest.finished <= result.finished)
             summary.latest = result;
     }
-    std::map<StudentKey, AttemptSummary> summed;
+    std::map<Key, AttemptSummary> summed;
     std::map<std::tuple<QString, QString, QString>, CouplePractice> couples;
     for (const Attempt& attempt : attempts) {
-        AttemptSummary& summary = summed[keyOf(attempt.student, attempt.className)];
+        AttemptSummary& summary = summed[keyOf(attempt.school, attempt.student, attempt.className)];
         CouplePractice& couple = couples[{attempt.medium, attempt.anode, attempt.cathode}];
         if (summary.attempts == 0) {
+            summary.school = attempt.school;
             summary.student = attempt.student;
             summary.className = attempt.className;
         }
@@ -85,17 +89,19 @@ ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
 
 ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vector<AttemptSummary>& attempts,
                          std::vector<CouplePractice> couples) {
-    std::map<StudentKey, StudentRow> byStudent;
-    const auto rowOf = [&byStudent](const QString& student, const QString& className) -> StudentRow& {
-        StudentRow& row = byStudent[keyOf(student, className)];
+    std::map<Key, StudentRow> byStudent;
+    const auto rowOf = [&byStudent](const QString& school, const QString& student,
+                                    const QString& className) -> StudentRow& {
+        StudentRow& row = byStudent[keyOf(school, student, className)];
         if (row.student.isEmpty()) {
+            row.school = school;
             row.student = student;
             row.className = className;
         }
         return row;
     };
     for (const TestsSummary& summary : tests) {
-        StudentRow& row = rowOf(summary.latest.student, summary.latest.className);
+        StudentRow& row = rowOf(summary.latest.school, summary.latest.student, summary.latest.className);
         addTypedName(row, summary.latest.student);
         row.finalTests += summary.taken;
         if (!row.firstTest || summary.first.finished < row.firstTest->finished)
@@ -103,17 +109,19 @@ ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vect
         if (!row.finalTest || row.finalTest->finished <= summary.latest.finished)
             row.finalTest = summary.latest;
     }
-    // The students who took the test, by name alone, for the attempts that carry no class.
-    std::map<QString, StudentRow*> byName;
+    // The students who took the test, by school and name alone, for the attempts that carry no
+    // class.
+    std::map<std::pair<QString, QString>, StudentRow*> byName;
     for (auto& [key, row] : byStudent)
-        byName.emplace(key.second, &row);
+        byName.emplace(std::pair{std::get<0>(key), std::get<2>(key)}, &row);
     for (const AttemptSummary& summary : attempts) {
         StudentRow* row = nullptr;
         if (summary.className.isEmpty())
-            if (const auto found = byName.find(nameKey(summary.student)); found != byName.end())
+            if (const auto found = byName.find({folded(summary.school), nameKey(summary.student)});
+                found != byName.end())
                 row = found->second;
         if (!row)
-            row = &rowOf(summary.student, summary.className);
+            row = &rowOf(summary.school, summary.student, summary.className);
         addTypedName(*row, summary.student);
         row->attempts += summary.attempts;
         row->bestMark = std::max(row->bestMark, summary.bestMark);

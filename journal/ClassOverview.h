@@ -18,6 +18,7 @@ enum class WhichTest { First, Latest };
 // One student as the teacher's overview shows them: their final tests and trainer attempts. A
 // trainer attempt, which carries no class, belongs to the student of the same name.
 struct StudentRow {
+    QString school; // empty where the journal does not know it (a file on one computer)
     QString student;
     QString className;
     std::optional<FinalTestResult> firstTest;
@@ -56,12 +57,13 @@ struct CouplePractice {
 };
 
 struct ClassOverview {
-    std::vector<StudentRow> rows;        // by class, then name
+    std::vector<StudentRow> rows;        // by school, then class, then name
     std::vector<CouplePractice> couples; // by medium, anode, cathode
 };
 
 // One student's trainer attempts, summed up.
 struct AttemptSummary {
+    QString school;
     QString student;
     QString className;
     int attempts = 0;

@@ -45,6 +45,9 @@ TEST(ClassList, TypedNamesAreMatchedToTheListedOnesAndNeverOnAGuess) {
         {"Иванова Ивана", "9А", "Иванова Ивана"},
         {"Ивана Иванова", "9А", "Иванова Ивана"},
         {"Петров Пётр", "9А", "Петров Пётр"},
+        {"Петров Петр", "9А", "Петров Пётр"},
+        {"Пётр Петров", "9A", "Петров Пётр"}, // the class in Latin letters
+        {"Ивaнoв Ивaн", "9А", "Иванов Иван"}, // a Latin a and o among the Cyrillic
         // Another student, however near.
         {"Иванова Иван", "9А", ""},
         {"Иванов", "9А", ""},
@@ -105,7 +108,7 @@ TEST(ClassList, AnAttachedNameChangesTheOverviewButNotTheRecordAndIsKeptInTheFil
     EXPECT_EQ(journal.finalTestResults({}), std::vector<journal::FinalTestResult>{typo});
 
     // A list set again replaces the old one, whatever the case of its class; the alias is undone.
-    journal.setClassList({QStringLiteral("9а"), {QStringLiteral("Петров Пётр")}});
+    journal.setClassList({QStringLiteral("9a"), {QStringLiteral("Петров Пётр")}});
     journal.setAlias({QStringLiteral("9А"), QStringLiteral("Сидорова Ана"), {}});
     ASSERT_EQ(journal.classLists().size(), 1u);
     EXPECT_EQ(journal.classLists()[0].students, QStringList{"Петров Пётр"});

@@ -150,9 +150,9 @@ TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheFirstAndLatestTestsTh
     EXPECT_EQ(latest.questions[0], 1.0);
     EXPECT_EQ(latest.questions[1], 0.5);
     EXPECT_EQ(journal::sharesOf(overview.rows, journal::WhichTest::First).questions[0], 0.5);
-    // Of the three attempts, the couple right in all, the reactions in none.
+    // Of the three attempts, the couple right in all, the reactions only in the one marked 5.
     EXPECT_EQ(latest.steps[journal::Couple], 1.0);
-    EXPECT_EQ(latest.steps[journal::Reactions], 0.0);
+    EXPECT_EQ(latest.steps[journal::Reactions], 1.0 / 3);
     // All three at the one couple the records hold.
     ASSERT_EQ(overview.couples.size(), 1u);
     EXPECT_EQ(overview.couples[0].anode, QStringLiteral("Zn"));
