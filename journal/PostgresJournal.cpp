@@ -1,5 +1,6 @@
 #include "PostgresJournal.h"
 
+#include "ClassList.h"
 #include "ClassOverview.h"
 #include "Fold.h"
 #include "Pq.h"
@@ -224,10 +225,15 @@ QString attemptsFrom(const Filter& filter, Where& where) {
     if (className.isEmpty())
         return QStringLiteral("tavrolin.attempts r");
     const QString wanted = where.next(className);
+    // The names that belong to the class: of its tests, of its list (either way round) and
+    // attached to its list.
     return QStringLiteral(
                "(SELECT a.* FROM tavrolin.attempts a WHERE a.class_folded = %1 UNION ALL "
-               "SELECT a.* FROM (SELECT DISTINCT t.school, t.student_folded FROM tavrolin.final_tests t "
-               "WHERE t.class_folded = %1) n JOIN tavrolin.attempts a ON a.school = n.school AND "
+               "SELECT a.* FROM (SELECT t.school, t.student_folded FROM tavrolin.final_tests t "
+               "WHERE t.class_folded = %1 UNION SELECT l.school, k FROM tavrolin.class_lists l, "
+               "unnest(l.keys) k "
+               "WHERE l.class_folded = %1 UNION SELECT n.school, n.typed_folded FROM tavrolin.name_aliases n "
+               "WHERE n.class_folded = %1) n JOIN tavrolin.attempts a ON a.school = n.school AND "
                "a.class_folded = '' AND a.student_folded = n.student_folded) r")
         .arg(wanted);
 }
@@ -528,6 +534,79 @@ ClassOverview PostgresJournal::overview(const Filter& filter) const {
         return couple;
     });
     return overviewOf(testSummaries, summaries, std::move(couples));
+}
+
+std::vector<ClassList> PostgresJournal::classLists() const {
+    const pq::Result rows = run(QStringLiteral(
+        "SELECT class, student FROM tavrolin.class_lists WHERE school = tavrolin.school_of(current_user) "
+        "ORDER BY class_folded, position"));
+    std::vector<ClassList> lists;
+    for (int row = 0; row < rows.rows(); ++row) {
+        if (lists.empty() || classKey(lists.back().className) != classKey(rows.text(row, 0)))
+            lists.push_back({rows.text(row, 0), {}});
+        lists.back().students << rows.text(row, 1);
+    }
+    return lists;
+}
+
+namespace {
+
+// An array of texts as PostgreSQL reads one: each element quoted, its quotes and backslashes
+// escaped.
+QString textArray(const QStringList& items) {
+    QStringList quoted;
+    for (QString item : items)
+        quoted << QLatin1Char('"') +
+                      item.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                          .replace(QLatin1Char('"'), QStringLiteral("\\\"")) +
+                      QLatin1Char('"');
+    return QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+} // namespace
+
+// One statement: the positions the list no longer has go, the others are written over.
+void PostgresJournal::setClassList(const ClassList& list) {
+    QStringList keys;
+    for (const QString& student : list.students)
+        keys << textArray(matchKeys(student));
+    run(QStringLiteral(
+            "WITH gone AS (DELETE FROM tavrolin.class_lists WHERE school = tavrolin.school_of(current_user) "
+            "AND "
+            "class_folded = tavrolin.fold($1) AND position >= cardinality($2::text[])) "
+            "INSERT INTO tavrolin.class_lists (school, class, class_folded, position, student, keys) "
+            "SELECT tavrolin.school_of(current_user), btrim($1), tavrolin.fold($1), n.position - 1, "
+            "n.student, "
+            "CAST(n.keys AS text[]) FROM unnest($2::text[], $3::text[]) WITH ORDINALITY AS n(student, keys, "
+            "position) ON CONFLICT (school, class_folded, position) DO UPDATE SET class = EXCLUDED.class, "
+            "student = EXCLUDED.student, keys = EXCLUDED.keys"),
+        {list.className, textArray(list.students), textArray(keys)});
+}
+
+std::vector<NameAlias> PostgresJournal::aliases() const {
+    const pq::Result rows = run(QStringLiteral("SELECT class, typed, student FROM tavrolin.name_aliases "
+                                               "WHERE school = tavrolin.school_of(current_user) "
+                                               "ORDER BY class_folded, typed_folded"));
+    std::vector<NameAlias> found;
+    for (int row = 0; row < rows.rows(); ++row)
+        found.push_back({rows.text(row, 0), rows.text(row, 1), rows.text(row, 2)});
+    return found;
+}
+
+void PostgresJournal::setAlias(const NameAlias& alias) {
+    if (alias.student.isEmpty()) {
+        run(QStringLiteral(
+                "DELETE FROM tavrolin.name_aliases WHERE school = tavrolin.school_of(current_user) AND "
+                "class_folded = tavrolin.fold($1) AND typed_folded = tavrolin.fold($2)"),
+            {alias.className, alias.typed});
+        return;
+    }
+    run(QStringLiteral(
+            "INSERT INTO tavrolin.name_aliases (school, class, class_folded, typed, typed_folded, student) "
+            "VALUES (tavrolin.school_of(current_user), btrim($1), tavrolin.fold($1), $2, tavrolin.fold($2), "
+            "$3) ON CONFLICT (school, class_folded, typed_folded) DO UPDATE SET class = EXCLUDED.class, "
+            "typed = EXCLUDED.typed, student = EXCLUDED.student"),
+        {alias.className, alias.typed, alias.student});
 }
 
 pq::Result PostgresJournal::run(const QString& sql, const std::vector<pq::Value>& values) const {

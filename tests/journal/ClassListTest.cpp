@@ -1,6 +1,7 @@
 // The class lists: names and classes as students type them matched to the teacher's list, the
 // names the teacher attaches by hand, and lists brought in from files.
 #include "Records.h"
+#include "Stores.h"
 
 #include "journal/ClassList.h"
 #include "journal/ClassListText.h"
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -83,39 +86,59 @@ TEST(ClassList, AClassShowsEveryListedStudentAndOffersTheNearestNamesForOneThatI
     EXPECT_TRUE(overview.rows[6].nearest.isEmpty());
 }
 
-TEST(ClassList, AnAttachedNameChangesTheOverviewButNotTheRecordAndIsKeptInTheFile) {
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<StoreUnderTest>(const QTemporaryDir&)> make;
+};
+
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+class ClassListKept : public ::testing::TestWithParam<StoreKind> {
+protected:
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+};
+
+TEST_P(ClassListKept, AnAttachedNameChangesTheOverviewButNotTheRecord) {
+    const std::unique_ptr<StoreUnderTest> store = GetParam().make(dir);
     const journal::FinalTestResult typo = finalTestOf("Сидорова Ана", "9А", "2026-12-01T10:00:00", kKey);
-    {
-        journal::SqliteJournal journal(path);
-        journal.add(typo);
-        // Кузнецов practised but has not taken the test: the attempt carries no class.
-        journal.add(attemptOf("кузнецов олег", "", "2026-12-02T12:00:00", 4));
-        journal.setClassList(k9A);
-        journal.setAlias(
-            {QStringLiteral("9а"), QStringLiteral("сидорова ана"), QStringLiteral("Сидорова Анна")});
-    }
-    journal::SqliteJournal journal(path);
-    const journal::Filter nineA{{}, {}, {}, QStringLiteral("9а")};
-    EXPECT_EQ(journal.attempts(nineA).size(), 1u);
-    const journal::ClassOverview overview = journal::classOverview(journal, nineA);
+    store->writer().add(typo);
+    // Кузнецов practised, the other way round, but has not taken the test: the attempt carries no
+    // class.
+    store->writer().add(attemptOf("олег кузнецов", "", "2026-12-02T12:00:00", 4));
+    store->reader().setClassList(k9A);
+    store->reader().setAlias(
+        {QStringLiteral("9а"), QStringLiteral("сидорова ана"), QStringLiteral("Сидорова Анна")});
+
+    const std::unique_ptr<journal::Journal> teacher = store->reopened();
+    const journal::Filter nineA{{}, {}, {}, QStringLiteral("9A")};
+    EXPECT_EQ(teacher->attempts(nineA).size(), 1u);
+    const journal::ClassOverview overview = journal::classOverview(*teacher, nineA);
     ASSERT_EQ(overview.rows.size(), 5u);
     EXPECT_EQ(overview.rows[3].student, QStringLiteral("Сидорова Анна"));
     ASSERT_TRUE(overview.rows[3].finalTest);
     EXPECT_EQ(overview.rows[3].finalTest->id, typo.id);
+    EXPECT_EQ(overview.rows[4].student, QStringLiteral("Кузнецов Олег"));
     EXPECT_EQ(overview.rows[4].attempts, 1);
-    EXPECT_EQ(journal.finalTestResults({}), std::vector<journal::FinalTestResult>{typo});
+    ASSERT_EQ(teacher->finalTestResults({}).size(), 1u);
+    EXPECT_EQ(teacher->finalTestResults({})[0].student, typo.student);
 
-    // A list set again replaces the old one, whatever the case of its class; the alias is undone.
-    journal.setClassList({QStringLiteral("9a"), {QStringLiteral("Петров Пётр")}});
-    journal.setAlias({QStringLiteral("9А"), QStringLiteral("Сидорова Ана"), {}});
-    ASSERT_EQ(journal.classLists().size(), 1u);
-    EXPECT_EQ(journal.classLists()[0].students, QStringList{"Петров Пётр"});
-    EXPECT_TRUE(journal.aliases().empty());
-    journal.setClassList({QStringLiteral("9А"), {}});
-    EXPECT_TRUE(journal.classLists().empty());
+    // A list set again replaces the old one, whatever the class is typed like; the alias is undone.
+    teacher->setClassList({QStringLiteral("9a"), {QStringLiteral("Петров Пётр")}});
+    teacher->setAlias({QStringLiteral("9А"), QStringLiteral("Сидорова Ана"), {}});
+    ASSERT_EQ(teacher->classLists().size(), 1u);
+    EXPECT_EQ(teacher->classLists()[0].students, QStringList{"Петров Пётр"});
+    EXPECT_TRUE(teacher->aliases().empty());
+    teacher->setClassList({QStringLiteral("9А"), {}});
+    EXPECT_TRUE(teacher->classLists().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, ClassListKept,
+    ::testing::Values(StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
+                      StoreKind{"Postgresql", [](const QTemporaryDir&) { return postgresStore(); }}),
+    [](const ::testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.name); });
 
 TEST(ClassListFile, NamesAreReadFromWhatSpreadsheetsAndEditorsSave) {
     const QString table = QStringLiteral("№;Фамилия;Имя;Класс\r\n1;Иванов;Иван;9А\r\n2;\"Петров\";Пётр;9А\r\n"

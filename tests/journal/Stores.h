@@ -21,6 +21,8 @@ struct StoreUnderTest {
     virtual ~StoreUnderTest() = default;
     virtual journal::Journal& writer() = 0;
     virtual journal::Journal& reader() = 0;
+    // The teacher's journal opened afresh, to show what was kept.
+    virtual std::unique_ptr<journal::Journal> reopened() = 0;
 };
 
 std::unique_ptr<StoreUnderTest> sqliteStore(const QTemporaryDir& dir);
