@@ -2,6 +2,7 @@
 
 #include "ClassListPage.h"
 #include "ClassReport.h"
+#include "ComputersPage.h"
 #include "ItemAnalysisPage.h"
 #include "JournalThread.h"
 #include "SharesChart.h"
@@ -12,6 +13,7 @@
 
 #include "journal/CsvExport.h"
 #include "journal/FiguresCsv.h"
+#include "journal/PostgresJournal.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -46,7 +48,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-enum Tab { StudentsTab, QuestionsTab, StepsTab, StudentTab, ClassListTab };
+enum Tab { StudentsTab, QuestionsTab, StepsTab, StudentTab, ClassListTab, ComputersTab };
 
 } // namespace
 
@@ -94,6 +96,7 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     steps_ = new TrainerStepsPage(this);
     student_ = new StudentPage(this);
     classList_ = new ClassListPage(this);
+    computers_ = new ComputersPage(this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("Pages"));
     tabs_->addTab(studentsTab, QStringLiteral("Ученики"));
@@ -101,6 +104,7 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     tabs_->addTab(steps_, QStringLiteral("Шаги тренажёра"));
     tabs_->addTab(student_, QStringLiteral("Ученик"));
     tabs_->addTab(classList_, QStringLiteral("Список класса"));
+    tabs_->addTab(computers_, QStringLiteral("Компьютеры"));
 
     auto* report = button(this, "ExportReport", QStringLiteral("Отчёт в PDF…"));
     auto* figures = button(this, "ExportFigures", QStringLiteral("Показатели в CSV…"));
@@ -129,7 +133,7 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     connect(which_, &QComboBox::currentIndexChanged, this, [this] {
         if (!shown_)
             return;
-        showLoaded({journal::refigured(*shown_, which()), lists_, aliases_});
+        showLoaded({journal::refigured(*shown_, which()), lists_, aliases_, computersShown_});
     });
     connect(&thread_, &JournalThread::busyChanged, this,
             [this](bool busy) { loadingBar_->setVisible(busy); });
@@ -196,7 +200,12 @@ void OverviewPage::refresh() {
     status_->setText(QStringLiteral("Журнал читается…"));
     thread_.run<Loaded>(
         [f = *f, which = which()](journal::Journal& journal) {
-            return Loaded{journal::classFigures(journal, f, which), journal.classLists(), journal.aliases()};
+            Loaded loaded{
+                journal::classFigures(journal, f, which), journal.classLists(), journal.aliases(), {}};
+            // Only a journal on a server hears from the classroom computers.
+            if (const auto* server = dynamic_cast<const journal::PostgresJournal*>(&journal))
+                loaded.computers = server->computers();
+            return loaded;
         },
         this,
         [this, generation](Loaded loaded) {
@@ -220,6 +229,12 @@ void OverviewPage::showLoaded(Loaded loaded) {
     shown_ = std::move(loaded.figures);
     lists_ = std::move(loaded.lists);
     aliases_ = std::move(loaded.aliases);
+    computersShown_ = std::move(loaded.computers);
+    if (computersShown_)
+        computers_->show(*computersShown_, QDateTime::currentDateTime());
+    else
+        computers_->clear(
+            QStringLiteral("Журнал ведётся на этом компьютере: другие компьютеры в него не пишут."));
     const journal::ClassFigures& figures = *shown_;
     model_->setRows(figures.overview.rows, figures.which);
     const QHeaderView* header = table_->horizontalHeader();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/ClassFigures.h"
+#include "journal/Delivery.h"
 
 #include <QWidget>
 
@@ -18,6 +19,7 @@ class QTableView;
 namespace overview {
 
 class ClassListPage;
+class ComputersPage;
 class ItemAnalysisPage;
 class JournalThread;
 class SharesChart;
@@ -52,6 +54,7 @@ public:
     TrainerStepsPage* steps() const { return steps_; }
     StudentPage* student() const { return student_; }
     ClassListPage* classList() const { return classList_; }
+    ComputersPage* computers() const { return computers_; }
     const std::optional<journal::ClassFigures>& shown() const { return shown_; }
 
     // Opens the student of a row of the table on their own page.
@@ -62,6 +65,7 @@ private:
         journal::ClassFigures figures;
         std::vector<journal::ClassList> lists;
         std::vector<journal::NameAlias> aliases;
+        std::optional<std::vector<journal::ComputerStatus>> computers; // none: the journal keeps none
     };
 
     std::optional<journal::Filter> filter();
@@ -89,10 +93,12 @@ private:
     TrainerStepsPage* steps_;
     StudentPage* student_;
     ClassListPage* classList_;
+    ComputersPage* computers_;
     QLabel* status_;
     std::optional<journal::ClassFigures> shown_; // what the pages show, which the exports write
     std::vector<journal::ClassList> lists_;
     std::vector<journal::NameAlias> aliases_;
+    std::optional<std::vector<journal::ComputerStatus>> computersShown_;
     int generation_ = 0; // of the read asked for last; an older one's answer is dropped
 };
 

@@ -160,6 +160,10 @@ SharesChart::SharesChart(QWidget* parent) : QWidget(parent) {
     placeBars();
 }
 
+QAbstractButton* SharesChart::bar(int index) const {
+    return bars_[static_cast<size_t>(index)];
+}
+
 void SharesChart::setShares(const journal::RightShares& shares) {
     shares_ = shares;
     for (int q = 0; q < journal::kFinalQuestions; ++q)

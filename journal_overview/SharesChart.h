@@ -2,6 +2,7 @@
 
 #include "journal/ClassOverview.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <functional>
@@ -26,7 +27,7 @@ public:
 
     // A bar chosen: a question (0 to 10) or, after them, a step (11 on).
     std::function<void(int bar)> OnChosen;
-    ShareBar* bar(int index) const { return bars_[static_cast<size_t>(index)]; }
+    QAbstractButton* bar(int index) const;
     static constexpr int kBars = journal::kFinalQuestions + journal::kJudgedSteps;
 
 protected:
