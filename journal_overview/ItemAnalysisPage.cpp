@@ -7,9 +7,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace overview {
@@ -22,32 +22,49 @@ size_t at(int i) {
 
 enum QuestionColumn {
     Number,
-    Text,
     Facility,
     Discrimination,
     FirstOption,
     NoAnswer = FirstOption + journal::kMostOptions,
-    Flags,
-    QuestionColumns
+    Flags
 };
 
 QStringList questionHeadings() {
-    QStringList headings{QStringLiteral("№"), QStringLiteral("Вопрос"), QStringLiteral("Верно"),
-                         QStringLiteral("Различительная сила")};
+    QStringList headings{QStringLiteral("№"), QStringLiteral("Верно"), QStringLiteral("Различ.")};
     for (int option = 1; option <= journal::kMostOptions; ++option)
-        headings << QStringLiteral("Выбрали %1").arg(option);
-    headings << QStringLiteral("Без ответа") << QStringLiteral("Отметка");
+        headings << QString::number(option);
+    headings << QStringLiteral("Нет") << QStringLiteral("Отметка");
     return headings;
+}
+
+// What each short heading stands for, for its tooltip and a screen reader.
+QString headingMeaning(int column) {
+    if (column >= FirstOption && column < NoAnswer)
+        return QStringLiteral("Выбрали вариант %1").arg(column - FirstOption + 1);
+    switch (column) {
+    case Number:
+        return QStringLiteral("Номер вопроса");
+    case Facility:
+        return QStringLiteral("Доля верных ответов");
+    case Discrimination:
+        return QStringLiteral("Различительная сила");
+    case NoAnswer:
+        return QStringLiteral("Без ответа");
+    default:
+        return QStringLiteral("Отметка вопроса");
+    }
 }
 
 QString rulesText() {
     QStringList lines;
     for (const journal::ItemRule& rule : journal::itemRules())
-        lines << QStringLiteral("<b>%1</b>: %2").arg(rule.name.toHtmlEscaped(), rule.rule.toHtmlEscaped());
-    return QStringLiteral("Отметки вопросов: ") + lines.join(QStringLiteral("; ")) +
-           QStringLiteral(
-               ". Различительная сила — связь ответа на вопрос с числом верных ответов на остальные "
-               "вопросы (от −1 до 1).");
+        lines << QStringLiteral("<b>%1</b> — %2").arg(rule.name.toHtmlEscaped(), rule.rule.toHtmlEscaped());
+    return QStringLiteral(
+               "Различительная сила — связь ответа на вопрос с числом верных ответов на остальные вопросы "
+               "(от −1 до 1); в столбцах 1–4 — сколько учеников выбрали вариант, ✓ — верный; «Различ.» — "
+               "различительная сила. "
+               "Отметки: ") +
+           lines.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 } // namespace
@@ -55,8 +72,15 @@ QString rulesText() {
 ItemAnalysisPage::ItemAnalysisPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ItemAnalysisPage"));
     test_ = makeTable(this, "TestFigures", QStringLiteral("Показатели теста"),
-                      {QStringLiteral("Показатель"), QStringLiteral("Значение")});
+                      {QStringLiteral("Учеников"), QStringLiteral("Считается тест"),
+                       QStringLiteral("Среднее из 11"), QStringLiteral("Станд. отклонение"),
+                       QStringLiteral("Альфа Кронбаха"), QStringLiteral("Станд. ошибка")});
     test_->setSortingEnabled(false);
+    test_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    test_->horizontalHeaderItem(4)->setToolTip(
+        QStringLiteral("Надёжность теста: чем ближе к 1, тем согласованнее вопросы"));
+    test_->horizontalHeaderItem(5)->setToolTip(
+        QStringLiteral("Стандартная ошибка измерения, в верных ответах"));
     warning_ = new QLabel(this);
     warning_->setObjectName(QStringLiteral("FewStudentsWarning"));
     warning_->setWordWrap(true);
@@ -66,51 +90,50 @@ ItemAnalysisPage::ItemAnalysisPage(QWidget* parent) : QWidget(parent) {
     rules->setWordWrap(true);
     questions_ =
         makeTable(this, "QuestionFigures", QStringLiteral("Вопросы итогового теста"), questionHeadings());
+    for (int c = 0; c < questions_->columnCount(); ++c) {
+        questions_->horizontalHeaderItem(c)->setToolTip(headingMeaning(c));
+        questions_->horizontalHeaderItem(c)->setData(Qt::AccessibleTextRole, headingMeaning(c));
+    }
     detail_ = new FormulaBrowser(this);
     detail_->setObjectName(QStringLiteral("QuestionDetail"));
     detail_->setAccessibleName(QStringLiteral("Выбранный вопрос"));
     detail_->setOpenLinks(false);
 
-    auto* left = new QWidget(this);
-    auto* leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->addWidget(test_);
-    leftColumn->addWidget(warning_);
-    auto* top = new QHBoxLayout;
-    top->addWidget(left, 0);
-    top->addWidget(rules, 1);
-    auto* split = new QSplitter(Qt::Vertical, this);
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(test_);
+    strip->addWidget(warning_, 1);
+    auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(questions_);
     split->addWidget(detail_);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
     auto* column = new QVBoxLayout(this);
-    column->addLayout(top);
+    column->addLayout(strip);
     column->addWidget(split, 1);
+    column->addWidget(rules);
     connect(questions_, &QTableWidget::itemSelectionChanged, this, &ItemAnalysisPage::showDetail);
 }
 
 void ItemAnalysisPage::show(const journal::ClassFigures& figures) {
     figures_ = figures;
     const journal::TestFigures& items = figures.items;
-    const std::pair<QString, QString> lines[] = {
-        {QStringLiteral("Учеников (тестов в расчёте)"), QString::number(items.students)},
-        {QStringLiteral("Считается тест"), figures.which == journal::WhichTest::First
-                                               ? QStringLiteral("первый у каждого ученика")
-                                               : QStringLiteral("последний у каждого ученика")},
-        {QStringLiteral("Среднее число верных ответов из 11"),
-         items.students ? decimal(items.meanCount) : QStringLiteral("—")},
-        {QStringLiteral("Стандартное отклонение"), decimalOrDash(items.sdCount)},
-        {QStringLiteral("Альфа Кронбаха (надёжность)"), decimalOrDash(items.alpha)},
-        {QStringLiteral("Стандартная ошибка измерения, ответов"), decimalOrDash(items.standardError)},
+    const QString values[] = {
+        QString::number(items.students),
+        figures.which == journal::WhichTest::First ? QStringLiteral("первый у каждого")
+                                                   : QStringLiteral("последний у каждого"),
+        items.students ? decimal(items.meanCount) : QStringLiteral("—"),
+        decimalOrDash(items.sdCount),
+        decimalOrDash(items.alpha),
+        decimalOrDash(items.standardError),
     };
-    test_->setRowCount(0);
-    for (const auto& [name, value] : lines) {
-        const int row = test_->rowCount();
-        test_->insertRow(row);
-        test_->setItem(row, 0, textItem(name));
-        test_->setItem(row, 1, textItem(value));
-        test_->item(row, 1)->setData(Qt::AccessibleTextRole, name + QStringLiteral(": ") + value);
+    test_->setRowCount(1);
+    for (int c = 0; c < int(std::size(values)); ++c) {
+        auto* cell = textItem(values[c]);
+        cell->setTextAlignment(Qt::AlignCenter);
+        cell->setData(Qt::AccessibleTextRole,
+                      test_->horizontalHeaderItem(c)->text() + QStringLiteral(": ") + values[c]);
+        test_->setItem(0, c, cell);
     }
     fitToContents(*test_);
     warning_->setText(
@@ -128,27 +151,29 @@ void ItemAnalysisPage::show(const journal::ClassFigures& figures) {
     questions_->setRowCount(journal::kFinalQuestions);
     for (int q = 0; q < journal::kFinalQuestions; ++q) {
         const journal::QuestionFigures& item = items.questions[at(q)];
+        const final_test::Question& question = final_test::question(q + 1);
         const bool any = items.students > 0;
-        questions_->setItem(q, Number, new NumberItem(QString::number(q + 1), q + 1));
-        auto* text = textItem(plainQuestion(q + 1));
-        text->setToolTip(plainQuestion(q + 1));
-        questions_->setItem(q, Text, text);
+        auto* number = new NumberItem(QString::number(q + 1), q + 1);
+        number->setToolTip(plainQuestion(q + 1));
+        number->setData(Qt::AccessibleTextRole,
+                        QStringLiteral("вопрос %1: %2").arg(q + 1).arg(plainQuestion(q + 1)));
+        questions_->setItem(q, Number, number);
         questions_->setItem(q, Facility,
                             new NumberItem(any ? percentOf(item.facility) : QStringLiteral("—"),
                                            any ? std::optional<double>(item.facility) : std::nullopt));
         questions_->setItem(q, Discrimination,
                             new NumberItem(decimalOrDash(item.discrimination), item.discrimination));
-        const int options = int(final_test::question(q + 1).options.size());
         for (int option = 1; option <= journal::kMostOptions; ++option) {
             const int count = item.chosen[at(option)];
-            const bool exists = option <= options;
+            const bool exists = option <= int(question.options.size());
             auto* cell = new NumberItem(exists ? QString::number(count) : QString(),
                                         exists ? std::optional<double>(count) : std::nullopt);
-            if (option == final_test::question(q + 1).right) {
+            if (exists)
+                cell->setToolTip(plainOption(q + 1, option));
+            if (option == question.right) {
                 cell->setText(QStringLiteral("✓ %1").arg(count));
-                cell->setToolTip(QStringLiteral("верный вариант"));
                 cell->setData(Qt::AccessibleTextRole,
-                              QStringLiteral("верный вариант %1: %2").arg(option).arg(count));
+                              QStringLiteral("верный вариант %1: выбрали %2").arg(option).arg(count));
             }
             questions_->setItem(q, FirstOption + option - 1, cell);
         }
@@ -164,7 +189,11 @@ void ItemAnalysisPage::show(const journal::ClassFigures& figures) {
     }
     questions_->setSortingEnabled(true);
     questions_->resizeColumnsToContents();
-    questions_->setColumnWidth(Text, std::min(questions_->columnWidth(Text), 420));
+    int width = 2 * questions_->frameWidth() + questions_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < questions_->columnCount(); ++c)
+        width += questions_->columnWidth(c);
+    questions_->setMinimumWidth(width);
+    questions_->setMaximumWidth(width);
     if (chosen)
         choose(chosen);
     else

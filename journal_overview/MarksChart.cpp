@@ -22,6 +22,7 @@ MarksChart::MarksChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MarksChart"));
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Оценки по времени"));
+    setMaximumHeight(150);
 }
 
 void MarksChart::setMarks(std::vector<Mark> marks) {

@@ -20,8 +20,8 @@ public:
     explicit MarksChart(QWidget* parent);
     void setMarks(std::vector<Mark> marks);
     const std::vector<Mark>& marks() const { return marks_; }
-    QSize sizeHint() const override { return {600, 170}; }
-    QSize minimumSizeHint() const override { return {320, 150}; }
+    QSize sizeHint() const override { return {600, 130}; }
+    QSize minimumSizeHint() const override { return {320, 120}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

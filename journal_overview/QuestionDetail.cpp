@@ -62,28 +62,29 @@ QString questionDetail(const journal::ClassFigures& figures, int number, Formula
                                 .arg(richText(question.text, images, devicePixelRatio));
     if (students == 0)
         return html + QStringLiteral("<p class=\"note\">Итоговый тест у показанных учеников не пройден.</p>");
-    html += QStringLiteral("<table cellspacing=\"0\">");
+    // An option a block: its mark, itself and its share on a line, who chose it below.
     const auto row = [&](const QString& mark, const QString& option, int count, const QString& names,
                          bool right) {
-        html += QStringLiteral("<tr><td class=\"%1\">%2</td><td>%3</td><td align=\"right\"><b>%4</b></td>"
-                               "<td align=\"right\">%5&nbsp;из&nbsp;%6</td><td class=\"note\">%7</td></tr>")
+        html += QStringLiteral("<p style=\"margin-top: 8px\"><span class=\"%1\">%2</span>&nbsp; %3 &nbsp; "
+                               "<b>%4</b>&nbsp;(%5&nbsp;из&nbsp;%6)")
                     .arg(right ? QStringLiteral("right") : QStringLiteral("wrong"), mark, option,
                          percentOf(double(count) / students))
                     .arg(count)
-                    .arg(students)
-                    .arg(names);
+                    .arg(students);
+        if (!names.isEmpty())
+            html += QStringLiteral("<br><span class=\"note\">%1</span>").arg(names);
+        html += QStringLiteral("</p>");
     };
     for (int option = 1; option <= int(question.options.size()); ++option) {
         const bool right = option == question.right;
         const QStringList& names = choosers[at(option)];
         row(right ? QStringLiteral("✓&nbsp;верный") : QStringLiteral("%1.").arg(option),
             richText({question.options[at(option - 1)]}, images, devicePixelRatio), int(names.size()),
-            right ? QString() : namesOrNoOne(names), right);
+            right || names.isEmpty() ? QString() : QStringLiteral("Выбрали: ") + namesOrNoOne(names), right);
     }
     if (!choosers[0].isEmpty())
         row(QStringLiteral("—"), QStringLiteral("нет ответа"), int(choosers[0].size()),
-            namesOrNoOne(choosers[0]), false);
-    html += QStringLiteral("</table>");
+            QStringLiteral("Не ответили: ") + namesOrNoOne(choosers[0]), false);
     html += QStringLiteral("<p>Верно ответили: <b>%1</b> (%2 из %3). Различительная сила: <b>%4</b>.")
                 .arg(percentOf(item.facility))
                 .arg(item.right)

@@ -105,7 +105,7 @@ StudentPage::StudentPage(QWidget* parent) : QWidget(parent) {
     split->addWidget(tests_);
     split->addWidget(attempts_);
     split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(1, 1);
     auto* column = new QVBoxLayout(this);
     column->addWidget(title_);
     column->addWidget(marks_);

@@ -290,7 +290,7 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
     EXPECT_TRUE(question.contains(QStringLiteral("Петров Пётр")));
     EXPECT_TRUE(question.contains(QStringLiteral("верный")));
     // Its row of the item analysis: one of three right.
-    EXPECT_EQ(page.questions()->questionTable()->item(6, 2)->text(), QStringLiteral("33 %"));
+    EXPECT_EQ(page.questions()->questionTable()->item(6, 1)->text(), QStringLiteral("33 %"));
 
     // The student chosen in the table, with Enter: every test beside the right answers.
     page.tabs()->setCurrentIndex(0);

@@ -179,6 +179,8 @@ int main(int argc, char* argv[]) {
     shoot(QStringLiteral("4-student"));
     page.tabs()->setCurrentWidget(page.classList());
     shoot(QStringLiteral("5-class-list"));
+    page.tabs()->setCurrentIndex(page.tabs()->count() - 1);
+    shoot(QStringLiteral("6-computers"));
     page.chooseFile = [&](const QString&, const QString& suggested, const QString&) {
         return out + QLatin1Char('/') + suggested;
     };
