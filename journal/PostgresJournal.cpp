@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <map>
+
 namespace journal {
 
 namespace {
@@ -127,8 +129,20 @@ QJsonValue seconds(const QDateTime& time) {
     return time.isValid() ? QJsonValue(double(time.toSecsSinceEpoch())) : QJsonValue();
 }
 
+// The moment at this computer's offset from UTC. Asking the system for the offset of every moment
+// read is most of the cost of reading a school's records, so the offset of each quarter of an
+// hour (zones change theirs on a quarter hour) is asked once.
 QDateTime fromSeconds(const pq::Result& result, int row, int column) {
-    return QDateTime::fromSecsSinceEpoch(result.bigInteger(row, column));
+    const qint64 seconds = result.bigInteger(row, column);
+    thread_local std::map<qint64, int> offsets;
+    const qint64 quarter = seconds >= 0 ? seconds / 900 : (seconds - 899) / 900;
+    auto found = offsets.find(quarter);
+    if (found == offsets.end()) {
+        if (offsets.size() > 100'000)
+            offsets.clear();
+        found = offsets.emplace(quarter, QDateTime::fromSecsSinceEpoch(quarter * 900).offsetFromUtc()).first;
+    }
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, found->second);
 }
 
 QJsonObject jsonOf(const FinalTestResult& r) {
@@ -252,8 +266,20 @@ QString finalTestColumns(const QString& as) {
 }
 
 // A row of kFinalTestColumns, from column `first` on.
+// A record to fill in, made without the id and computer a new record gets: a school's records are
+// read by the thousand.
+template <typename Record> Record blank() {
+    static const Record none = [] {
+        Record r;
+        r.id.clear();
+        r.computer.clear();
+        return r;
+    }();
+    return none;
+}
+
 FinalTestResult finalTestAt(const pq::Result& rows, int row, int first) {
-    FinalTestResult r;
+    FinalTestResult r = blank<FinalTestResult>();
     r.id = rows.text(row, first + 0);
     r.school = rows.text(row, first + 1);
     r.student = rows.text(row, first + 2);
@@ -287,7 +313,7 @@ template <typename Parse> auto each(const pq::Result& rows, Parse parse) {
 
 // A row of the attempts' columns in the order attempts() reads them.
 Attempt attemptFrom(const pq::Result& rows, int row) {
-    Attempt a;
+    Attempt a = blank<Attempt>();
     a.id = rows.text(row, 0);
     a.school = rows.text(row, 1);
     a.student = rows.text(row, 2);
@@ -481,58 +507,58 @@ std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& fil
 }
 
 // The server does the summing: each student's first and latest test and the sums of their
-// attempts, so the overview reads a row per student, not every record.
+// attempts, so the overview reads a row per student, not every record. A student's tests are
+// grouped by hashing, then the first and latest found through the index by their moments.
 ClassOverview PostgresJournal::overview(const Filter& filter) const {
     const Where tests = testsWhere(filter);
-    const pq::Result taken = run(
-        QStringLiteral("SELECT %1, %2, g.taken FROM (SELECT (array_agg(r.id ORDER BY r.finished DESC, r.id "
-                       "DESC))[1] AS latest, (array_agg(r.id ORDER BY r.finished, r.id))[1] AS first, "
-                       "count(*) AS taken FROM tavrolin.final_tests r WHERE %3 GROUP BY r.school, "
-                       "r.class_folded, r.student_folded) g JOIN tavrolin.final_tests r ON r.id = g.latest "
-                       "JOIN tavrolin.final_tests f ON f.id = g.first JOIN tavrolin.schools s ON "
-                       "s.id = r.school ORDER BY r.school, r.class_folded, r.student_folded")
-            .arg(kFinalTestColumns, finalTestColumns(QStringLiteral("f")), tests.sql),
-        tests.values);
+    const QString byMoment = QStringLiteral(
+        "SELECT * FROM tavrolin.final_tests %1 WHERE %1.school = g.school AND %1.class_folded = "
+        "g.class_folded AND "
+        "%1.student_folded = g.student_folded AND %1.finished = g.%2 ORDER BY %1.id %3 LIMIT 1");
+    const pq::Result taken =
+        run(QStringLiteral(
+                "SELECT %1, %2, g.taken FROM (SELECT r.school, r.class_folded, r.student_folded, "
+                "min(r.finished) AS first_at, max(r.finished) AS latest_at, count(*) AS taken FROM "
+                "tavrolin.final_tests r WHERE %3 GROUP BY r.school, r.class_folded, r.student_folded) g "
+                "CROSS JOIN LATERAL (%4) r CROSS JOIN LATERAL (%5) f JOIN tavrolin.schools s ON "
+                "s.id = r.school")
+                .arg(kFinalTestColumns, finalTestColumns(QStringLiteral("f")), tests.sql,
+                     byMoment.arg(QStringLiteral("r"), QStringLiteral("latest_at"), QStringLiteral("DESC")),
+                     byMoment.arg(QStringLiteral("f"), QStringLiteral("first_at"), QString())),
+            tests.values);
     const std::vector<TestsSummary> testSummaries = each(taken, [](const pq::Result& rows, int row) {
         return TestsSummary{finalTestAt(rows, row, kFinalTestColumnCount), finalTestAt(rows, row, 0),
                             rows.integer(row, 2 * kFinalTestColumnCount)};
     });
 
+    // The students' sums and the couples' in one pass over the attempts.
     QString stepCounts;
     for (const char* column :
          {"couple_right", "reactions_right", "coefficients_right", "overall_right", "product_right"})
         stepCounts += QStringLiteral(", count(*) FILTER (WHERE r.%1)").arg(QLatin1String(column));
     Where attempts;
     const QString from = attemptsFrom(filter, attempts);
-    const pq::Result summed = run(
-        QStringLiteral("SELECT min(s.name), min(r.student), min(r.class), count(*), max(r.mark)%1 FROM %2 "
-                       "JOIN tavrolin.schools s ON s.id = r.school WHERE %3 GROUP BY r.school, "
-                       "r.class_folded, r.student_folded")
-            .arg(stepCounts, from, attempts.sql),
-        attempts.values);
-    const std::vector<AttemptSummary> summaries = each(summed, [](const pq::Result& rows, int row) {
-        AttemptSummary summary;
-        summary.school = rows.text(row, 0);
-        summary.student = rows.text(row, 1);
-        summary.className = rows.text(row, 2);
-        summary.attempts = rows.integer(row, 3);
-        summary.bestMark = rows.integer(row, 4);
+    const pq::Result summed =
+        run(QStringLiteral(
+                "SELECT GROUPING(r.medium), min(s.name), min(r.student), min(r.class), r.medium, r.anode, "
+                "r.cathode, count(*), max(r.mark)%1 FROM %2 JOIN tavrolin.schools s ON s.id = r.school "
+                "WHERE %3 GROUP BY GROUPING SETS ((r.school, r.class_folded, r.student_folded), "
+                "(r.medium, r.anode, r.cathode))")
+                .arg(stepCounts, from, attempts.sql),
+            attempts.values);
+    std::vector<AttemptSummary> summaries;
+    std::vector<CouplePractice> couples;
+    for (int row = 0; row < summed.rows(); ++row) {
+        std::array<int, kJudgedSteps> stepsRight{};
         for (int step = 0; step < kJudgedSteps; ++step)
-            summary.stepsRight[static_cast<std::size_t>(step)] = rows.integer(row, 5 + step);
-        return summary;
-    });
-    const pq::Result practised = run(
-        QStringLiteral("SELECT r.medium, r.anode, r.cathode, count(*)%1 FROM %2 WHERE %3 GROUP BY r.medium, "
-                       "r.anode, r.cathode")
-            .arg(stepCounts, from, attempts.sql),
-        attempts.values);
-    std::vector<CouplePractice> couples = each(practised, [](const pq::Result& rows, int row) {
-        CouplePractice couple{
-            rows.text(row, 0), rows.text(row, 1), rows.text(row, 2), rows.integer(row, 3), {}};
-        for (int step = 0; step < kJudgedSteps; ++step)
-            couple.stepsRight[static_cast<std::size_t>(step)] = rows.integer(row, 4 + step);
-        return couple;
-    });
+            stepsRight[static_cast<std::size_t>(step)] = summed.integer(row, 9 + step);
+        if (summed.integer(row, 0) == 1)
+            summaries.push_back({summed.text(row, 1), summed.text(row, 2), summed.text(row, 3),
+                                 summed.integer(row, 7), summed.integer(row, 8), stepsRight});
+        else
+            couples.push_back({summed.text(row, 4), summed.text(row, 5), summed.text(row, 6),
+                               summed.integer(row, 7), stepsRight});
+    }
     return overviewOf(testSummaries, summaries, std::move(couples));
 }
 

@@ -87,6 +87,9 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false);
     compactRows(*table_);
+    // Columns fitted to the rows in sight: measuring every row of a whole school would hold the
+    // window for a tenth of a second.
+    table_->horizontalHeader()->setResizeContentsPrecision(0);
     chart_ = new SharesChart(this);
     auto* studentsTab = new QWidget(this);
     auto* studentsColumn = new QVBoxLayout(studentsTab);
