@@ -55,6 +55,10 @@ void ResultPage::showRecorded(const QString& text, bool canRetry) {
     retry_->setShown(canRetry);
 }
 
+QString ResultPage::markText() const {
+    return mark_->caption() + QLatin1Char('.');
+}
+
 void ResultPage::focusAgain() {
     again_->setFocus();
 }

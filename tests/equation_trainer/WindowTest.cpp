@@ -399,7 +399,7 @@ TEST_F(TrainerWindowTest, TheTeachersViewIsLockedByAPasswordSetOnFirstUseAndList
     typeInto(&find<QLineEdit>(*view, "Password"), QStringLiteral("учитель2"));
     QTest::keyClick(&find<QLineEdit>(*view, "Password"), Qt::Key_Return);
     EXPECT_FALSE(view->unlocked());
-    EXPECT_EQ(find<QLabel>(*view, "Refusal").text(), QStringLiteral("Неверный пароль."));
+    EXPECT_EQ(find<QLabel>(*view, "Refusal").text(), QStringLiteral("Пароль неверен."));
     EXPECT_FALSE(view->exportTo(csv).isEmpty());
     typeInto(&find<QLineEdit>(*view, "Password"), QStringLiteral("учитель1"));
     QTest::keyClick(&find<QLineEdit>(*view, "Password"), Qt::Key_Return);
