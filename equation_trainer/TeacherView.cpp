@@ -64,6 +64,10 @@ void TeacherView::buildLock() {
     refusal_->setObjectName(QStringLiteral("Refusal"));
     refusal_->setStyleSheet(QStringLiteral("color: #B00000"));
     markAsAnnouncement(*refusal_);
+    // Out of sight while there is nothing to say, keeping its room: it is said as it appears.
+    QSizePolicy room = refusal_->sizePolicy();
+    room.setRetainSizeWhenHidden(true);
+    refusal_->setSizePolicy(room);
     auto* enter = new QPushButton(QStringLiteral("Открыть журнал"), lockPage_);
     enter->setObjectName(QStringLiteral("EnterButton"));
     enter->setDefault(true);
@@ -101,7 +105,9 @@ void TeacherView::buildList() {
     }
     exportButton_ = new QPushButton(QStringLiteral("Экспорт в CSV…"), listPage_);
     exportButton_->setObjectName(QStringLiteral("ExportButton"));
-    filters->addWidget(new QLabel(QStringLiteral("Ученик:"), listPage_));
+    auto* student = new QLabel(QStringLiteral("Ученик:"), listPage_);
+    student->setBuddy(name_);
+    filters->addWidget(student);
     filters->addWidget(name_, 1);
     filters->addWidget(fromOn_);
     filters->addWidget(from_);
@@ -226,7 +232,9 @@ void TeacherView::refuse(const QString& why) {
     // Said at once to a screen reader's user, whose focus stays in the field to try again, and
     // kept as that field's description until the password is taken.
     describeFocused(*this, why);
-    if (!why.isEmpty() && isVisible())
+    if (why.isEmpty())
+        refusal_->hide();
+    else
         announceAgain(*refusal_);
 }
 
