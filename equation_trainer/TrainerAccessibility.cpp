@@ -43,11 +43,8 @@ QAccessibleInterface* trainerFactory(const QString&, QObject* object) {
 } // namespace
 
 void installAccessibility() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
     ui::installAccessibility();
+    QAccessible::removeFactory(trainerFactory); // installed once, however often asked
     QAccessible::installFactory(trainerFactory);
 }
 

@@ -39,6 +39,11 @@ def tab_to_answer(desktop, wanted, spoken, limit=12):
     raise AssertionError("no answer %r in the list; Orca last said %r" % (wanted, list(spoken)))
 
 
+def choose_right(desktop, what):
+    """Space chooses the focused answer, which Orca is to call right."""
+    check.said(desktop.press("space", until="notification"), "notification Верно!", what)
+
+
 def tab_to_wrong_answer(desktop, spoken, right, limit=8):
     for _ in range(limit):
         name = answer_named(spoken)
@@ -102,13 +107,11 @@ with OrcaSession() as desktop:
     check.said(spoken, "Шаг 3 из 6. Выберите реакции на аноде и на катоде", "step 3's heading is said")
     check.said(spoken, "На аноде (минус), цинк: panel", "the anode's list is headed")
     spoken = tab_to_answer(desktop, ANODE_REACTION, spoken)
-    spoken = desktop.press("space", until="notification")
-    check.said(spoken, "notification Верно!", "the right anode reaction is called right")
+    choose_right(desktop, "the right anode reaction is called right")
     spoken = desktop.press_until("Tab", "На катоде (плюс), медь: panel")
     check.said(spoken, "На катоде (плюс), медь: panel", "the cathode's list is headed as Tab enters it")
     spoken = tab_to_answer(desktop, CATHODE_REACTION, spoken)
-    spoken = desktop.press("space", until="notification")
-    check.said(spoken, "notification Верно!", "the right cathode reaction is called right")
+    choose_right(desktop, "the right cathode reaction is called right")
     spoken = desktop.press("shift+Tab")
     spoken = desktop.press("Tab")
     check.said(spoken, CATHODE_REACTION + " push button", "coming back to the answer names it")
@@ -133,15 +136,13 @@ with OrcaSession() as desktop:
     check(any(line.startswith("notification ") and "Верно" not in line for line in spoken),
           "a wrong equation's reason is said: %r" % list(spoken))
     spoken = tab_to_answer(desktop, OVERALL, desktop.press("Tab"))
-    spoken = desktop.press("space", until="notification")
-    check.said(spoken, "notification Верно!", "the right equation is called right")
+    choose_right(desktop, "the right equation is called right")
 
     # Step 6: the product, then the result with the mark.
     spoken = desktop.press("Return", until="Шаг 6 из 6")
     check.said(spoken, "Шаг 6 из 6. Определите продукт коррозии", "step 6's heading is said")
     spoken = tab_to_answer(desktop, PRODUCT, spoken)
-    spoken = desktop.press("space", until="notification")
-    check.said(spoken, "notification Верно!", "the right product is called right")
+    choose_right(desktop, "the right product is called right")
     spoken = desktop.press("Return", until="Оценка")
     check.said(spoken, "Результат Оценка: 4.", "the mark is said first on the result")
     check.said(spoken, "5. Суммарное уравнение — с ошибкой", "the step done wrong is named")
