@@ -280,6 +280,37 @@ TEST_F(TrainerWindowTest, TheKeyboardAloneGoesThroughTheSixSteps) {
     EXPECT_EQ(find<QLineEdit>(*window, "Name").text(), QStringLiteral("Петров Иван"));
 }
 
+// The first step's hint says "1 или 2 — вид деполяризации": so it is in the name field too, where
+// the student starts; the digit chooses and types nothing.
+TEST_F(TrainerWindowTest, InTheNameFieldOneAndTwoChooseTheMediumAsTheHintSays) {
+    journal::SqliteJournal journal(journalPath());
+    auto window = openWindow(journal);
+    auto& name = find<QLineEdit>(*window, "Name");
+    ASSERT_EQ(QApplication::focusWidget(), &name);
+    typeText(QStringLiteral("Петров Иван"));
+    key(Qt::Key_2);
+    EXPECT_EQ(name.text(), QStringLiteral("Петров Иван"));
+    EXPECT_EQ(find<ChoiceButton>(*window, "Medium2").verdict(), ChoiceButton::Verdict::Right);
+    EXPECT_EQ(find<ChoiceButton>(*window, "Medium1").verdict(), ChoiceButton::Verdict::None);
+    name.setFocus();
+    key(Qt::Key_1);
+    EXPECT_EQ(name.text(), QStringLiteral("Петров Иван"));
+    EXPECT_EQ(find<ChoiceButton>(*window, "Medium1").verdict(), ChoiceButton::Verdict::Right);
+    key(Qt::Key_Return);
+    ASSERT_EQ(window->session().stage(), Stage::Couple);
+    EXPECT_EQ(window->session().medium(), chem::Medium::Oxygen);
+}
+
+TEST_F(TrainerWindowTest, EscapeClosesTheTeachersView) {
+    journal::SqliteJournal journal(journalPath());
+    auto window = openWindow(journal);
+    realClick(find<ui::SpeedButton>(*window, "TeacherButton"));
+    trainer::TeacherView* view = visibleTeacherView();
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(&find<QLineEdit>(*view, "Password"), Qt::Key_Escape);
+    EXPECT_EQ(visibleTeacherView(), nullptr);
+}
+
 TEST_F(TrainerWindowTest, AStudentPractisesWithABrokenJournalAndIsToldTheResultIsNotRecorded) {
     {
         QFile file(journalPath());
@@ -400,7 +431,7 @@ TEST_F(TrainerWindowTest, TheTeachersViewIsLockedByAPasswordSetOnFirstUseAndList
     typeInto(&find<QLineEdit>(*view, "Password"), QStringLiteral("учитель2"));
     QTest::keyClick(&find<QLineEdit>(*view, "Password"), Qt::Key_Return);
     EXPECT_FALSE(view->unlocked());
-    EXPECT_EQ(find<QLabel>(*view, "Refusal").text(), QStringLiteral("Неверный пароль."));
+    EXPECT_EQ(find<QLabel>(*view, "Refusal").text(), QStringLiteral("Пароль неверен."));
     EXPECT_FALSE(view->exportTo(csv).isEmpty());
     typeInto(&find<QLineEdit>(*view, "Password"), QStringLiteral("учитель1"));
     QTest::keyClick(&find<QLineEdit>(*view, "Password"), Qt::Key_Return);
