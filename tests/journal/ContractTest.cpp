@@ -107,6 +107,45 @@ TEST_P(JournalContract, TheTeacherFiltersByClassNameAndDays) {
     }
 }
 
+TEST_P(JournalContract, TheDaysOfTheFilterRunFromMidnightOfTheFirstToTheLastSecondOfTheLast) {
+    const char* const moments[] = {"2026-12-01T23:59:59", "2026-12-02T00:00:00", "2026-12-03T23:59:59",
+                                   "2026-12-04T00:00:00"};
+    std::vector<Attempt> writtenAttempts;
+    std::vector<FinalTestResult> writtenTests;
+    for (const char* moment : moments) {
+        writtenAttempts.push_back(attemptOf("Иванова Мария", "9А", QString::fromLatin1(moment), 4));
+        writtenTests.push_back(finalTestOf("Иванова Мария", "9А", QString::fromLatin1(moment), kKey));
+        store->writer().add(writtenAttempts.back());
+        store->writer().add(writtenTests.back());
+    }
+    struct Case {
+        std::optional<QDate> from, to;
+        std::vector<int> expected;
+    };
+    const QDate second(2026, 12, 2), third(2026, 12, 3);
+    const Case cases[] = {
+        {second, third, {1, 2}}, {second, {}, {1, 2, 3}}, {{}, third, {0, 1, 2}},
+        {second, second, {1}},   {third, third, {2}},
+    };
+    for (const Case& c : cases) {
+        const auto day = [](const std::optional<QDate>& d) {
+            return d ? d->toString(Qt::ISODate) : QStringLiteral("…");
+        };
+        SCOPED_TRACE((day(c.from) + QStringLiteral(" to ") + day(c.to)).toStdString());
+        std::vector<Attempt> expectedAttempts;
+        std::vector<FinalTestResult> expectedTests;
+        for (const int i : c.expected) {
+            expectedAttempts.push_back(writtenAttempts[static_cast<size_t>(i)]);
+            expectedTests.push_back(writtenTests[static_cast<size_t>(i)]);
+        }
+        journal::Filter filter;
+        filter.from = c.from;
+        filter.to = c.to;
+        EXPECT_EQ(store->reader().attempts(filter), expectedAttempts);
+        EXPECT_EQ(store->reader().finalTestResults(filter), expectedTests);
+    }
+}
+
 TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheLatestTestAndTheirAttempts) {
     for (const Attempt& a : attempts)
         store->writer().add(a);
