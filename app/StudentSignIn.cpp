@@ -53,9 +53,8 @@ StudentSignIn::StudentSignIn(QWidget* over) : QDialog(over) {
 }
 
 void StudentSignIn::accept() {
-    const QString student = name_->text().trimmed();
-    const QString className = class_->text().trimmed();
-    // The same rule as the trainer's: a name must show as itself in the teacher's journal.
+    // The same rule as the trainer's: a name must show as itself in the teacher's journal, and is
+    // kept with its blanks trimmed and collapsed, so "Иванова  Мария" is found as "Иванова Мария".
     for (QLineEdit* field : {name_, class_})
         if (!journal::checkStudentName(field->text()).refusal.isEmpty()) {
             ui::showMessage(QStringLiteral("В поле есть невидимые или управляющие символы (они бывают в "
@@ -63,6 +62,8 @@ void StudentSignIn::accept() {
             field->setFocus();
             return;
         }
+    const QString student = journal::checkStudentName(name_->text()).name;
+    const QString className = journal::checkStudentName(class_->text()).name;
     if (student.isEmpty()) {
         ui::showMessage(QStringLiteral("Введите фамилию и имя."));
         name_->setFocus();

@@ -687,6 +687,7 @@ TEST_F(TrainerWindowTest, ANameThatWouldNotShowAsItselfIsRefusedAndBlanksAreTidi
         {QStringLiteral("Петров\u0085Иван"), {}},        // C1
         {QStringLiteral("Петров\u007F"), {}},            // DEL
         {QStringLiteral("\u2066Петров\u2069 Иван"), {}}, // an isolate
+        {QStringLiteral("Петров Иван\u2069"), {}},       // an isolate's end alone
         {QStringLiteral("\u202AПетров\u202C"), {}},      // an embedding
         {QStringLiteral("  Сидорова \u00A0 \u3000 Анна  "), QStringLiteral("Сидорова Анна")},
         {QStringLiteral("Zoë Ёлкина-Оглы"), QStringLiteral("Zoë Ёлкина-Оглы")},
