@@ -188,6 +188,25 @@ TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheLatestTestAndTheirAtt
     EXPECT_EQ(overview.shares.steps[journal::Reactions], 0.0);
 }
 
+TEST_P(JournalContract, TheBestMarkIsTheHighestOfTheAttemptsWhicheverCameLast) {
+    // Иванова's best attempt is her second; Петров's best is the one the trainer wrote without a class.
+    store->writer().add(attemptOf("Иванова Мария", "9А", "2026-12-01T09:00:00", 3));
+    store->writer().add(attemptOf("Иванова Мария", "9А", "2026-12-02T09:00:00", 5));
+    store->writer().add(attemptOf("Иванова Мария", "9А", "2026-12-03T09:00:00", 4));
+    store->writer().add(finalTestOf("Петров Пётр", "9А", "2026-12-01T10:00:00", kKey));
+    store->writer().add(attemptOf("Петров Пётр", "", "2026-12-01T11:00:00", 5));
+    store->writer().add(attemptOf("Петров Пётр", "9А", "2026-12-02T11:00:00", 3));
+    const journal::ClassOverview overview =
+        store->reader().overview({QString(), {}, {}, QStringLiteral("9А")});
+    ASSERT_EQ(overview.rows.size(), 2u);
+    EXPECT_EQ(overview.rows[0].student, QStringLiteral("Иванова Мария"));
+    EXPECT_EQ(overview.rows[0].attempts, 3);
+    EXPECT_EQ(overview.rows[0].bestMark, 5);
+    EXPECT_EQ(overview.rows[1].student, QStringLiteral("Петров Пётр"));
+    EXPECT_EQ(overview.rows[1].attempts, 2);
+    EXPECT_EQ(overview.rows[1].bestMark, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, JournalContract,
     ::testing::Values(StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
