@@ -34,7 +34,7 @@ page=$(env -i PATH=/usr/bin:/bin man tavrolin 2>"$runtime/man.err") || fail "man
 [[ ! -s "$runtime/man.err" ]] || { cat "$runtime/man.err" >&2; fail "the manual page warns without a locale"; }
 grep -q 'trenazher/Project1' <<<"$page" || fail "the manual page loses the trainer's folder without a locale"
 QT_QPA_PLATFORM=offscreen /usr/lib/tavrolin/тренажер/Project1 --self-test || fail "the installed trainer fails its self-test"
-[[ -x /usr/bin/tavrolin-journal && -s /usr/share/tavrolin/journal/server.sql ]] || fail "the class overview is not installed"
+[[ -x /usr/bin/tavrolin-journal && -x /usr/bin/tavrolin-journal-admin ]] || fail "the class overview is not installed"
 chmod 700 "$runtime"
 (cd / && XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen exec tavrolin) &
 course=$!
