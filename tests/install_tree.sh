@@ -20,7 +20,8 @@ for file in share/applications/ru.tavrolin.Corrosion.desktop share/metainfo/ru.t
             share/icons/hicolor/256x256/apps/ru.tavrolin.Corrosion.png \
             bin/tavrolin-journal bin/tavrolin-journal-admin share/applications/ru.tavrolin.Journal.desktop \
             share/man/man1/tavrolin.1 share/man/ru/man1/tavrolin.1 \
-            share/man/man1/tavrolin-journal.1 share/man/ru/man1/tavrolin-journal.1; do
+            share/man/man1/tavrolin-journal.1 share/man/ru/man1/tavrolin-journal.1 \
+            share/man/man1/tavrolin-journal-admin.1 share/man/ru/man1/tavrolin-journal-admin.1; do
     [[ -s "$prefix/$file" ]] || fail "missing $file"
 done
 # Whatever the course finds beside itself in the build folder, it finds beside itself installed.

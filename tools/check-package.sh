@@ -27,12 +27,15 @@ actual=$(du -sk --apparent-size "$unpacked" | cut -f1)
     fail "Installed-Size is $declared KiB for a tree of $actual KiB"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
-# The English manual page read in a shell with no locale at all: no warning, and the Russian folder
-# names still there in Latin letters.
+# The English manual pages read in a shell with no locale at all: no warning, and the Russian names
+# still there in Latin letters.
 tools/install-packages.sh man-db
-page=$(env -i PATH=/usr/bin:/bin man tavrolin 2>"$runtime/man.err") || fail "man tavrolin fails"
-[[ ! -s "$runtime/man.err" ]] || { cat "$runtime/man.err" >&2; fail "the manual page warns without a locale"; }
-grep -q 'trenazher/Project1' <<<"$page" || fail "the manual page loses the trainer's folder without a locale"
+for program in tavrolin tavrolin-journal tavrolin-journal-admin; do
+    env -i PATH=/usr/bin:/bin man "$program" >"$runtime/man.out" 2>"$runtime/man.err" || fail "man $program fails"
+    [[ ! -s "$runtime/man.err" ]] || { cat "$runtime/man.err" >&2; fail "man $program warns without a locale"; }
+done
+env -i PATH=/usr/bin:/bin man tavrolin 2>/dev/null | grep -q 'trenazher/Project1' ||
+    fail "the manual page loses the trainer's folder without a locale"
 QT_QPA_PLATFORM=offscreen /usr/lib/tavrolin/тренажер/Project1 --self-test || fail "the installed trainer fails its self-test"
 [[ -x /usr/bin/tavrolin-journal && -x /usr/bin/tavrolin-journal-admin ]] || fail "the class overview is not installed"
 chmod 700 "$runtime"
