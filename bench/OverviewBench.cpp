@@ -4,6 +4,7 @@
 // test: it prints figures.
 //
 //   journal_overview_bench [final tests]     (as many trainer attempts again; 20,000 by default)
+#include "Timed.h"
 #include "support/PostgresServer.h"
 
 #include "journal/ClassFigures.h"
@@ -30,19 +31,6 @@ namespace {
 
 constexpr int kStudents = 1'000; // in 40 classes of 25
 constexpr int kRuns = 7;
-
-// Median and worst of `runs` timings of `body`, in milliseconds.
-template <typename Body> std::pair<double, double> timed(Body body, int runs = kRuns) {
-    std::vector<double> ms;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        body();
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
-}
 
 QString classOf(const QString& n) {
     return QStringLiteral("(5 + (%1 / 25) % 7) || chr(1040 + (%1 / 25) / 7)").arg(n);
@@ -121,24 +109,25 @@ int main(int argc, char* argv[]) {
 
     std::printf("median / worst of %d:\n", kRuns);
     journal::ClassOverview school;
-    const auto [overviewMs, overviewWorst] = timed([&] { school = reader.overview({}); });
+    const auto [overviewMs, overviewWorst] = timed(kRuns, [&] { school = reader.overview({}); });
     std::printf("  the whole school's rows from the server:          %6.1f / %6.1f ms, %zu students\n",
                 overviewMs, overviewWorst, school.rows.size());
     journal::TestFigures items;
-    const auto [itemsMs, itemsWorst] = timed(
-        [&] { items = journal::itemAnalysis(journal::answersOf(school.rows, journal::WhichTest::First)); });
+    const auto [itemsMs, itemsWorst] = timed(kRuns, [&] {
+        items = journal::itemAnalysis(journal::answersOf(school.rows, journal::WhichTest::First));
+    });
     std::printf(
         "  its item analysis, summed here:                   %6.1f / %6.1f ms, %d tests, alpha %.2f\n",
         itemsMs, itemsWorst, items.students, items.alpha.value_or(0));
     journal::ClassFigures figures;
     const auto [figuresMs, figuresWorst] =
-        timed([&] { figures = journal::classFigures(reader, {}, journal::WhichTest::First); });
+        timed(kRuns, [&] { figures = journal::classFigures(reader, {}, journal::WhichTest::First); });
     std::printf("  everything the overview reads for the school:     %6.1f / %6.1f ms\n", figuresMs,
                 figuresWorst);
 
     const journal::StudentRow someone = school.rows[school.rows.size() / 2];
     std::size_t found = 0;
-    const auto [studentMs, studentWorst] = timed([&] {
+    const auto [studentMs, studentWorst] = timed(kRuns, [&] {
         const journal::Filter whose = overview::recordsOf(someone);
         found = reader.finalTestResults(whose).size() + reader.attempts(whose).size();
     });
@@ -149,7 +138,7 @@ int main(int argc, char* argv[]) {
     const std::vector<journal::ClassList> lists = reader.classLists();
     journal::ClassOverview matched;
     const auto [matchMs, matchWorst] =
-        timed([&] { matched = journal::withClassLists(typed, lists, {}, oneClass); }, 51);
+        timed(51, [&] { matched = journal::withClassLists(typed, lists, {}, oneClass); });
     std::size_t listedWithTest = 0;
     for (const journal::StudentRow& row : matched.rows)
         listedWithTest += row.listed && row.finalTest ? 1 : 0;
@@ -159,7 +148,7 @@ int main(int argc, char* argv[]) {
         static_cast<std::size_t>(list.students.size()), matchMs, matchWorst, listedWithTest,
         matched.rows.size());
     const auto [classMs, classWorst] =
-        timed([&] { journal::classFigures(reader, oneClass, journal::WhichTest::First); });
+        timed(kRuns, [&] { journal::classFigures(reader, oneClass, journal::WhichTest::First); });
     std::printf("  everything the overview reads for the class:      %6.1f / %6.1f ms\n", classMs,
                 classWorst);
 

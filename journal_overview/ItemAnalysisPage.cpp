@@ -144,9 +144,7 @@ void ItemAnalysisPage::show(const journal::ClassFigures& figures) {
             : QString());
     warning_->setVisible(items.fewStudents);
 
-    const int chosen = questions_->currentRow() >= 0 && questions_->item(questions_->currentRow(), Number)
-                           ? questions_->item(questions_->currentRow(), Number)->data(Qt::UserRole).toInt()
-                           : 0;
+    const std::optional<int> chosen = currentKey(*questions_, Number);
     questions_->setSortingEnabled(false);
     questions_->setRowCount(journal::kFinalQuestions);
     for (int q = 0; q < journal::kFinalQuestions; ++q) {
@@ -195,32 +193,26 @@ void ItemAnalysisPage::show(const journal::ClassFigures& figures) {
     questions_->setMinimumWidth(width);
     questions_->setMaximumWidth(width);
     if (chosen)
-        choose(chosen);
+        choose(*chosen);
     else
         showDetail();
 }
 
 void ItemAnalysisPage::choose(int question) {
-    for (int row = 0; row < questions_->rowCount(); ++row)
-        if (questions_->item(row, Number) &&
-            questions_->item(row, Number)->data(Qt::UserRole).toInt() == question) {
-            questions_->selectRow(row);
-            questions_->setCurrentCell(row, Number);
-        }
+    chooseRowOf(*questions_, Number, question);
     showDetail();
 }
 
 void ItemAnalysisPage::showDetail() {
-    const int row = questions_->currentRow();
-    if (row < 0 || !questions_->item(row, Number)) {
+    const std::optional<int> question = currentKey(*questions_, Number);
+    if (!question) {
         detail_->setHtml(
             QStringLiteral("<p>Выберите вопрос в таблице, чтобы увидеть его текст, варианты и кто что "
                            "выбрал.</p>"));
         return;
     }
-    const int question = questions_->item(row, Number)->data(Qt::UserRole).toInt();
     detail_->images.clear();
-    const QString html = questionDetail(figures_, question, detail_->images, devicePixelRatioF());
+    const QString html = questionDetail(figures_, *question, detail_->images, devicePixelRatioF());
     detail_->setHtml(html);
 }
 

@@ -43,6 +43,21 @@ void fitToContents(QTableWidget& table) {
     table.setFixedSize(width, height);
 }
 
+std::optional<int> currentKey(const QTableWidget& table, int column) {
+    const int row = table.currentRow();
+    if (row < 0 || !table.item(row, column))
+        return std::nullopt;
+    return table.item(row, column)->data(Qt::UserRole).toInt();
+}
+
+void chooseRowOf(QTableWidget& table, int column, int value) {
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (table.item(row, column) && table.item(row, column)->data(Qt::UserRole).toInt() == value) {
+            table.selectRow(row);
+            table.setCurrentCell(row, column);
+        }
+}
+
 NumberItem::NumberItem(const QString& text, std::optional<double> value) : QTableWidgetItem(text) {
     setData(Qt::UserRole, value ? QVariant(*value) : QVariant());
     setTextAlignment(Qt::AlignCenter);

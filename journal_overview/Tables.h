@@ -21,6 +21,11 @@ void compactRows(QTableView& table);
 // A small table of figures that shows them all without scrolling.
 void fitToContents(QTableWidget& table);
 
+// What a table's rows stand for is kept in a column's UserRole (a question's number, a step):
+// the current row's, or `none`; and the row that stands for `value` made the current one.
+std::optional<int> currentKey(const QTableWidget& table, int column);
+void chooseRowOf(QTableWidget& table, int column, int value);
+
 // A cell that sorts by its number, whatever its text says ("42 %", "—" for none).
 class NumberItem final : public QTableWidgetItem {
 public:

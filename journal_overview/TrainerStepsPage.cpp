@@ -38,9 +38,7 @@ TrainerStepsPage::TrainerStepsPage(QWidget* parent) : QWidget(parent) {
 
 void TrainerStepsPage::show(const journal::ClassFigures& figures) {
     figures_ = figures;
-    const int chosen = steps_->currentRow() >= 0 && steps_->item(steps_->currentRow(), Step)
-                           ? steps_->item(steps_->currentRow(), Step)->data(Qt::UserRole).toInt()
-                           : -1;
+    const std::optional<int> chosen = currentKey(*steps_, Step);
     steps_->setSortingEnabled(false);
     steps_->setRowCount(journal::kJudgedSteps);
     for (int step = 0; step < journal::kJudgedSteps; ++step) {
@@ -56,30 +54,26 @@ void TrainerStepsPage::show(const journal::ClassFigures& figures) {
     }
     steps_->setSortingEnabled(true);
     fitToContents(*steps_);
-    if (chosen >= 0)
-        choose(chosen);
+    if (chosen)
+        choose(*chosen);
     else
         showDetail();
 }
 
 void TrainerStepsPage::choose(int step) {
-    for (int row = 0; row < steps_->rowCount(); ++row)
-        if (steps_->item(row, Step) && steps_->item(row, Step)->data(Qt::UserRole).toInt() == step) {
-            steps_->selectRow(row);
-            steps_->setCurrentCell(row, Step);
-        }
+    chooseRowOf(*steps_, Step, step);
     showDetail();
 }
 
 void TrainerStepsPage::showDetail() {
-    const int row = steps_->currentRow();
-    if (row < 0 || !steps_->item(row, Step)) {
+    const std::optional<int> step = currentKey(*steps_, Step);
+    if (!step) {
         detail_->setHtml(
             QStringLiteral("<p>Выберите шаг в таблице, чтобы увидеть, кто на нём ошибался и на каких "
                            "парах металлов.</p>"));
         return;
     }
-    detail_->setHtml(stepDetail(figures_, steps_->item(row, Step)->data(Qt::UserRole).toInt()));
+    detail_->setHtml(stepDetail(figures_, *step));
 }
 
 } // namespace overview

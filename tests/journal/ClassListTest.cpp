@@ -86,15 +86,6 @@ TEST(ClassList, AClassShowsEveryListedStudentAndOffersTheNearestNamesForOneThatI
     EXPECT_TRUE(overview.rows[6].nearest.isEmpty());
 }
 
-struct StoreKind {
-    const char* name;
-    std::function<std::unique_ptr<StoreUnderTest>(const QTemporaryDir&)> make;
-};
-
-void PrintTo(const StoreKind& kind, std::ostream* out) {
-    *out << kind.name;
-}
-
 class ClassListKept : public ::testing::TestWithParam<StoreKind> {
 protected:
     QTemporaryDir dir;
@@ -134,11 +125,7 @@ TEST_P(ClassListKept, AnAttachedNameChangesTheOverviewButNotTheRecord) {
     EXPECT_TRUE(teacher->classLists().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, ClassListKept,
-    ::testing::Values(StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
-                      StoreKind{"Postgresql", [](const QTemporaryDir&) { return postgresStore(); }}),
-    [](const ::testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, ClassListKept, ::testing::ValuesIn(everyStore()), storeName);
 
 TEST(ClassListFile, NamesAreReadFromWhatSpreadsheetsAndEditorsSave) {
     const QString table = QStringLiteral("№;Фамилия;Имя;Класс\r\n1;Иванов;Иван;9А\r\n2;\"Петров\";Пётр;9А\r\n"

@@ -15,15 +15,6 @@ using journal::FinalTestResult;
 
 namespace {
 
-struct StoreKind {
-    const char* name;
-    std::function<std::unique_ptr<StoreUnderTest>(const QTemporaryDir&)> make;
-};
-
-void PrintTo(const StoreKind& kind, std::ostream* out) {
-    *out << kind.name;
-}
-
 class JournalContract : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override { store = GetParam().make(dir); }
@@ -218,10 +209,6 @@ TEST_P(JournalContract, TheBestMarkIsTheHighestOfTheAttemptsWhicheverCameLast) {
     EXPECT_EQ(overview.rows[1].bestMark, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, JournalContract,
-    ::testing::Values(StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
-                      StoreKind{"Postgresql", [](const QTemporaryDir&) { return postgresStore(); }}),
-    [](const ::testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, JournalContract, ::testing::ValuesIn(everyStore()), storeName);
 
 } // namespace

@@ -57,4 +57,17 @@ std::unique_ptr<StoreUnderTest> postgresStore() {
     return std::make_unique<PostgresStore>(freshJournalDatabase());
 }
 
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+std::vector<StoreKind> everyStore() {
+    return {StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
+            StoreKind{"Postgresql", [](const QTemporaryDir&) { return postgresStore(); }}};
+}
+
+std::string storeName(const ::testing::TestParamInfo<StoreKind>& kind) {
+    return kind.param.name;
+}
+
 } // namespace testing_support
