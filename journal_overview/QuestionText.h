@@ -28,7 +28,7 @@ QString richText(const std::vector<final_test::Part>& parts, FormulaImages& imag
 // A text that shows the formulas' pictures it is given.
 class FormulaBrowser final : public QTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit FormulaBrowser(QWidget* parent) : QTextBrowser(parent) { setTabChangesFocus(true); }
     FormulaImages images;
 
 protected:

@@ -27,6 +27,7 @@ TrainerStepsPage::TrainerStepsPage(QWidget* parent) : QWidget(parent) {
     detail_ = new QTextBrowser(this);
     detail_->setObjectName(QStringLiteral("StepDetail"));
     detail_->setAccessibleName(QStringLiteral("Выбранный шаг"));
+    detail_->setTabChangesFocus(true);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(steps_);
     split->addWidget(detail_);

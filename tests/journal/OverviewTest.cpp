@@ -236,6 +236,7 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
         local.add(finalTestOf("иванов иван", "9a", "2026-12-01T10:00:00", {1, 2, 1, 2, 2, 1, 1, 1, 1, 1, 2}));
         local.add(finalTestOf("Петров Пётр", "9А", "2026-12-01T10:05:00", {1, 2, 1, 2, 2, 1, 4, 1, 1, 1, 2}));
         local.add(finalTestOf("Сидорова Ана", "9А", "2026-12-01T10:10:00", kKey));
+        local.add(finalTestOf("Петров Пётр", "9А", "2026-12-05T10:05:00", kKey)); // taken again, all right
         local.add(attemptOf("Кузнецов Олег", "", "2026-12-02T12:00:00", 4));
     }
     overview::OverviewWindow window(journal::Settings{});
@@ -273,6 +274,12 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
         EXPECT_EQ(local.finalTestResults({}).at(2).student, QStringLiteral("Сидорова Ана"));
     }
 
+    // A cross is read out as what it means.
+    EXPECT_EQ(page.students()
+                  ->data(page.students()->index(0, overview::StudentsModel::FirstQuestion + 6),
+                         Qt::AccessibleTextRole)
+                  .toString(),
+              QStringLiteral("вопрос 7: неверно"));
     // Sorted by the mark with a click on its heading; a 4 on pale green, a 5 on green, the number written.
     QHeaderView* header = page.table()->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -286,6 +293,7 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
     EXPECT_GT(four.green(), four.blue());
 
     // Question 7's bar: its text as the course shows it, who chose each wrong option.
+    EXPECT_EQ(page.chart()->bar(6)->accessibleName(), QStringLiteral("Вопрос 7: верно 33 %"));
     click(*page.chart()->bar(6));
     ASSERT_EQ(page.tabs()->currentWidget(), page.questions());
     const QString question = page.questions()->detail()->toPlainText();
@@ -310,6 +318,16 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
     const QString tests = page.student()->tests()->toPlainText();
     EXPECT_TRUE(tests.contains(QStringLiteral("Тест 1 из 1"))) << tests.toStdString();
     EXPECT_EQ(tests.count(QStringLiteral("✗ неверно")), 1) << tests.toStdString();
+
+    // Петров's latest test counts instead of his first when the teacher says so.
+    page.tabs()->setCurrentIndex(0);
+    auto& which = in<QComboBox>(window, "WhichTest");
+    which.setFocus();
+    QTest::keyClick(&which, Qt::Key_Down);
+    const int petrovRow = int(column(window, name).indexOf(QStringLiteral("Петров Пётр")));
+    ASSERT_GE(petrovRow, 0);
+    EXPECT_EQ(column(window, mark).value(petrovRow), QStringLiteral("5"));
+    EXPECT_EQ(page.chart()->shares().questions[6], 2.0 / 3);
 }
 
 TEST_F(ClassOverview, TheReportIsAnA4PdfOfTheClassAndTheFiguresAreCsvNumbers) {
