@@ -69,6 +69,7 @@ ComputersPage::ComputersPage(QWidget* parent) : QWidget(parent) {
 void ComputersPage::clear(const QString& why) {
     summary_->setText(why);
     table_->setRowCount(0);
+    table_->resizeColumnsToContents();
 }
 
 void ComputersPage::show(std::vector<journal::ComputerStatus> computers, const QDateTime& now) {

@@ -6,7 +6,6 @@
 #include "journal/CsvExport.h"
 
 #include <QHeaderView>
-#include <QSplitter>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -28,12 +27,11 @@ TrainerStepsPage::TrainerStepsPage(QWidget* parent) : QWidget(parent) {
     detail_->setObjectName(QStringLiteral("StepDetail"));
     detail_->setAccessibleName(QStringLiteral("Выбранный шаг"));
     detail_->setTabChangesFocus(true);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(steps_);
-    split->addWidget(detail_);
-    split->setStretchFactor(1, 2);
+    // The steps in their order in the trainer until the teacher sorts them.
+    steps_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(split);
+    column->addWidget(steps_);
+    column->addWidget(detail_, 1);
     connect(steps_, &QTableWidget::itemSelectionChanged, this, &TrainerStepsPage::showDetail);
 }
 

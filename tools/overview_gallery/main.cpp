@@ -9,6 +9,7 @@
 #include "journal/SqliteJournal.h"
 #include "journal/TeacherPassword.h"
 #include "journal_overview/ClassListPage.h"
+#include "journal_overview/ComputersPage.h"
 #include "journal_overview/JournalThread.h"
 #include "journal_overview/OverviewPage.h"
 #include "journal_overview/OverviewWindow.h"
@@ -179,7 +180,43 @@ int main(int argc, char* argv[]) {
     shoot(QStringLiteral("4-student"));
     page.tabs()->setCurrentWidget(page.classList());
     shoot(QStringLiteral("5-class-list"));
-    page.tabs()->setCurrentIndex(page.tabs()->count() - 1);
+    // The journal file has no computers of its own: the page as a school's server fills it.
+    const QDateTime now = QDateTime::currentDateTime();
+    page.computers()->show(
+        {{{},
+          QStringLiteral("kab12-pc01"),
+          QStringLiteral("ученик"),
+          QStringLiteral("class_9a"),
+          now.addSecs(-300),
+          0,
+          0,
+          {}},
+         {{},
+          QStringLiteral("kab12-pc02"),
+          QStringLiteral("ученик"),
+          QStringLiteral("class_9a"),
+          now.addSecs(-120),
+          4,
+          0,
+          {}},
+         {{},
+          QStringLiteral("kab12-pc03"),
+          QStringLiteral("ученик"),
+          QStringLiteral("class_9a"),
+          now.addDays(-3),
+          0,
+          0,
+          {}},
+         {{},
+          QStringLiteral("kab12-pc04"),
+          QStringLiteral("ученик"),
+          QStringLiteral("class_9a"),
+          now.addSecs(-60),
+          1,
+          2,
+          QStringLiteral("файл записей был повреждён: отложен, прочитанные записи отправлены")}},
+        now);
+    page.tabs()->setCurrentWidget(page.computers());
     shoot(QStringLiteral("6-computers"));
     page.chooseFile = [&](const QString&, const QString& suggested, const QString&) {
         return out + QLatin1Char('/') + suggested;
