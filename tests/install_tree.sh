@@ -14,6 +14,7 @@ course_dir=$(dirname "$(readlink -f "$prefix/bin/tavrolin")")
 [[ -x "$course_dir/tavrolin" ]] || fail "no executable behind bin/tavrolin"
 [[ "$course_dir" == "$prefix"/* ]] || fail "bin/tavrolin points outside the prefix"
 for file in share/applications/ru.tavrolin.Corrosion.desktop share/metainfo/ru.tavrolin.Corrosion.metainfo.xml \
+            share/metainfo/ru.tavrolin.Journal.metainfo.xml \
             share/icons/hicolor/48x48/apps/ru.tavrolin.Corrosion.png \
             share/icons/hicolor/128x128/apps/ru.tavrolin.Corrosion.png \
             share/icons/hicolor/256x256/apps/ru.tavrolin.Corrosion.png \
@@ -32,8 +33,10 @@ for beside in Фильмы тренажер; do
 done
 desktop-file-validate "$prefix/share/applications/ru.tavrolin.Corrosion.desktop"
 desktop-file-validate "$prefix/share/applications/ru.tavrolin.Journal.desktop"
-appstreamcli validate --no-net --explain "$prefix/share/metainfo/ru.tavrolin.Corrosion.metainfo.xml" >"$runtime/appstream" 2>&1 ||
-    { cat "$runtime/appstream"; fail "the metainfo does not validate"; }
+for program in Corrosion Journal; do
+    appstreamcli validate --no-net --explain "$prefix/share/metainfo/ru.tavrolin.$program.metainfo.xml" \
+        >"$runtime/appstream" 2>&1 || { cat "$runtime/appstream"; fail "the metainfo of $program does not validate"; }
+done
 
 # The installed course starts, through its link, from another folder.
 chmod 700 "$runtime"
