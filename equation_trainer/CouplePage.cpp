@@ -72,6 +72,9 @@ CouplePage::CouplePage(QWidget* parent) : QWidget(parent) {
 }
 
 void CouplePage::showChosen(const QString& anode, const QString& cathode) {
+    // What was said of an earlier pick no longer holds: only the latest pick is described by it.
+    for (ElementButton* element : elements_)
+        element->setAccessibleDescription({});
     anodeChosen_->setCaption(anode);
     cathodeChosen_->setCaption(cathode);
     anodeChosen_->setAccessibleName(anode.isEmpty() ? QString() : formula::spokenForm(anode));

@@ -1,9 +1,8 @@
 #include "FormulaView.h"
 
-#include "TrainerAccessibility.h"
-
 #include "formula/Formula.h"
 #include "formula/Spoken.h"
+#include "ui/Announcements.h"
 
 #include <QPainter>
 
@@ -27,17 +26,12 @@ void FormulaView::setFormula(const QString& text, const QString& spoken) {
            natural.width() > widest_ ? natural.height() * widest_ / std::max(1, natural.width()) + 2
                                      : natural.height());
     update();
-    if (announced_) {
-        if (text.isEmpty())
-            hide();
-        else
-            announceAgain(*this);
-    }
+    if (announced_ && !text.isEmpty())
+        ui::announce(*window(), spokenText());
 }
 
 void FormulaView::announceEachText() {
     announced_ = true;
-    markAsAnnouncement(*this);
 }
 
 void FormulaView::setColour(const QColor& colour) {

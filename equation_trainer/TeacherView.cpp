@@ -6,6 +6,7 @@
 
 #include "TrainerAccessibility.h"
 
+#include "ui/Announcements.h"
 #include "ui/Fonts.h"
 
 #include <QCheckBox>
@@ -63,11 +64,6 @@ void TeacherView::buildLock() {
     refusal_ = new QLabel(lockPage_);
     refusal_->setObjectName(QStringLiteral("Refusal"));
     refusal_->setStyleSheet(QStringLiteral("color: #B00000"));
-    markAsAnnouncement(*refusal_);
-    // Out of sight while there is nothing to say, keeping its room: it is said as it appears.
-    QSizePolicy room = refusal_->sizePolicy();
-    room.setRetainSizeWhenHidden(true);
-    refusal_->setSizePolicy(room);
     auto* enter = new QPushButton(QStringLiteral("Открыть журнал"), lockPage_);
     enter->setObjectName(QStringLiteral("EnterButton"));
     enter->setDefault(true);
@@ -232,10 +228,8 @@ void TeacherView::refuse(const QString& why) {
     // Said at once to a screen reader's user, whose focus stays in the field to try again, and
     // kept as that field's description until the password is taken.
     describeFocused(*this, why);
-    if (why.isEmpty())
-        refusal_->hide();
-    else
-        announceAgain(*refusal_);
+    if (!why.isEmpty())
+        ui::announce(*this, why);
 }
 
 QString TeacherView::exportTo(const QString& path) {

@@ -16,11 +16,6 @@ void installAccessibility();
 // the group, by its accessible name, as the student moves into it.
 void markAsGroup(QWidget& page);
 
-// A view whose text is said by a screen reader as soon as it appears, wherever the student is: a
-// notification, named by what it shows. Each time it is to be said again it is shown again.
-void markAsAnnouncement(QWidget& view);
-void announceAgain(QWidget& view);
-
 // What the program says in reply to the student (a verdict, a refusal, a prompt) becomes the
 // description of the control it answers, which a screen reader speaks at once and again whenever
 // the student comes back to it; the focused control, unless named. Nothing: no reply.

@@ -18,6 +18,9 @@ ANODE_REACTION = "цинк даёт цинк два плюс плюс два э�
 CATHODE_REACTION = "о-два плюс два аш-два-о плюс четыре электрона даёт четыре о-аш минус"
 OVERALL = "два цинк плюс о-два плюс два аш-два-о даёт два цинк-о-аш-дважды"
 PRODUCT = "цинк-о-аш-дважды"
+# What the trainer says of each wrong overall equation for this couple, as it begins.
+WRONG_OVERALL_REASONS = ("Уравнение не уравнено", "Забыта вода", "Кислоты в нейтральной среде нет",
+                         "Разрушается анод")
 
 check = Checks()
 
@@ -41,7 +44,7 @@ def tab_to_answer(desktop, wanted, spoken, limit=12):
 
 def choose_right(desktop, what):
     """Space chooses the focused answer, which Orca is to call right."""
-    check.said(desktop.press("space", until="notification"), "notification Верно!", what)
+    check.said(desktop.press("space", until="Верно!"), "Верно!", what)
 
 
 def tab_to_wrong_answer(desktop, spoken, right, limit=8):
@@ -93,11 +96,11 @@ with OrcaSession() as desktop:
                "the first metal is named with its potential")
     spoken = desktop.press("Right", "Right", "Right")
     check.said(spoken, "цинк, минус ноль целых семьдесят шесть сотых вольта push button", "the arrows move along the row")
-    spoken = desktop.press("a", until="notification")
-    check.said(spoken, "notification Теперь выберите катод", "choosing the anode asks for the cathode aloud")
+    spoken = desktop.press("a", until="Теперь выберите катод")
+    check.said(spoken, "Теперь выберите катод", "choosing the anode asks for the cathode aloud")
     spoken = desktop.press_until("Right", "купрум, плюс ноль целых тридцать четыре сотых вольта push button")
-    spoken = desktop.press("k", until="notification")
-    check.said(spoken, "notification Верно! Пара цинк — купрум: анод — цинк, катод — медь.",
+    spoken = desktop.press("k", until="Верно!")
+    check.said(spoken, "Верно! Пара цинк — купрум: анод — цинк, катод — медь.",
                "the couple's verdict is said")
     spoken = desktop.press_until("Tab", "Далее → push button")
     check.said(spoken, "Далее → push button", "Tab reaches Далее once the step is done")
@@ -125,15 +128,15 @@ with OrcaSession() as desktop:
     spoken = desktop.press("Tab")
     check.said(spoken, "Множитель реакции на катоде: " + CATHODE_REACTION, "the cathode's box too")
     desktop.type("1")
-    spoken = desktop.press("Return", until="notification")
-    check.said(spoken, "notification Верно! Отдано и принято по четыре электрона.", "the balance is called right")
+    spoken = desktop.press("Return", until="Верно!")
+    check.said(spoken, "Верно! Отдано и принято по четыре электрона.", "the balance is called right")
 
     # Step 5: a wrong equation first, its reason said; then the right one.
     spoken = desktop.press("Return", until="Шаг 5 из 6")
     check.said(spoken, "Шаг 5 из 6. Составьте суммарное уравнение", "step 5's heading is said")
     spoken = tab_to_wrong_answer(desktop, spoken, OVERALL)
-    spoken = desktop.press("space", until="notification")
-    check(any(line.startswith("notification ") and "Верно" not in line for line in spoken),
+    spoken = desktop.press("space")
+    check(any(line.startswith(reason) for line in spoken for reason in WRONG_OVERALL_REASONS),
           "a wrong equation's reason is said: %r" % list(spoken))
     spoken = tab_to_answer(desktop, OVERALL, desktop.press("Tab"))
     choose_right(desktop, "the right equation is called right")
@@ -152,7 +155,6 @@ with OrcaSession() as desktop:
     spoken = desktop.press_until("Tab", "Журнал учителя push button")
     spoken = desktop.press("space", until="password text")
     check.said(spoken, "Журнал учителя", "the journal opens in a window of its own")
-    check.not_said(spoken, "notification", "with nothing refused yet")
     check.said(spoken, "Задайте пароль учителя", "its password field is named by its prompt")
     desktop.type("teacher-2024")
     spoken = desktop.press("Tab")
@@ -166,8 +168,8 @@ with OrcaSession() as desktop:
     spoken = desktop.press("space", until="password text")
     check.said(spoken, "Введите пароль учителя. password text", "the second time it asks for the password")
     desktop.type("неверный")
-    spoken = desktop.press("Return", until="notification")
-    check.said(spoken, "notification Пароль неверен.", "a wrong password is refused aloud")
+    spoken = desktop.press("Return", until="Пароль неверен.")
+    check.said(spoken, "Пароль неверен.", "a wrong password is refused aloud")
     spoken = desktop.press("Escape", until="frame")
     check.said(spoken, "Тренажер: уравнения контактной коррозии frame", "Escape closes the journal again")
 check.finish()
