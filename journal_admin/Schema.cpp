@@ -97,7 +97,8 @@ QString generatedFunctions() {
     QStringList counted;
     for (const final_test::Question& q : final_test::questions()) {
         rights << QStringLiteral("answers[%1] IS NOT DISTINCT FROM %2").arg(q.number).arg(q.right);
-        counted << QStringLiteral("(answers[%1] IS NOT DISTINCT FROM %2)::integer").arg(q.number).arg(q.right);
+        counted
+            << QStringLiteral("(answers[%1] IS NOT DISTINCT FROM %2)::integer").arg(q.number).arg(q.right);
     }
     sql += function(QStringLiteral("right_answers(answers smallint[])"), QStringLiteral("boolean[]"),
                     QStringLiteral("SELECT ARRAY[%1]").arg(rights.join(QStringLiteral(", "))));

@@ -166,6 +166,20 @@ QString PostgresServer::psqlFile(const QString& database, const QString& file) c
                false);
 }
 
+QString PostgresServer::dump(const QString& database) const {
+    const QString dumped =
+        run(kBin + QStringLiteral("pg_dump"),
+            {QStringLiteral("-h"), dir_.path(), QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"),
+             QStringLiteral("postgres"), QStringLiteral("-d"), database},
+            false);
+    // Less the random key each dump guards its psql commands with.
+    QStringList lines = dumped.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) {
+        return line.startsWith(QLatin1String("\\restrict ")) || line.startsWith(QLatin1String("\\unrestrict "));
+    });
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString PostgresServer::admin(const QString& database, const QStringList& arguments) const {
     return run(adminTool(),
                QStringList{QStringLiteral("--connection"),
