@@ -43,6 +43,8 @@ public:
     void makeJournal(const QString& database);
     // Puts a login's password into that pgpass file, in place of any it had.
     void rememberPassword(const QString& login, const QString& password);
+    // Where else the server is reached (a pooler in front of it), for the pgpass file's lines.
+    void alsoReachableAt(const QString& host, int port);
     // The password in what the tool printed for a login.
     static QString printedPassword(const QString& printed);
     // The password last remembered for a login, as its user would type it.
@@ -56,7 +58,12 @@ private:
     bool tcp_;
     std::unique_ptr<QProcess> watchdog_; // while the server runs
     QHash<QString, QString> passwords_;
+    QStringList places_; // host:port, as the pgpass file names them
+    void writePasswords() const;
 };
+
+// A TCP port nobody listens on now.
+int freePort();
 
 // The administrator's tool, as the package installs it.
 QString adminTool();
