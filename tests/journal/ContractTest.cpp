@@ -107,6 +107,45 @@ TEST_P(JournalContract, TheTeacherFiltersByClassNameAndDays) {
     }
 }
 
+TEST_P(JournalContract, TheDaysOfTheFilterRunFromMidnightOfTheFirstToTheLastSecondOfTheLast) {
+    const char* const moments[] = {"2026-12-01T23:59:59", "2026-12-02T00:00:00", "2026-12-03T23:59:59",
+                                   "2026-12-04T00:00:00"};
+    std::vector<Attempt> writtenAttempts;
+    std::vector<FinalTestResult> writtenTests;
+    for (const char* moment : moments) {
+        writtenAttempts.push_back(attemptOf("Иванова Мария", "9А", QString::fromLatin1(moment), 4));
+        writtenTests.push_back(finalTestOf("Иванова Мария", "9А", QString::fromLatin1(moment), kKey));
+        store->writer().add(writtenAttempts.back());
+        store->writer().add(writtenTests.back());
+    }
+    struct Case {
+        std::optional<QDate> from, to;
+        std::vector<int> expected;
+    };
+    const QDate second(2026, 12, 2), third(2026, 12, 3);
+    const Case cases[] = {
+        {second, third, {1, 2}}, {second, {}, {1, 2, 3}}, {{}, third, {0, 1, 2}},
+        {second, second, {1}},   {third, third, {2}},
+    };
+    for (const Case& c : cases) {
+        const auto day = [](const std::optional<QDate>& d) {
+            return d ? d->toString(Qt::ISODate) : QStringLiteral("…");
+        };
+        SCOPED_TRACE((day(c.from) + QStringLiteral(" to ") + day(c.to)).toStdString());
+        std::vector<Attempt> expectedAttempts;
+        std::vector<FinalTestResult> expectedTests;
+        for (const int i : c.expected) {
+            expectedAttempts.push_back(writtenAttempts[static_cast<size_t>(i)]);
+            expectedTests.push_back(writtenTests[static_cast<size_t>(i)]);
+        }
+        journal::Filter filter;
+        filter.from = c.from;
+        filter.to = c.to;
+        EXPECT_EQ(store->reader().attempts(filter), expectedAttempts);
+        EXPECT_EQ(store->reader().finalTestResults(filter), expectedTests);
+    }
+}
+
 TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheLatestTestAndTheirAttempts) {
     for (const Attempt& a : attempts)
         store->writer().add(a);
@@ -147,6 +186,25 @@ TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheLatestTestAndTheirAtt
     // Of the three attempts, the couple right in all, the reactions only in the one marked 5.
     EXPECT_EQ(overview.shares.steps[journal::Couple], 1.0);
     EXPECT_EQ(overview.shares.steps[journal::Reactions], 1.0 / 3);
+}
+
+TEST_P(JournalContract, TheBestMarkIsTheHighestOfTheAttemptsWhicheverCameLast) {
+    // Иванова's best attempt is her second; Петров's best is the one the trainer wrote without a class.
+    store->writer().add(attemptOf("Иванова Мария", "9А", "2026-12-01T09:00:00", 3));
+    store->writer().add(attemptOf("Иванова Мария", "9А", "2026-12-02T09:00:00", 5));
+    store->writer().add(attemptOf("Иванова Мария", "9А", "2026-12-03T09:00:00", 4));
+    store->writer().add(finalTestOf("Петров Пётр", "9А", "2026-12-01T10:00:00", kKey));
+    store->writer().add(attemptOf("Петров Пётр", "", "2026-12-01T11:00:00", 5));
+    store->writer().add(attemptOf("Петров Пётр", "9А", "2026-12-02T11:00:00", 3));
+    const journal::ClassOverview overview =
+        store->reader().overview({QString(), {}, {}, QStringLiteral("9А")});
+    ASSERT_EQ(overview.rows.size(), 2u);
+    EXPECT_EQ(overview.rows[0].student, QStringLiteral("Иванова Мария"));
+    EXPECT_EQ(overview.rows[0].attempts, 3);
+    EXPECT_EQ(overview.rows[0].bestMark, 5);
+    EXPECT_EQ(overview.rows[1].student, QStringLiteral("Петров Пётр"));
+    EXPECT_EQ(overview.rows[1].attempts, 2);
+    EXPECT_EQ(overview.rows[1].bestMark, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,6 +140,12 @@ TEST_F(ClassOverview, OnTheServerTheTeacherSignsInFiltersAClassChartsItAndExport
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"Иванова Мария\";\"9А\";")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("\"'=Петров Пётр\";\"9А\";")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("\"4 — неверно\";\"3 — неверно\";\"9\";\"3\"")));
+    // Each answer as the student gave it, option 1 among them: the option and whether it was right.
+    const QString right = QStringLiteral("\"%1 — верно\"");
+    QStringList answers;
+    for (const int option : {1, 2, 1, 2, 2, 1, 2, 1, 1, 1, 2})
+        answers << right.arg(option);
+    EXPECT_EQ(lines[1].split(QLatin1Char(';')).mid(5, 11), answers);
     QTest::mouseClick(&in<QPushButton>(window, "ExportAttempts"), Qt::LeftButton);
     EXPECT_EQ(readFile(home.filePath(QStringLiteral("тренажёр.csv"))).count(QStringLiteral("\r\n")), 3);
 }
