@@ -95,7 +95,10 @@ TEST(ServerLimits, AHundredSleepingSessionsOfAClassLoginLeaveRoomForTheTeacher) 
                     std::vector<std::pair<const char*, QString>>{{"dbname", connection}});
                 ++admitted;
             } catch (const pq::Failure& failure) {
-                if (failure.said.contains(QLatin1String("too many connections for role")))
+                // The login's own limit; in the rush, the server's too, while the sessions turned
+                // away are still on their way out.
+                if (failure.said.contains(QLatin1String("too many connections for role")) ||
+                    failure.said.contains(QLatin1String("too many clients already")))
                     ++turnedAway;
             }
             connected.release();
