@@ -68,15 +68,7 @@ PgBouncer::PgBouncer(const PostgresServer& server, const QStringList& logins, in
         QStringLiteral("-c"),
         QStringLiteral("\"$0\" \"$1\" & pid=$!; read ignored; kill -TERM $pid; wait $pid"),
         QStringLiteral("/usr/sbin/pgbouncer"), dir_.filePath(QStringLiteral("pgbouncer.ini"))};
-    process_ = std::make_unique<QProcess>();
-    process_->setProcessChannelMode(QProcess::MergedChannels);
-    if (::geteuid() == 0)
-        process_->start(QStringLiteral("setpriv"),
-                        QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                    QStringLiteral("--clear-groups"), QStringLiteral("/bin/sh")} +
-                            arguments);
-    else
-        process_->start(QStringLiteral("/bin/sh"), arguments);
+    process_ = startShellAsServerUser(arguments);
     // It says "process up" once it takes connections.
     while (!said_.contains("process up")) {
         if (!process_->waitForReadyRead(30'000))

@@ -18,6 +18,19 @@ const QString kBin = QStringLiteral("/usr/lib/postgresql/15/bin/");
 
 } // namespace
 
+std::unique_ptr<QProcess> startShellAsServerUser(const QStringList& arguments) {
+    auto shell = std::make_unique<QProcess>();
+    shell->setProcessChannelMode(QProcess::MergedChannels);
+    if (::geteuid() == 0)
+        shell->start(QStringLiteral("setpriv"),
+                     QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                 QStringLiteral("--clear-groups"), QStringLiteral("/bin/sh")} +
+                         arguments);
+    else
+        shell->start(QStringLiteral("/bin/sh"), arguments);
+    return shell;
+}
+
 int freePort() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -89,15 +102,7 @@ void PostgresServer::start() {
                           dir_.filePath(QStringLiteral("data")),
                           dir_.filePath(QStringLiteral("server.log")),
                           options};
-    auto watchdog = std::make_unique<QProcess>();
-    watchdog->setProcessChannelMode(QProcess::MergedChannels);
-    if (::geteuid() == 0)
-        watchdog->start(QStringLiteral("setpriv"),
-                        QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                    QStringLiteral("--clear-groups"), QStringLiteral("/bin/sh")} +
-                            arguments);
-    else
-        watchdog->start(QStringLiteral("/bin/sh"), arguments);
+    std::unique_ptr<QProcess> watchdog = startShellAsServerUser(arguments);
     // pg_ctl -w returns once the server takes connections; the shell says so, or ends.
     QByteArray said;
     while (!said.contains("ready\n")) {

@@ -65,6 +65,10 @@ private:
 // A TCP port nobody listens on now.
 int freePort();
 
+// A shell with these arguments, as nobody when the tests run as root (servers will not run as
+// root), its output and errors read together.
+std::unique_ptr<QProcess> startShellAsServerUser(const QStringList& arguments);
+
 // The administrator's tool, as the package installs it.
 QString adminTool();
 
