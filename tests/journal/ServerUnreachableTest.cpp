@@ -51,7 +51,7 @@ TEST(ServerUnreachable, TheTeachersSignInSaysTheServerIsUnreachableAndNamesTheFi
     login->setText(QStringLiteral("ivanova"));
     password->setText(QStringLiteral("secret"));
     QTest::keyClick(password, Qt::Key_Return);
-    // The journal is opened on its own thread: the answer is waited for.
+    // The sign-in runs on the journal's thread; its answer comes when the attempt is over.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.thread()->busy(); }, 20000));
     const QString said = window.signIn()->refusal()->text();
     EXPECT_TRUE(said.startsWith(QStringLiteral("Сервер журнала недоступен: сервер не запущен.")))
