@@ -183,10 +183,10 @@ struct Where {
     }
 };
 
-void addDaysAndName(Where& where, const Filter& filter) {
+void addDaysAndName(Where& where, const Filter& filter, const QString& alias = QStringLiteral("r")) {
     if (filter.from)
-        where.sql += QStringLiteral(" AND r.finished >= to_timestamp(%1)")
-                         .arg(where.next(QString::number(filter.from->startOfDay().toSecsSinceEpoch())));
+        where.sql += QStringLiteral(" AND %1.finished >= to_timestamp(%2)")
+                         .arg(alias, where.next(QString::number(filter.from->startOfDay().toSecsSinceEpoch())));
     if (filter.to)
         where.sql +=
             QStringLiteral(" AND r.finished < to_timestamp(%1)")
@@ -196,16 +196,16 @@ void addDaysAndName(Where& where, const Filter& filter) {
         pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
             .replace(QLatin1Char('%'), QStringLiteral("\\%"))
             .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-        where.sql += QStringLiteral(" AND r.student_folded LIKE %1")
-                         .arg(where.next(QLatin1Char('%') + pattern + QLatin1Char('%')));
+        where.sql += QStringLiteral(" AND %1.student_folded LIKE %2")
+                         .arg(alias, where.next(QLatin1Char('%') + pattern + QLatin1Char('%')));
     }
 }
 
-Where testsWhere(const Filter& filter) {
+Where testsWhere(const Filter& filter, const QString& alias = QStringLiteral("r")) {
     Where where;
     if (const QString className = folded(filter.className); !className.isEmpty())
-        where.sql += QStringLiteral(" AND r.class_folded = %1").arg(where.next(className));
-    addDaysAndName(where, filter);
+        where.sql += QStringLiteral(" AND %1.class_folded = %2").arg(alias, where.next(className));
+    addDaysAndName(where, filter, alias);
     return where;
 }
 
@@ -456,41 +456,82 @@ std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& fil
     return each(rows, finalTestFrom);
 }
 
-// The server does the summing: each student's latest test and the sums of their attempts, so the
-// overview reads a row per student, not every record.
-ClassOverview PostgresJournal::overview(const Filter& filter) const {
-    const Where tests = testsWhere(filter);
-    const pq::Result latest =
-        run(QStringLiteral("SELECT DISTINCT ON (r.school, r.class_folded, r.student_folded) %1 FROM "
-                           "tavrolin.final_tests r JOIN tavrolin.schools s ON s.id = r.school WHERE %2 "
-                           "ORDER BY r.school, r.class_folded, r.student_folded, r.finished DESC, r.id DESC")
-                .arg(kFinalTestColumns, tests.sql),
-            tests.values);
-    const std::vector<FinalTestResult> latestTests = each(latest, finalTestFrom);
+namespace {
 
+// A student's row of trainer sums as both of the overview's queries give it.
+AttemptSummary summaryFrom(const pq::Result& rows, int row) {
+    AttemptSummary summary;
+    summary.school = rows.text(row, 0);
+    summary.student = rows.text(row, 1);
+    summary.className = rows.text(row, 2);
+    summary.attempts = rows.integer(row, 3);
+    summary.bestMark = rows.integer(row, 4);
+    for (int step = 0; step < kJudgedSteps; ++step)
+        summary.stepsRight[static_cast<std::size_t>(step)] = rows.integer(row, 5 + step);
+    return summary;
+}
+
+// Each of the tests named by `ids` (an SQL expression over the rows of `from`), looked up one by
+// one by its key: a school's latest tests, not its every test, are read.
+QString testsNamedIn(const QString& from, const QString& ids) {
+    return QStringLiteral("SELECT %1 FROM %2 CROSS JOIN LATERAL (SELECT * FROM tavrolin.final_tests x WHERE x.id = %3 "
+                          "OFFSET 0) r JOIN tavrolin.schools s ON s.id = r.school")
+        .arg(kFinalTestColumns, from, ids);
+}
+
+} // namespace
+
+// The server does the summing, so the overview reads a row per student, not every record: over
+// all time from the rows it keeps for each student, within days from the records of those days.
+ClassOverview PostgresJournal::overview(const Filter& filter) const {
+    if (filter.from || filter.to) {
+        const Where tests = testsWhere(filter);
+        const pq::Result latest = run(
+            testsNamedIn(QStringLiteral("(SELECT DISTINCT ON (r.school, r.class_folded, r.student_folded) r.id FROM "
+                                        "tavrolin.final_tests r WHERE %1 ORDER BY r.school, r.class_folded, "
+                                        "r.student_folded, r.finished DESC, r.id DESC) l")
+                             .arg(tests.sql),
+                         QStringLiteral("l.id")),
+            tests.values);
+        Where attempts;
+        const QString from = attemptsFrom(filter, attempts);
+        const pq::Result summed =
+            run(QStringLiteral(
+                    "SELECT min(s.name), min(r.student), min(r.class), count(*), max(r.mark), "
+                    "count(*) FILTER (WHERE r.couple_right), count(*) FILTER (WHERE r.reactions_right), "
+                    "count(*) FILTER (WHERE r.coefficients_right), count(*) FILTER (WHERE r.overall_right), "
+                    "count(*) FILTER (WHERE r.product_right) FROM %1 JOIN tavrolin.schools s ON "
+                    "s.id = r.school WHERE %2 GROUP BY r.school, r.class_folded, r.student_folded")
+                    .arg(from, attempts.sql),
+                attempts.values);
+        return overviewOf(each(latest, finalTestFrom), each(summed, summaryFrom));
+    }
+    const Where students = testsWhere(filter, QStringLiteral("st"));
+    const pq::Result latest =
+        run(testsNamedIn(QStringLiteral("tavrolin.students st"), QStringLiteral("st.latest_test")) +
+                QStringLiteral(" WHERE st.tests > 0 AND %1").arg(students.sql),
+            students.values);
+    // With a class, the attempts of its students and those without a class whose student took the
+    // test in it.
     Where attempts;
-    const QString from = attemptsFrom(filter, attempts);
-    const pq::Result summed =
-        run(QStringLiteral(
-                "SELECT min(s.name), min(r.student), min(r.class), count(*), max(r.mark), "
-                "count(*) FILTER (WHERE r.couple_right), count(*) FILTER (WHERE r.reactions_right), "
-                "count(*) FILTER (WHERE r.coefficients_right), count(*) FILTER (WHERE r.overall_right), "
-                "count(*) FILTER (WHERE r.product_right) FROM %1 JOIN tavrolin.schools s ON "
-                "s.id = r.school WHERE %2 GROUP BY r.school, r.class_folded, r.student_folded")
-                .arg(from, attempts.sql),
-            attempts.values);
-    const std::vector<AttemptSummary> summaries = each(summed, [](const pq::Result& rows, int row) {
-        AttemptSummary summary;
-        summary.school = rows.text(row, 0);
-        summary.student = rows.text(row, 1);
-        summary.className = rows.text(row, 2);
-        summary.attempts = rows.integer(row, 3);
-        summary.bestMark = rows.integer(row, 4);
-        for (int step = 0; step < kJudgedSteps; ++step)
-            summary.stepsRight[static_cast<std::size_t>(step)] = rows.integer(row, 5 + step);
-        return summary;
-    });
-    return overviewOf(latestTests, summaries);
+    QString which = QStringLiteral("TRUE");
+    if (const QString className = folded(filter.className); !className.isEmpty()) {
+        const QString wanted = attempts.next(className);
+        which = QStringLiteral("(r.class_folded = %1 OR (r.class_folded = '' AND EXISTS (SELECT FROM tavrolin.students t "
+                               "WHERE t.school = r.school AND t.class_folded = %1 AND t.student_folded = "
+                               "r.student_folded AND t.tests > 0)))")
+                    .arg(wanted);
+    }
+    Filter byName;
+    byName.nameContains = filter.nameContains;
+    addDaysAndName(attempts, byName);
+    const pq::Result summed = run(
+        QStringLiteral("SELECT s.name, r.student, r.class, r.attempts, r.best_mark, r.couple_right, r.reactions_right, "
+                       "r.coefficients_right, r.overall_right, r.product_right FROM tavrolin.students r JOIN "
+                       "tavrolin.schools s ON s.id = r.school WHERE r.attempts > 0 AND %1 AND %2")
+            .arg(which, attempts.sql),
+        attempts.values);
+    return overviewOf(each(latest, finalTestFrom), each(summed, summaryFrom));
 }
 
 pq::Result PostgresJournal::run(const QString& sql, const std::vector<pq::Value>& values) const {
