@@ -146,7 +146,7 @@ int main(int argc, char* argv[]) {
     QStringList wanted = QCoreApplication::arguments().mid(1);
     if (wanted.isEmpty())
         wanted = {QStringLiteral("school"), QStringLiteral("district"), QStringLiteral("million")};
-    testing_support::PostgresServer server(true);
+    testing_support::PostgresServer server(testing_support::PostgresServer::Tcp::Plain);
     const QString database = QStringLiteral("school");
     server.makeJournal(database);
     // Over TCP on 127.0.0.1, as the classroom's computers reach the server.

@@ -50,7 +50,12 @@ JournalError connectionFailure(const QString& said, const QString& user, bool pa
     if (saidAny(said, {"too many connections", "too many clients", "connection slots are reserved",
                        "no more connections allowed"}))
         return {JournalError::Unreachable, kBusy};
-    if (saidAny(said, {"no pg_hba.conf entry"}))
+    if (saidAny(said, {"no encryption"}))
+        return {
+            JournalError::Refused,
+            QStringLiteral("Сервер журнала принимает только шифрованные подключения: в строке подключения "
+                           "нужен sslmode=require (или verify-full).")};
+    if (saidAny(said, {"no pg_hba.conf entry", "pg_hba.conf rejects"}))
         return {JournalError::Refused,
                 QStringLiteral("Сервер журнала не пускает пользователя «%1» с этого компьютера: в файле "
                                "pg_hba.conf на сервере нет строки для этой базы, пользователя и адреса.")
@@ -185,8 +190,9 @@ struct Where {
 
 void addDaysAndName(Where& where, const Filter& filter, const QString& alias = QStringLiteral("r")) {
     if (filter.from)
-        where.sql += QStringLiteral(" AND %1.finished >= to_timestamp(%2)")
-                         .arg(alias, where.next(QString::number(filter.from->startOfDay().toSecsSinceEpoch())));
+        where.sql +=
+            QStringLiteral(" AND %1.finished >= to_timestamp(%2)")
+                .arg(alias, where.next(QString::number(filter.from->startOfDay().toSecsSinceEpoch())));
     if (filter.to)
         where.sql +=
             QStringLiteral(" AND r.finished < to_timestamp(%1)")
@@ -474,8 +480,9 @@ AttemptSummary summaryFrom(const pq::Result& rows, int row) {
 // Each of the tests named by `ids` (an SQL expression over the rows of `from`), looked up one by
 // one by its key: a school's latest tests, not its every test, are read.
 QString testsNamedIn(const QString& from, const QString& ids) {
-    return QStringLiteral("SELECT %1 FROM %2 CROSS JOIN LATERAL (SELECT * FROM tavrolin.final_tests x WHERE x.id = %3 "
-                          "OFFSET 0) r JOIN tavrolin.schools s ON s.id = r.school")
+    return QStringLiteral(
+               "SELECT %1 FROM %2 CROSS JOIN LATERAL (SELECT * FROM tavrolin.final_tests x WHERE x.id = %3 "
+               "OFFSET 0) r JOIN tavrolin.schools s ON s.id = r.school")
         .arg(kFinalTestColumns, from, ids);
 }
 
@@ -486,13 +493,14 @@ QString testsNamedIn(const QString& from, const QString& ids) {
 ClassOverview PostgresJournal::overview(const Filter& filter) const {
     if (filter.from || filter.to) {
         const Where tests = testsWhere(filter);
-        const pq::Result latest = run(
-            testsNamedIn(QStringLiteral("(SELECT DISTINCT ON (r.school, r.class_folded, r.student_folded) r.id FROM "
-                                        "tavrolin.final_tests r WHERE %1 ORDER BY r.school, r.class_folded, "
-                                        "r.student_folded, r.finished DESC, r.id DESC) l")
-                             .arg(tests.sql),
-                         QStringLiteral("l.id")),
-            tests.values);
+        const pq::Result latest =
+            run(testsNamedIn(QStringLiteral(
+                                 "(SELECT DISTINCT ON (r.school, r.class_folded, r.student_folded) r.id FROM "
+                                 "tavrolin.final_tests r WHERE %1 ORDER BY r.school, r.class_folded, "
+                                 "r.student_folded, r.finished DESC, r.id DESC) l")
+                                 .arg(tests.sql),
+                             QStringLiteral("l.id")),
+                tests.values);
         Where attempts;
         const QString from = attemptsFrom(filter, attempts);
         const pq::Result summed =
@@ -517,18 +525,21 @@ ClassOverview PostgresJournal::overview(const Filter& filter) const {
     QString which = QStringLiteral("TRUE");
     if (const QString className = folded(filter.className); !className.isEmpty()) {
         const QString wanted = attempts.next(className);
-        which = QStringLiteral("(r.class_folded = %1 OR (r.class_folded = '' AND EXISTS (SELECT FROM tavrolin.students t "
-                               "WHERE t.school = r.school AND t.class_folded = %1 AND t.student_folded = "
-                               "r.student_folded AND t.tests > 0)))")
-                    .arg(wanted);
+        which =
+            QStringLiteral(
+                "(r.class_folded = %1 OR (r.class_folded = '' AND EXISTS (SELECT FROM tavrolin.students t "
+                "WHERE t.school = r.school AND t.class_folded = %1 AND t.student_folded = "
+                "r.student_folded AND t.tests > 0)))")
+                .arg(wanted);
     }
     Filter byName;
     byName.nameContains = filter.nameContains;
     addDaysAndName(attempts, byName);
     const pq::Result summed = run(
-        QStringLiteral("SELECT s.name, r.student, r.class, r.attempts, r.best_mark, r.couple_right, r.reactions_right, "
-                       "r.coefficients_right, r.overall_right, r.product_right FROM tavrolin.students r JOIN "
-                       "tavrolin.schools s ON s.id = r.school WHERE r.attempts > 0 AND %1 AND %2")
+        QStringLiteral(
+            "SELECT s.name, r.student, r.class, r.attempts, r.best_mark, r.couple_right, r.reactions_right, "
+            "r.coefficients_right, r.overall_right, r.product_right FROM tavrolin.students r JOIN "
+            "tavrolin.schools s ON s.id = r.school WHERE r.attempts > 0 AND %1 AND %2")
             .arg(which, attempts.sql),
         attempts.values);
     return overviewOf(each(latest, finalTestFrom), each(summed, summaryFrom));
