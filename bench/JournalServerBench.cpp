@@ -4,6 +4,7 @@
 // 100 schools, and on one school's million records. Not a test: it prints figures.
 //
 //     journal_server_bench [sizes...]    sizes: school, district, million (all three by default)
+#include "Timed.h"
 #include "support/PostgresServer.h"
 
 #include "journal/ClassOverview.h"
@@ -36,19 +37,6 @@ journal::FinalTestResult resultOf(int client, int i) {
     r.rightCount = 4;
     r.mark = 2;
     return r;
-}
-
-// Median and worst of `runs` timings of `body`, in milliseconds.
-template <typename Body> std::pair<double, double> timed(int runs, Body body) {
-    std::vector<double> ms;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        body();
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
 }
 
 // A size of journal: its schools, each of `students` students in `classes` classes, and as many

@@ -15,15 +15,6 @@ using journal::FinalTestResult;
 
 namespace {
 
-struct StoreKind {
-    const char* name;
-    std::function<std::unique_ptr<StoreUnderTest>(const QTemporaryDir&)> make;
-};
-
-void PrintTo(const StoreKind& kind, std::ostream* out) {
-    *out << kind.name;
-}
-
 class JournalContract : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override { store = GetParam().make(dir); }
@@ -146,7 +137,7 @@ TEST_P(JournalContract, TheDaysOfTheFilterRunFromMidnightOfTheFirstToTheLastSeco
     }
 }
 
-TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheLatestTestAndTheirAttempts) {
+TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheFirstAndLatestTestsTheirAttemptsAndTheCouples) {
     for (const Attempt& a : attempts)
         store->writer().add(a);
     for (const FinalTestResult& r : finalTests)
@@ -180,12 +171,23 @@ TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheLatestTestAndTheirAtt
         EXPECT_EQ(row.attempts, expected[i].attempts);
         EXPECT_EQ(row.bestMark, expected[i].bestMark);
     }
-    // Of the two latest tests, both right at question 1, one at question 2.
-    EXPECT_EQ(overview.shares.questions[0], 1.0);
-    EXPECT_EQ(overview.shares.questions[1], 0.5);
+    // Сидоров's first test is the one with no answer at all.
+    EXPECT_EQ(overview.rows[2].finalTests, 2);
+    ASSERT_TRUE(overview.rows[2].firstTest);
+    EXPECT_EQ(overview.rows[2].firstTest->rightCount, 0);
+    // Of the two latest tests, both right at question 1, one at question 2; of the first, one.
+    const journal::RightShares latest = journal::sharesOf(overview.rows, journal::WhichTest::Latest);
+    EXPECT_EQ(latest.questions[0], 1.0);
+    EXPECT_EQ(latest.questions[1], 0.5);
+    EXPECT_EQ(journal::sharesOf(overview.rows, journal::WhichTest::First).questions[0], 0.5);
     // Of the three attempts, the couple right in all, the reactions only in the one marked 5.
-    EXPECT_EQ(overview.shares.steps[journal::Couple], 1.0);
-    EXPECT_EQ(overview.shares.steps[journal::Reactions], 1.0 / 3);
+    EXPECT_EQ(latest.steps[journal::Couple], 1.0);
+    EXPECT_EQ(latest.steps[journal::Reactions], 1.0 / 3);
+    // All three at the one couple the records hold.
+    ASSERT_EQ(overview.couples.size(), 1u);
+    EXPECT_EQ(overview.couples[0].anode, QStringLiteral("Zn"));
+    EXPECT_EQ(overview.couples[0].attempts, 3);
+    EXPECT_EQ(overview.couples[0].stepsRight[journal::Couple], 3);
 }
 
 TEST_P(JournalContract, TheBestMarkIsTheHighestOfTheAttemptsWhicheverCameLast) {
@@ -207,10 +209,6 @@ TEST_P(JournalContract, TheBestMarkIsTheHighestOfTheAttemptsWhicheverCameLast) {
     EXPECT_EQ(overview.rows[1].bestMark, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, JournalContract,
-    ::testing::Values(StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
-                      StoreKind{"Postgresql", [](const QTemporaryDir&) { return postgresStore(); }}),
-    [](const ::testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, JournalContract, ::testing::ValuesIn(everyStore()), storeName);
 
 } // namespace
