@@ -6,7 +6,8 @@
 --
 -- A student's login may call add_records, add_final_test, add_attempt and report_computer and
 -- nothing else. They run as tavrolin_owner, whom nobody logs in as, with a search path of their
--- own; they take the school and the login from the connection, never from what is sent; they
+-- own (the helpers they call name every object by its schema, and stay plain SQL the planner can
+-- fold into the query); they take the school and the login from the connection, never from what is sent; they
 -- score the final test themselves, and they turn a record away with a reason rather than store
 -- what the programs could not have written. Their messages name no student, so the server's log
 -- never holds one.
@@ -23,7 +24,7 @@ CREATE OR REPLACE FUNCTION tavrolin.school_of(who name) RETURNS integer
 -- Why a text cannot be kept as `what`, or NULL when it can.
 CREATE OR REPLACE FUNCTION tavrolin.text_problem(value text, what text, longest integer, letter_needed boolean,
                                                  empty_allowed boolean) RETURNS text
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT CASE
         WHEN value IS NULL THEN what || ': нет значения'
@@ -38,7 +39,7 @@ $$;
 -- the server's clock allows, or older than `oldest` (NULL: any age).
 CREATE OR REPLACE FUNCTION tavrolin.times_problem(started timestamptz, finished timestamptz,
                                                   oldest timestamptz) RETURNS text
-    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql STABLE
     AS $$
     SELECT CASE
         WHEN started IS NULL OR finished IS NULL THEN 'время: нет значения'
@@ -51,7 +52,7 @@ $$;
 
 -- Why the 11 chosen options cannot be kept: each from 0 (no answer) to the question's options.
 CREATE OR REPLACE FUNCTION tavrolin.answers_problem(answers smallint[]) RETURNS text
-    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql STABLE
     AS $$
     SELECT CASE
         WHEN answers IS NULL THEN 'ответы: нет значения'
@@ -67,22 +68,20 @@ CREATE OR REPLACE FUNCTION tavrolin.answers_problem(answers smallint[]) RETURNS 
     END
 $$;
 
--- The final test scored against the key: which answers are right, how many, and the mark.
-CREATE OR REPLACE FUNCTION tavrolin.score(answers smallint[],
-                                          OUT right_answers boolean[], OUT right_count smallint,
-                                          OUT mark smallint)
-    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+-- The final test scored against the key: which answers are right, how many, and the mark. One
+-- row, declared as a table so that the planner folds it into the query that scores.
+CREATE OR REPLACE FUNCTION tavrolin.score(answers smallint[])
+    RETURNS TABLE (right_answers boolean[], right_count smallint, mark smallint)
+    LANGUAGE sql IMMUTABLE
     AS $$
-    SELECT array_agg(coalesce(answers[k.question] = k.right_option, false) ORDER BY k.question),
-           count(*) FILTER (WHERE answers[k.question] = k.right_option)::smallint,
-           tavrolin.final_test_mark(count(*) FILTER (WHERE answers[k.question] = k.right_option)::integer)
-    FROM tavrolin.final_test_key() k
+    SELECT tavrolin.right_answers(answers), tavrolin.right_count(answers),
+           tavrolin.final_test_mark(tavrolin.right_count(answers))
 $$;
 
 -- Why the student's name, the class or the computer cannot be kept; the trainer asks no class.
 CREATE OR REPLACE FUNCTION tavrolin.sender_problem(student text, class text, computer text,
                                                    class_asked boolean) RETURNS text
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT coalesce(
         tavrolin.text_problem(student, 'имя ученика', tavrolin.longest_name(), true, false),
@@ -94,7 +93,7 @@ CREATE OR REPLACE FUNCTION tavrolin.final_test_problem(student text, class text,
                                                        started timestamptz, finished timestamptz,
                                                        answers smallint[], shown_right_count integer,
                                                        shown_mark integer, oldest timestamptz) RETURNS text
-    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql STABLE
     AS $$
     SELECT coalesce(
         tavrolin.sender_problem(student, class, computer, true),
@@ -111,7 +110,7 @@ CREATE OR REPLACE FUNCTION tavrolin.attempt_problem(student text, class text, co
                                                     finished timestamptz, medium text, anode text,
                                                     cathode text, steps boolean[], shown_mark integer,
                                                     oldest timestamptz) RETURNS text
-    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql STABLE
     AS $$
     SELECT coalesce(
         tavrolin.sender_problem(student, class, computer, false),
@@ -259,19 +258,19 @@ $$;
 
 -- A JSON value read as the type a record's field has, or NULL when it is not one.
 CREATE OR REPLACE FUNCTION tavrolin.json_text(value jsonb) RETURNS text
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$ SELECT CASE WHEN jsonb_typeof(value) = 'string' THEN value #>> '{}' END $$;
 
 -- Seconds since 1970 as the programs send them, within what a timestamp holds.
 CREATE OR REPLACE FUNCTION tavrolin.json_time(value jsonb) RETURNS timestamptz
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT CASE WHEN jsonb_typeof(value) = 'number' AND value::numeric BETWEEN -1e10 AND 1e11
         THEN to_timestamp(value::numeric::double precision) END
 $$;
 
 CREATE OR REPLACE FUNCTION tavrolin.json_integer(value jsonb) RETURNS integer
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT CASE WHEN jsonb_typeof(value) = 'number' AND value::numeric BETWEEN -1e6 AND 1e6
                      AND value::numeric = trunc(value::numeric)
@@ -281,7 +280,7 @@ $$;
 -- A list whose items that are not small whole numbers become NULL (and the record is turned away
 -- for them); NULL when it is not a list.
 CREATE OR REPLACE FUNCTION tavrolin.json_options(value jsonb) RETURNS smallint[]
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT CASE WHEN jsonb_typeof(value) = 'array' THEN
         coalesce((SELECT array_agg(CASE WHEN tavrolin.json_integer(item) BETWEEN -32768 AND 32767
@@ -291,7 +290,7 @@ CREATE OR REPLACE FUNCTION tavrolin.json_options(value jsonb) RETURNS smallint[]
 $$;
 
 CREATE OR REPLACE FUNCTION tavrolin.json_booleans(value jsonb) RETURNS boolean[]
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT CASE WHEN jsonb_typeof(value) = 'array' THEN
         coalesce((SELECT array_agg(CASE WHEN jsonb_typeof(item) = 'boolean' THEN item::boolean END ORDER BY n)
@@ -393,5 +392,118 @@ BEGIN
     ON CONFLICT (school, computer, account) DO UPDATE
         SET login = excluded.login, last_contact = excluded.last_contact, waiting = excluded.waiting,
             set_aside = excluded.set_aside, outbox_problem = excluded.outbox_problem;
+END
+$$;
+
+-- The overview's row of each student (tavrolin.students) as records come: a final test counts and
+-- may be the first or the latest; an attempt adds to the sums. The tables' owner keeps them, whoever
+-- adds or deletes.
+CREATE OR REPLACE FUNCTION tavrolin.count_final_test() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, tests, first_test,
+                                        first_finished, latest_test, latest_finished)
+    VALUES (NEW.school, NEW.class_folded, NEW.student_folded, NEW.student, NEW.class, 1, NEW.id, NEW.finished,
+            NEW.id, NEW.finished)
+    ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
+        tests = s.tests + 1,
+        first_test = CASE WHEN s.first_test IS NULL OR (NEW.finished, NEW.id) < (s.first_finished, s.first_test)
+                          THEN NEW.id ELSE s.first_test END,
+        first_finished = CASE WHEN s.first_test IS NULL OR (NEW.finished, NEW.id) < (s.first_finished, s.first_test)
+                              THEN NEW.finished ELSE s.first_finished END,
+        latest_test = CASE WHEN s.latest_test IS NULL OR (NEW.finished, NEW.id) > (s.latest_finished, s.latest_test)
+                           THEN NEW.id ELSE s.latest_test END,
+        latest_finished = CASE WHEN s.latest_test IS NULL
+                                    OR (NEW.finished, NEW.id) > (s.latest_finished, s.latest_test)
+                               THEN NEW.finished ELSE s.latest_finished END;
+    RETURN NULL;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION tavrolin.count_attempt() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, attempts, best_mark,
+                                        couple_right, reactions_right, coefficients_right, overall_right,
+                                        product_right)
+    VALUES (NEW.school, NEW.class_folded, NEW.student_folded, NEW.student, NEW.class, 1, NEW.mark,
+            NEW.couple_right::integer,
+            NEW.reactions_right::integer, NEW.coefficients_right::integer, NEW.overall_right::integer,
+            NEW.product_right::integer)
+    ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
+        attempts = s.attempts + 1,
+        best_mark = greatest(s.best_mark, excluded.best_mark),
+        couple_right = s.couple_right + excluded.couple_right,
+        reactions_right = s.reactions_right + excluded.reactions_right,
+        coefficients_right = s.coefficients_right + excluded.coefficients_right,
+        overall_right = s.overall_right + excluded.overall_right,
+        product_right = s.product_right + excluded.product_right;
+    RETURN NULL;
+END
+$$;
+
+-- The students named (a JSON list of [school, folded class, folded name]), or every student the
+-- records and the overview's rows know (NULL).
+CREATE OR REPLACE FUNCTION tavrolin.student_keys(which jsonb)
+    RETURNS TABLE (school integer, class_folded text, student_folded text)
+    LANGUAGE sql STABLE
+    AS $$
+    SELECT (k ->> 0)::integer, k ->> 1, k ->> 2 FROM jsonb_array_elements(which) k WHERE which IS NOT NULL
+    UNION
+    SELECT f.school, f.class_folded, f.student_folded FROM tavrolin.final_tests f WHERE which IS NULL
+    UNION
+    SELECT a.school, a.class_folded, a.student_folded FROM tavrolin.attempts a WHERE which IS NULL
+    UNION
+    SELECT s.school, s.class_folded, s.student_folded FROM tavrolin.students s WHERE which IS NULL
+$$;
+
+-- The overview's rows of those students made afresh from their records.
+CREATE OR REPLACE FUNCTION tavrolin.recount_students(which jsonb) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    DELETE FROM tavrolin.students s USING tavrolin.student_keys(which) r
+        WHERE s.school = r.school AND s.class_folded = r.class_folded AND s.student_folded = r.student_folded;
+    INSERT INTO tavrolin.students
+    SELECT r.school, r.class_folded, r.student_folded, coalesce(t.student, a.student), coalesce(t.class, a.class),
+           coalesce(t.tests, 0), t.first_test, t.first_finished,
+           t.latest_test, t.latest_finished, coalesce(a.attempts, 0), a.best_mark, coalesce(a.couple_right, 0),
+           coalesce(a.reactions_right, 0), coalesce(a.coefficients_right, 0), coalesce(a.overall_right, 0),
+           coalesce(a.product_right, 0)
+    FROM tavrolin.student_keys(which) r
+    LEFT JOIN LATERAL (
+        SELECT count(*) AS tests, (array_agg(f.student ORDER BY f.finished, f.id))[1] AS student,
+               (array_agg(f.class ORDER BY f.finished, f.id))[1] AS class,
+               (array_agg(f.id ORDER BY f.finished, f.id))[1] AS first_test, min(f.finished) AS first_finished,
+               (array_agg(f.id ORDER BY f.finished DESC, f.id DESC))[1] AS latest_test,
+               max(f.finished) AS latest_finished
+        FROM tavrolin.final_tests f
+        WHERE f.school = r.school AND f.class_folded = r.class_folded AND f.student_folded = r.student_folded
+        HAVING count(*) > 0) t ON true
+    LEFT JOIN LATERAL (
+        SELECT count(*) AS attempts, (array_agg(x.student ORDER BY x.finished, x.id))[1] AS student,
+               (array_agg(x.class ORDER BY x.finished, x.id))[1] AS class, max(x.mark) AS best_mark,
+               count(*) FILTER (WHERE x.couple_right) AS couple_right,
+               count(*) FILTER (WHERE x.reactions_right) AS reactions_right,
+               count(*) FILTER (WHERE x.coefficients_right) AS coefficients_right,
+               count(*) FILTER (WHERE x.overall_right) AS overall_right,
+               count(*) FILTER (WHERE x.product_right) AS product_right
+        FROM tavrolin.attempts x
+        WHERE x.school = r.school AND x.class_folded = r.class_folded AND x.student_folded = r.student_folded
+        HAVING count(*) > 0) a ON true
+    WHERE t.tests IS NOT NULL OR a.attempts IS NOT NULL;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION tavrolin.recount_after_delete() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    PERFORM tavrolin.recount_students(
+        (SELECT coalesce(jsonb_agg(DISTINCT jsonb_build_array(school, class_folded, student_folded)), '[]')
+         FROM gone));
+    RETURN NULL;
 END
 $$;
