@@ -40,17 +40,6 @@ bool takesTabFocus(const QWidget& widget) {
     return (widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled() && widget.isVisibleTo(widget.window());
 }
 
-// The controls that Tab reaches, in the order they stand on screen; those that take the focus
-// only later (a text once it is typed) are put in their places beforehand.
-void putTabInScreenOrder(Screen& screen) {
-    std::vector<QWidget*> reached;
-    for (ui::Control* control : screen.client()->findChildren<ui::Control*>())
-        reached.push_back(control);
-    const std::vector<QWidget*> ordered = ui::inReadingOrder(reached);
-    for (std::size_t i = 1; i < ordered.size(); ++i)
-        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
-}
-
 // A control a student works (a button, a choice), not a text that Tab also reads.
 bool isWorked(const QWidget& widget) {
     return (widget.focusPolicy() & Qt::ClickFocus) && takesTabFocus(widget);
@@ -85,13 +74,16 @@ public:
         if (!widget || (type == QEvent::Show && !(widget->focusPolicy() & Qt::ClickFocus)))
             return false;
         QPointer<QWidget> window = widget->window();
-        if (!qobject_cast<Screen*>(window) || pending_.contains(window))
+        if (!qobject_cast<Screen*>(window))
             return false;
         const bool activated = type == QEvent::WindowActivate;
+        const bool queued = pending_.contains(window);
+        pending_[window] = pending_.value(window) || activated;
         // After the handler that showed it has shown the rest, and Qt has given the focus its place.
-        pending_ << window;
-        QMetaObject::invokeMethod(
-            this, [this, window, activated] { placeFocus(window, activated); }, Qt::QueuedConnection);
+        if (!queued)
+            QMetaObject::invokeMethod(
+                this, [this, window, key = window.data()] { placeFocus(window, pending_.take(key)); },
+                Qt::QueuedConnection);
         return false;
     }
 
@@ -107,7 +99,6 @@ private:
     }
 
     void placeFocus(const QPointer<QWidget>& window, bool activated) {
-        pending_.removeAll(window);
         if (!window || !window->isActiveWindow())
             return;
         QPointer<QWidget> last = lastControl_.value(window);
@@ -118,17 +109,21 @@ private:
             last->setFocus(Qt::TabFocusReason); // back where it was
             return;
         }
-        if (focusHeld && (!activated || last || isWorked(*focused)))
+        // Opening, the window's own first control has it, whatever the activation picked.
+        const bool opening = activated && !last;
+        if (focusHeld && !opening)
             return;
         QWidget* first = firstControl(*window, isWorked);
-        if (!first && activated)
+        if (!first && opening)
             first = firstControl(*window, takesTabFocus);
-        if (first)
+        if (first && first != focused)
             first->setFocus(Qt::TabFocusReason);
     }
 
-    QList<QPointer<QWidget>> pending_;
-    QHash<QWidget*, QPointer<QWidget>> lastControl_; // by window: the windows live for the run
+    // By window (the windows live for the run): whether a placing is queued, and for an activation;
+    // and the control last focused in each.
+    QHash<QWidget*, bool> pending_;
+    QHash<QWidget*, QPointer<QWidget>> lastControl_;
 };
 
 void keepFocusOnAControl() {
@@ -167,7 +162,7 @@ void installKeyboard(Screen& screen) {
         for (ui::Label* text : screen.client()->findChildren<ui::Label*>())
             if (!text->caption().trimmed().isEmpty())
                 text->setFocusPolicy(Qt::TabFocus);
-    putTabInScreenOrder(screen);
+    ui::putTabInReadingOrder(*screen.client());
     addBackKeys(screen);
     keepFocusOnAControl();
 }

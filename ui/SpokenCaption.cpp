@@ -3,6 +3,7 @@
 #include "Announcements.h"
 #include "HelperObjects.h"
 #include "Label.h"
+#include "ReadingOrder.h"
 #include "Timer.h"
 
 #include <QAccessible>
@@ -86,7 +87,10 @@ void followAssistiveTools() {
 void typedToItsEnd(Label& label) {
     if (label.caption().trimmed().isEmpty())
         return;
-    label.setFocusPolicy(Qt::TabFocus);
+    if (label.focusPolicy() == Qt::NoFocus) {
+        label.setFocusPolicy(Qt::TabFocus);
+        putTabInReadingOrder(*label.window());
+    }
     announceInTurn(*label.window(), label.caption());
 }
 
