@@ -74,6 +74,13 @@ protected:
         return heard().announcements.isEmpty() ? QString() : heard().announcements.back();
     }
     static QString nameOf(QWidget& control) { return accessible(control).text(QAccessible::Name); }
+    // The trainer's button of the metal with that symbol.
+    ui::SpeedButton& metal(const char* symbol) const {
+        for (ui::SpeedButton* button : form(16).findChildren<ui::SpeedButton*>())
+            if (button->caption() == QLatin1String(symbol))
+                return *button;
+        throw std::logic_error("no metal");
+    }
 };
 
 TEST_F(ScreenReader, TheTrainingTestSaysEachVerdictAndTheQuestionARightAnswerBringsUp) {
@@ -218,12 +225,6 @@ TEST_F(ScreenReader, LinesTypedOneAfterAnotherAreToldInTurn) {
 TEST_F(ScreenReader, TheTrainerSaysAWrongPickOnceWhileItsVerdictBlinks) {
     form(16).Show();
     ui::Form& trainer = activate(form(16));
-    auto metal = [this](const char* symbol) -> ui::SpeedButton& {
-        for (ui::SpeedButton* button : form(16).findChildren<ui::SpeedButton*>())
-            if (button->caption() == QLatin1String(symbol))
-                return *button;
-        throw std::logic_error("no metal");
-    };
     control<ui::Control>(16, "Button2").click(); // выбор катода
     EXPECT_EQ(lastHeard(), QStringLiteral("Ряд активности металлов: катод:"));
     metal("Cu").click();
@@ -244,12 +245,6 @@ TEST_F(ScreenReader, TheTrainerSaysAWrongPickOnceWhileItsVerdictBlinks) {
 TEST_F(ScreenReader, TheCellFilmIsDescribedStageByStage) {
     form(16).Show();
     ui::Form& trainer = activate(form(16));
-    auto metal = [this](const char* symbol) -> ui::SpeedButton& {
-        for (ui::SpeedButton* button : form(16).findChildren<ui::SpeedButton*>())
-            if (button->caption() == QLatin1String(symbol))
-                return *button;
-        throw std::logic_error("no metal");
-    };
     control<ui::Control>(16, "Button1").click();
     metal("Zn").click();
     control<ui::Control>(16, "Button2").click();
