@@ -30,7 +30,7 @@ int labelBaseline(const ui::FontSpec& font) {
 }
 
 ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment,
-                    std::optional<std::pair<ui::FontSpec, int>> line) {
+                    std::optional<std::pair<ui::FontSpec, int>> line, std::optional<qreal> baseline = {}) {
     const QString key = QStringLiteral("formula:%1|%2x%3|%4|%5|%6%7|%8|%9|%10")
                             .arg(text)
                             .arg(size.width())
@@ -45,13 +45,17 @@ ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Q
                                             .arg(line->first.family)
                                             .arg(line->first.pixels)
                                             .arg(line->second)
-                                      : QString());
-    ui::Picture picture = ui::Picture::drawn(key, size, [text, size, font, alignment, line](qreal ratio) {
-        formula::Style style{ui::makeFont(font), font.color, alignment};
-        if (line)
-            style.baseline = line->second + labelBaseline(line->first);
-        return formula::render(text, size, style, ratio);
-    });
+                                      : QString()) +
+                        (baseline ? QStringLiteral("|baseline %1").arg(*baseline) : QString());
+    ui::Picture picture =
+        ui::Picture::drawn(key, size, [text, size, font, alignment, line, baseline](qreal ratio) {
+            formula::Style style{ui::makeFont(font), font.color, alignment};
+            if (line)
+                style.baseline = line->second + labelBaseline(line->first);
+            if (baseline)
+                style.baseline = *baseline;
+            return formula::render(text, size, style, ratio);
+        });
     picture.describedAs(formula::plainText(text));
     return picture;
 }
@@ -67,6 +71,11 @@ ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::Font
                                  Qt::Alignment alignment) {
     return typeset(text, size, formulaFont(lineFont.pixels, lineFont.color), alignment,
                    std::pair{lineFont, lineTop});
+}
+
+ui::Picture formulaPictureOnBaseline(const QString& text, QSize size, const ui::FontSpec& font,
+                                     qreal baseline) {
+    return typeset(text, size, font, Qt::AlignLeft, std::nullopt, baseline);
 }
 
 } // namespace app

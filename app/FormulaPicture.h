@@ -28,4 +28,9 @@ QRect inlineFormulaBox(QPoint lineStart, int width, int pixels);
 ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::FontSpec& lineFont, int lineTop,
                                  Qt::Alignment alignment = Qt::AlignLeft);
 
+// A formula set in a paragraph, in the face of the words around it: its first line's baseline
+// `baseline` below the picture's top, its ink from the picture's left margin on.
+ui::Picture formulaPictureOnBaseline(const QString& text, QSize size, const ui::FontSpec& font,
+                                     qreal baseline);
+
 } // namespace app
