@@ -21,15 +21,26 @@ struct Token {
     bool breakable = false; // whether the line may end before it instead
     qreal inkAscent = 0;
     qreal inkDescent = 0;
+    qreal inkLeft = 0;  // from the token's start to its first ink
+    qreal inkRight = 0; // from its last ink to its end
+    bool formula = false;
+    std::vector<QRectF> glyphs = {}; // the ink of each glyph, from the token's start on the baseline
 };
 
 const QString closing = QStringLiteral(",.;:!?)»…%");
 const QString opening = QStringLiteral("(«");
 const QString relations = QStringLiteral("<>=≤≥≈");
 const QChar dash(0x2014);
+// Ems between the ink of a word and of a formula, as the font's ink boxes give it: those boxes
+// reach to whole pixels, so the space seen between the drawn pixels is a little wider.
+constexpr qreal wordToFormula = 0.32;
 
 bool isRelation(const QString& text, const Token& token) {
     return token.to - token.from == 1 && relations.contains(text.at(token.from));
+}
+
+qreal emOf(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
 }
 
 qreal spaceOf(const QFont& font) {
@@ -75,6 +86,14 @@ private:
         if (!tokens_.empty()) {
             token.glue = std::max<qreal>(0, pendingSpace_);
             token.breakable = pendingBreak_;
+            const Token& before = tokens_.back();
+            // Between a word and a formula the space is measured between their ink, as a
+            // setter judges it, whatever the letters' side bearings.
+            if (token.glue > 0 && (token.formula || before.formula)) {
+                const QFont& words = runs_[(token.formula ? before : token).run].font;
+                token.glue =
+                    std::max<qreal>(0, wordToFormula * emOf(words) - before.inkRight - token.inkLeft);
+            }
         }
         tokens_.push_back(token);
         pendingSpace_ = -1;
@@ -85,7 +104,7 @@ private:
         boundary(r, QChar());
         const InlineFormula set = inlineFormula(runs_[r].text, runs_[r].font);
         push({r, 0, static_cast<int>(runs_[r].text.size()), set.advance, 0, false, set.inkAscent,
-              set.inkDescent});
+              set.inkDescent, set.inkLeft, set.advance - set.inkRight, true, set.glyphs});
     }
 
     void words(std::size_t r) {
@@ -118,7 +137,12 @@ private:
             }
             const QString word = text.mid(start, i - start);
             const QRectF ink = metrics.tightBoundingRect(word);
-            push({r, start, i, metrics.horizontalAdvance(word), 0, false, -ink.top(), ink.bottom()});
+            std::vector<QRectF> glyphs;
+            for (int c = 0; c < word.size(); ++c)
+                glyphs.push_back(metrics.tightBoundingRect(word.at(c))
+                                     .translated(metrics.horizontalAdvance(word.left(c)), 0));
+            push({r, start, i, metrics.horizontalAdvance(word), 0, false, -ink.top(), ink.bottom(),
+                  metrics.leftBearing(word.front()), metrics.rightBearing(word.back()), false, glyphs});
             if (i < text.size() && text.at(i) != QLatin1Char(' ')) {
                 pendingSpace_ = space;
                 pendingBreak_ = text.at(i) != dash;
@@ -167,11 +191,9 @@ qreal rightOfLine(const std::vector<Run>& runs, const Measure& measure, qreal ba
 } // namespace
 
 // Moves a line down from its place on the pitch where its ink would come closer to the ink of the
-// line above than the clearance, and every line after it with it.
-void spreadLines(const std::vector<Token>& tokens, const Measure& measure, SetParagraph& set) {
-    std::vector<qreal> ascent(static_cast<std::size_t>(set.lines), 0);
-    std::vector<qreal> descent(static_cast<std::size_t>(set.lines), 0);
-    std::vector<std::pair<std::size_t, std::size_t>> where; // run, piece of each token
+// line above than the clearance (a charge under a descender), and every line after it with it.
+void spreadLines(const std::vector<Token>& tokens, const Measure& measure, qreal em, SetParagraph& set) {
+    std::vector<std::vector<QRectF>> ink(static_cast<std::size_t>(set.lines));
     std::vector<std::size_t> pieceOf(set.runs.size(), 0);
     auto lineOf = [&](const Placed& placed) {
         return static_cast<std::size_t>(
@@ -179,14 +201,19 @@ void spreadLines(const std::vector<Token>& tokens, const Measure& measure, SetPa
     };
     for (const Token& token : tokens) {
         const Placed& placed = set.runs[token.run][pieceOf[token.run]++];
-        const std::size_t line = lineOf(placed);
-        ascent[line] = std::max(ascent[line], token.inkAscent);
-        descent[line] = std::max(descent[line], token.inkDescent);
+        for (const QRectF& glyph : token.glyphs)
+            ink[lineOf(placed)].push_back(glyph.translated(placed.origin.x(), 0));
     }
-    std::vector<qreal> shift(static_cast<std::size_t>(set.lines), 0);
-    for (std::size_t line = 1; line < shift.size(); ++line) {
-        const qreal room = measure.pitch + shift[line - 1] - descent[line - 1] - ascent[line];
-        shift[line] = shift[line - 1] + std::max<qreal>(0, std::ceil(measure.clearance - room));
+    // Ink a word space apart across counts as above one another.
+    const qreal slack = 0.3 * em;
+    std::vector<qreal> shift(ink.size(), 0);
+    for (std::size_t line = 1; line < ink.size(); ++line) {
+        qreal needed = 0;
+        for (const QRectF& above : ink[line - 1])
+            for (const QRectF& below : ink[line])
+                if (above.left() < below.right() + slack && below.left() < above.right() + slack)
+                    needed = std::max(needed, above.bottom() - below.top() + measure.clearance);
+        shift[line] = shift[line - 1] + std::max<qreal>(0, std::ceil(needed - measure.pitch));
     }
     for (std::vector<Placed>& pieces : set.runs)
         for (Placed& placed : pieces)
@@ -227,7 +254,7 @@ SetParagraph setParagraph(const std::vector<Run>& runs, const Measure& measure) 
         }
         i = end;
     }
-    spreadLines(tokens, measure, set);
+    spreadLines(tokens, measure, emOf(runs.front().font), set);
     return set;
 }
 
@@ -241,6 +268,20 @@ InlineFormula inlineFormula(const QString& text, const QFont& font) {
     set.height = laid.size.height();
     set.inkAscent = laid.lines.front().inkAscent;
     set.inkDescent = laid.lines.front().inkDescent;
+    // The formula meets the baseline at its picture's margin; its ink lies within its pieces.
+    set.inkLeft = set.advance;
+    set.inkRight = 0;
+    for (const Piece& piece : laid.lines.front().pieces) {
+        QRectF ink;
+        if (piece.kind == Piece::Kind::Text)
+            ink = QFontMetricsF(piece.font).tightBoundingRect(piece.text).translated(piece.at);
+        else
+            ink = QRectF(piece.at.x(), piece.at.y() - 0.15 * piece.em, std::max(piece.length, 0.5 * piece.em),
+                         0.3 * piece.em);
+        set.inkLeft = std::min(set.inkLeft, ink.left());
+        set.inkRight = std::max(set.inkRight, ink.right());
+        set.glyphs.push_back(ink);
+    }
     return set;
 }
 

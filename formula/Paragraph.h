@@ -59,6 +59,9 @@ struct InlineFormula {
     qreal height = 0;
     qreal inkAscent = 0; // how far its ink reaches above and below the baseline
     qreal inkDescent = 0;
+    qreal inkLeft = 0;  // where its ink begins, from the point where it meets the baseline
+    qreal inkRight = 0; // and where it ends
+    std::vector<QRectF> glyphs = {}; // the ink of its pieces, from that point
 };
 InlineFormula inlineFormula(const QString& text, const QFont& font);
 

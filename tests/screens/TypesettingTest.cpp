@@ -11,13 +11,19 @@
 #include "ui/Panel.h"
 #include "ui/Shape.h"
 
+#include "screens/common/SignMark.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,19 +59,6 @@ const std::vector<Visit> visits{
     {29}, {30}, {31}, {32}, {33}, {34}, {35}, {36}, {37},
 };
 
-// A formula set in a line of text, and a label of that line.
-struct OnOneLine {
-    int screen;
-    const char* formula;
-    const char* text;
-};
-const std::vector<OnOneLine> inlineFormulas{
-    {22, "Image10", "Label30"}, {22, "Image11", "Label31"}, {22, "Image12", "Label41"},
-    {23, "Image9", "Label15"},  {23, "Image10", "Label15"}, {23, "Image11", "Label22"},
-    {10, "Image4", "Label6"},   {10, "Image5", "Label7"},   {10, "Image6", "Label9"},
-};
-// clang-format on
-
 // The half-reactions of a block, one picture a line: their equals signs or arrows stand at one x.
 struct Block {
     int screen;
@@ -96,6 +89,9 @@ const std::vector<Close> closePairs{
     {13, "SpeedButton1", "SpeedButton4", true},                      // two Back buttons, one on the other
 };
 // clang-format on
+
+// What stands nearer its window's edge than 8 px by design: none yet.
+const std::set<std::pair<int, std::string>> insideExceptions{};
 
 const Close* closePair(int screen, const QString& a, const QString& b) {
     const auto found = std::find_if(closePairs.begin(), closePairs.end(), [&](const Close& pair) {
@@ -166,22 +162,6 @@ std::optional<QPoint> touching(const Ink& a, const Ink& b, bool roomBetween) {
     return std::nullopt;
 }
 
-// The baseline a reader sees: the row on which most columns of ink end.
-int baselineOf(const Ink& ink) {
-    std::map<int, int> endings;
-    for (int x = 0; x < ink.alpha.width(); ++x)
-        for (int y = ink.alpha.height() - 1; y >= 0; --y)
-            if (ink.alpha.constScanLine(y)[x] >= 128) {
-                ++endings[ink.place.top() + y];
-                break;
-            }
-    if (endings.empty())
-        return -1;
-    return std::max_element(endings.begin(), endings.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
-}
-
 // Where the first equals sign or reaction arrow of a line of ink begins: the first run of columns,
 // wider than a letter's stem, that hold nothing but two thin bars one above the other, or the
 // first run longer than a minus sign of columns that hold one thin bar.
@@ -219,6 +199,178 @@ std::optional<int> signOf(const Ink& ink) {
     return std::nullopt;
 }
 
+// What a reader takes for text: a label, or a picture the typesetter drew a formula into.
+enum class Text { None, Words, Formula, Sign };
+Text textOf(const ui::Control& control) {
+    if (dynamic_cast<const SignMark*>(&control))
+        return Text::Sign;
+    // Brackets or a sign alone have no foot on the baseline to measure by.
+    if (qobject_cast<const ui::Label*>(&control)) {
+        const QString caption = control.caption();
+        return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetterOrNumber(); })
+                   ? Text::Words
+                   : Text::Sign;
+    }
+    if (const auto* image = qobject_cast<const ui::Image*>(&control))
+        return image->source().key().startsWith(QLatin1String("drawn:formula:")) ? Text::Formula : Text::None;
+    return Text::None;
+}
+
+// A line of a text's ink: the rows it takes (the ink of two lines never meets), its extent across
+// and its baseline, the row on which most of its glyphs (pieces of ink) end, weighed by their width:
+// descenders, subscripts and raised charges are fewer, and bars (an arrow's shaft, a minus, an
+// equals sign) and dots stand on no line. In a line of words, `which` names the character each
+// glyph belongs to, so that those that reach below the line (д, р, a comma) are left out.
+struct Band {
+    int top;
+    int bottom;
+    int left;
+    int right;
+    int baseline;
+};
+
+std::vector<Band> bandsOf(const Ink& ink, const std::function<QChar(QPoint)>& which = {}) {
+    static const QString reachingBelow = QStringLiteral("дцщруфДЦЩgjpqyQ,;()");
+    std::vector<Band> bands;
+    const QImage& alpha = ink.alpha;
+    auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < alpha.width() && y < alpha.height() &&
+               alpha.constScanLine(y)[x] >= 128;
+    };
+    auto rowInked = [&](int y) {
+        for (int x = 0; x < alpha.width(); ++x)
+            if (at(x, y))
+                return true;
+        return false;
+    };
+    for (int y = 0; y < alpha.height();) {
+        if (!rowInked(y)) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        // The accent of a й or ё stands a row or two above its letter.
+        int bottom = y;
+        for (; y < alpha.height() && y <= bottom + 3; ++y)
+            if (rowInked(y))
+                bottom = y;
+        const int height = bottom - top + 1;
+        std::vector<char> seen(static_cast<std::size_t>(alpha.width() * height), 0);
+        auto seenAt = [&](QPoint p) -> char& {
+            return seen[static_cast<std::size_t>((p.y() - top) * alpha.width() + p.x())];
+        };
+        std::map<int, int> standing; // bottom row: the width of the glyphs that end there
+        for (int x0 = 0; x0 < alpha.width(); ++x0)
+            for (int y0 = top; y0 <= bottom; ++y0) {
+                if (!at(x0, y0) || seenAt({x0, y0}))
+                    continue;
+                QRect glyph;
+                std::vector<QPoint> todo{{x0, y0}};
+                seenAt({x0, y0}) = 1;
+                while (!todo.empty()) {
+                    const QPoint p = todo.back();
+                    todo.pop_back();
+                    glyph |= QRect(p, QSize(1, 1));
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QPoint q = p + QPoint(dx, dy);
+                            if (q.y() >= top && q.y() <= bottom && at(q.x(), q.y()) && !seenAt(q)) {
+                                seenAt(q) = 1;
+                                todo.push_back(q);
+                            }
+                        }
+                }
+                if (glyph.height() * 10 < height * 3)
+                    continue;
+                if (which && reachingBelow.contains(which(glyph.center() + ink.place.topLeft())))
+                    continue;
+                standing[glyph.bottom()] += glyph.width();
+            }
+        int left = alpha.width();
+        int right = -1;
+        for (int row = top; row <= bottom; ++row)
+            for (int x = 0; x < alpha.width(); ++x)
+                if (alpha.constScanLine(row)[x] >= inkAlpha) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const auto most = std::max_element(standing.begin(), standing.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        const int baseline = most == standing.end() ? bottom : most->first;
+        const QPoint origin = ink.place.topLeft();
+        bands.push_back({top + origin.y(), bottom + origin.y(), left + origin.x(), right + origin.x(),
+                         baseline + origin.y()});
+    }
+    return bands;
+}
+
+// The character of a label whose place holds a point of the window.
+QChar characterAt(const ui::Label& label, QPoint labelAt, QPoint point) {
+    const QString text = label.caption();
+    for (int i = 0; i < text.size(); ++i)
+        if (label.characterBox(i).translated(labelAt).contains(point))
+            return text.at(i);
+    return {};
+}
+
+bool onOneLine(const Band& a, const Band& b) {
+    const int overlap = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
+    return overlap * 2 >= std::min(a.bottom - a.top, b.bottom - b.top) + 1;
+}
+
+// Texts far apart on one line are of different columns, which need not share a baseline, but for
+// those the design sets side by side as one line across the window.
+struct AcrossTheWindow {
+    int screen;
+    const char* first;
+    const char* second;
+};
+const std::vector<AcrossTheWindow> acrossTheWindow{
+    {16, "Label2", "Label4"}, // the trainer's headings "анод:" and "катод:"
+};
+
+bool readTogether(int screen, const QString& a, const QString& b, const Band& first, const Band& second,
+                  int em) {
+    const int apart = std::max(first.left, second.left) - std::min(first.right, second.right);
+    if (apart <= 4 * em)
+        return true;
+    return std::any_of(acrossTheWindow.begin(), acrossTheWindow.end(), [&](const AcrossTheWindow& pair) {
+        return pair.screen == screen &&
+               ((a == QLatin1String(pair.first) && b == QLatin1String(pair.second)) ||
+                (b == QLatin1String(pair.first) && a == QLatin1String(pair.second)));
+    });
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(QRgb rgb) {
+    auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A text's colour where its ink is solid, on its own painting.
+std::vector<QRgb> solidColours(ui::Control& control) {
+    QImage painted(control.size(), QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    control.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    std::vector<QRgb> colours;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const QRgb pixel = painted.pixel(x, y);
+            if (qAlpha(pixel) >= 250 &&
+                std::find(colours.begin(), colours.end(), pixel | 0xff000000) == colours.end())
+                colours.push_back(pixel | 0xff000000);
+        }
+    return colours;
+}
+
 std::string where(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
@@ -249,15 +401,144 @@ protected:
         return inks;
     }
 
+    ui::Control& controlNamed(app::Screen& screen, const QString& name) {
+        return *screen.client()->findChild<ui::Control*>(name);
+    }
+
+    // The items of one line stand on one baseline, and a word and a formula beside it a word space
+    // apart, or close together where a mark of punctuation stands between them.
+    void checkLines(app::Screen& screen, const std::vector<Ink>& inks) {
+        struct Line {
+            const Ink* ink;
+            Text text;
+            Band band;
+        };
+        std::vector<Line> lines;
+        for (const Ink& ink : inks) {
+            ui::Control& control = controlNamed(screen, ink.name);
+            const Text text = textOf(control);
+            if (text == Text::Words || text == Text::Formula)
+                for (const Band& band : text == Text::Words
+                                            ? bandsOf(ink,
+                                                      [&](QPoint at) {
+                                                          return characterAt(static_cast<ui::Label&>(control),
+                                                                             ink.place.topLeft(), at);
+                                                      })
+                                            : bandsOf(ink)) {
+                    lines.push_back({&ink, text, band});
+                }
+        }
+        const std::string form = "Form" + std::to_string(screen.number()) + " ";
+        for (const Line& a : lines)
+            for (const Line& b : lines) {
+                if (a.ink == b.ink || !onOneLine(a.band, b.band) ||
+                    !readTogether(screen.number(), a.ink->name, b.ink->name, a.band, b.band,
+                                  a.band.bottom - a.band.top + 1))
+                    continue;
+                if (a.ink < b.ink) {
+                    EXPECT_NEAR(a.band.baseline, b.band.baseline, 1)
+                        << form << a.ink->name.toStdString() << " and " << b.ink->name.toStdString()
+                        << " side by side at " << a.band.top << " and " << b.band.top;
+                }
+                if (a.text == Text::Words && b.text == Text::Formula)
+                    checkSpace(screen, *a.ink, a.band, b.band);
+            }
+    }
+
+    // Between a word and the formula beside it: a word space of 0.25 to 0.4 em between their ink,
+    // or less than a quarter of an em where a comma or a bracket stands next to the formula.
+    void checkSpace(app::Screen& screen, const Ink& words, const Band& word, const Band& formula) {
+        auto& label = static_cast<ui::Label&>(controlNamed(screen, words.name));
+        const int em = label.fontSpec().pixels;
+        const bool formulaFirst = formula.right < word.left;
+        const int gap = formulaFirst ? word.left - formula.right - 1 : formula.left - word.right - 1;
+        const QString caption = label.caption();
+        if (gap < 0 || gap > 1.2 * em ||
+            std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); }))
+            return; // a column apart, or a number beside an equation, not words
+        // The character of the words that stands next to the formula.
+        QChar next;
+        qreal nearest = std::numeric_limits<qreal>::max();
+        const QString text = label.caption();
+        for (int i = 0; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char(' '))
+                continue;
+            const QRectF box = label.characterBox(i).translated(words.place.topLeft());
+            if (box.center().y() < word.top || box.center().y() > word.bottom)
+                continue;
+            const qreal distance = formulaFirst ? box.left() - formula.right : formula.left - box.right();
+            if (distance > -2 && distance < nearest) {
+                nearest = distance;
+                next = text.at(i);
+            }
+        }
+        const bool tight = formulaFirst ? QStringLiteral(",.;:!?)").contains(next) : next == QLatin1Char('(');
+        const std::string what = "Form" + std::to_string(screen.number()) + " " + words.name.toStdString() +
+                                 " and the formula at " + std::to_string(formula.left) + "," +
+                                 std::to_string(formula.top);
+        if (tight) {
+            EXPECT_LT(gap, 0.25 * em) << what << ": a mark of punctuation right after the formula";
+            return;
+        }
+        EXPECT_GE(gap, 0.25 * em) << what;
+        EXPECT_LE(gap, 0.4 * em) << what;
+    }
+
+    // Every text reads at a contrast of 4.5:1 or more against what lies behind it: its solid ink
+    // against the pixels around it that no text covers.
+    void checkContrast(app::Screen& screen, const std::vector<Ink>& inks) {
+        QWidget& client = *screen.client();
+        QImage shown(client.size(), QImage::Format_ARGB32);
+        shown.fill(Qt::black);
+        client.render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        QImage covered(client.size(), QImage::Format_Alpha8);
+        covered.fill(0);
+        for (const Ink& ink : inks)
+            if (textOf(controlNamed(screen, ink.name)) != Text::None)
+                for (int y = 0; y < ink.alpha.height(); ++y)
+                    for (int x = 0; x < ink.alpha.width(); ++x) {
+                        const QPoint at = ink.place.topLeft() + QPoint(x, y);
+                        if (ink.alpha.constScanLine(y)[x] > 16 && covered.rect().contains(at))
+                            covered.scanLine(at.y())[at.x()] = 255;
+                    }
+        for (const Ink& ink : inks) {
+            ui::Control& control = controlNamed(screen, ink.name);
+            if (textOf(control) == Text::None)
+                continue;
+            double worst = 21;
+            const std::vector<QRgb> colours = solidColours(control);
+            // What lies right around the ink: within two pixels of it, where no text is.
+            const QRect around = ink.box.adjusted(-2, -2, 2, 2) & shown.rect();
+            auto nearInk = [&](int x, int y) {
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (inked(ink, {x + dx, y + dy}))
+                            return true;
+                return false;
+            };
+            for (int y = around.top(); y <= around.bottom(); ++y)
+                for (int x = around.left(); x <= around.right(); ++x) {
+                    if (covered.constScanLine(y)[x] != 0 || !nearInk(x, y))
+                        continue;
+                    for (const QRgb colour : colours)
+                        worst = std::min(worst, contrast(colour, shown.pixel(x, y)));
+                }
+            EXPECT_GE(worst, 4.5) << "Form" << screen.number() << " " << ink.name.toStdString() << " in "
+                                  << QColor(colours.empty() ? 0 : colours.front()).name().toStdString();
+        }
+    }
+
     void check(const Visit& visit) {
         app::Screen& screen = form(visit.screen);
         QApplication::processEvents();
         const std::vector<Ink> inks = inksInView(screen);
-        const QRect inside = QRect(QPoint(), screen.designClientSize()).adjusted(4, 4, -4, -4);
+        const QRect window(QPoint(), screen.designClientSize());
         for (std::size_t i = 0; i < inks.size(); ++i) {
-            EXPECT_TRUE(inside.contains(inks[i].faint))
-                << "Form" << visit.screen << " " << inks[i].name.toStdString() << " reaches "
-                << where(inks[i].faint);
+            if (!insideExceptions.contains({visit.screen, inks[i].name.toStdString()})) {
+                EXPECT_TRUE(window.adjusted(8, 8, -8, -8).contains(inks[i].faint))
+                    << "Form" << visit.screen << " " << inks[i].name.toStdString() << " reaches "
+                    << where(inks[i].faint);
+            }
             for (std::size_t j = i + 1; j < inks.size(); ++j)
                 if (const Close* close = closePair(visit.screen, inks[i].name, inks[j].name);
                     close && close->shareInk)
@@ -266,6 +547,8 @@ protected:
                     ADD_FAILURE() << "Form" << visit.screen << " " << inks[i].name.toStdString() << " and "
                                   << inks[j].name.toStdString() << " touch at " << at->x() << "," << at->y();
         }
+        checkLines(screen, inks);
+        checkContrast(screen, inks);
         for (const Block& block : blocks) {
             if (block.screen != visit.screen)
                 continue;
@@ -281,19 +564,6 @@ protected:
                     first = equals;
                 EXPECT_NEAR(*equals, *first, 1) << "Form" << block.screen << " " << line << "'s sign";
             }
-        }
-        for (const OnOneLine& line : inlineFormulas) {
-            if (line.screen != visit.screen)
-                continue;
-            auto& formula = control<ui::Control>(line.screen, line.formula);
-            auto& text = control<ui::Control>(line.screen, line.text);
-            if (!formula.isVisibleTo(screen.client()) || !text.isVisibleTo(screen.client()))
-                continue;
-            // A label draws its line's baseline at its font's ascent.
-            const int textBaseline =
-                text.mapTo(screen.client(), QPoint()).y() + QFontMetrics(text.font()).ascent();
-            EXPECT_NEAR(baselineOf(inkOf(formula, *screen.client())), textBaseline, 1)
-                << "Form" << line.screen << " " << line.formula << " on the line of " << line.text;
         }
     }
 };

@@ -92,7 +92,7 @@ QStringList typedTexts(const app::Screen& screen) {
 
 // Captions of the controls a student sees, and the formulas set by the typesetter, as plain text.
 QStringList shownTexts(const app::Screen& screen) {
-    static const QString formulaKey = QStringLiteral("formula:");
+    static const QString formulaKey = QStringLiteral("drawn:formula:");
     QStringList texts;
     for (const ui::Control* control : screen.client()->findChildren<ui::Control*>()) {
         if (!control->isVisibleTo(&screen))
