@@ -73,6 +73,36 @@ ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::Font
                    std::pair{lineFont, lineTop});
 }
 
+qreal formulaBaseline(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment) {
+    return formula::place(text, QSizeF(size), {ui::makeFont(font), font.color, alignment}).baseline;
+}
+
+ui::Picture formulaPictureOnLineOf(const QString& text, QSize size, const ui::FontSpec& font,
+                                   Qt::Alignment alignment, const QString& other, QSize otherSize,
+                                   const ui::FontSpec& otherFont, Qt::Alignment otherAlignment) {
+    const QString key = QStringLiteral("formula:%1|%2x%3|%4|%5|%6|%7|on the line of %8 %9x%10 %11 %12 %13")
+                            .arg(text)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(font.family)
+                            .arg(font.pixels)
+                            .arg(font.color.name(QColor::HexArgb))
+                            .arg(static_cast<int>(alignment))
+                            .arg(other)
+                            .arg(otherSize.width())
+                            .arg(otherSize.height())
+                            .arg(otherFont.family)
+                            .arg(otherFont.pixels)
+                            .arg(static_cast<int>(otherAlignment));
+    ui::Picture picture = ui::Picture::drawn(key, size, [=](qreal ratio) {
+        formula::Style style{ui::makeFont(font), font.color, alignment};
+        style.baseline = formulaBaseline(other, otherSize, otherFont, otherAlignment);
+        return formula::render(text, size, style, ratio);
+    });
+    picture.describedAs(formula::plainText(text));
+    return picture;
+}
+
 ui::Picture formulaPictureOnBaseline(const QString& text, QSize size, const ui::FontSpec& font,
                                      qreal baseline) {
     return typeset(text, size, font, Qt::AlignLeft, std::nullopt, baseline);

@@ -33,4 +33,14 @@ ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::Font
 ui::Picture formulaPictureOnBaseline(const QString& text, QSize size, const ui::FontSpec& font,
                                      qreal baseline);
 
+// Where the first baseline of a formula drawn as formulaPicture() draws it falls, from the picture's
+// top. Measures with the fonts: call it when the picture is shown, not when it is made.
+qreal formulaBaseline(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment);
+
+// A formula drawn on the line of another formula whose picture has the same top (a coefficient
+// beside its half-reaction), aligned across as `alignment` says.
+ui::Picture formulaPictureOnLineOf(const QString& text, QSize size, const ui::FontSpec& font,
+                                   Qt::Alignment alignment, const QString& other, QSize otherSize,
+                                   const ui::FontSpec& otherFont, Qt::Alignment otherAlignment);
+
 } // namespace app

@@ -150,10 +150,14 @@ private:
         }
     }
 
-    // "Cu/Cu²⁺ > Fe/Fe²⁺" is one comparison: never broken at its sign.
+    // "Cu/Cu²⁺ > Fe/Fe²⁺" is one comparison: never broken at its sign. A word of one letter (и, в,
+    // с) is not left at the end of a line, but goes on with the word after it.
     void bindRelations() {
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const Run& run = runs_[tokens_[i].run];
+            if (run.kind == Run::Kind::Words && tokens_[i].to - tokens_[i].from == 1 &&
+                run.text.at(tokens_[i].from).isLetter() && i + 1 < tokens_.size())
+                tokens_[i + 1].breakable = false;
             if (run.kind != Run::Kind::Words || !isRelation(run.text, tokens_[i]))
                 continue;
             tokens_[i].breakable = false;

@@ -167,6 +167,34 @@ void Paragraphs::set(const Lead& lead, const std::vector<Part>& body, const Meas
     }
 }
 
+void standOnLineOf(ui::Label* label, const ui::Label* reference) {
+    label->setBeforeMeasure([label, reference] {
+        const int baseline = reference->y() + QFontMetrics(reference->font()).ascent();
+        label->move(label->x(), baseline - QFontMetrics(label->font()).ascent());
+    });
+}
+
+void standOnFormulaLine(ui::Label* label, const ui::Image* picture, const QString& text,
+                        const ui::FontSpec& font, Qt::Alignment alignment) {
+    label->setBeforeMeasure([=] {
+        const qreal baseline =
+            picture->y() + app::formulaBaseline(text, picture->source().size(), font, alignment);
+        label->move(label->x(),
+                    static_cast<int>(std::lround(baseline)) - QFontMetrics(label->font()).ascent());
+    });
+}
+
+void placeAfter(ui::Image* picture, ui::Label* words) {
+    words->setBeforeMeasure([picture, words] {
+        const QFontMetrics metrics(words->font());
+        QString text = ui::typographic(words->caption());
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        const int end = words->x() + metrics.horizontalAdvance(text);
+        picture->move(end + metrics.horizontalAdvance(QLatin1Char(' ')), picture->y());
+    });
+}
+
 Paragraphs* setAsParagraph(QWidget* window, std::vector<Part> parts, Measure measure) {
     auto* lead = static_cast<ui::Label*>(parts.front().control);
     parts.erase(parts.begin());

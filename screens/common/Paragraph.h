@@ -79,6 +79,19 @@ private:
     bool setOnce_ = false;
 };
 
+// A label of another size that stands on the line of `reference` (a chosen value beside its
+// heading): moved, when first measured, so that the two share a baseline.
+void standOnLineOf(ui::Label* label, const ui::Label* reference);
+
+// A label on the first line of a formula drawn as app::formulaPicture() draws it into `picture`
+// (a coefficient beside its half-reaction): moved when first measured.
+void standOnFormulaLine(ui::Label* label, const ui::Image* picture, const QString& text,
+                        const ui::FontSpec& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A picture set after a label's words, a word space on (a button's glyph after the words that name
+// it), its own height kept: moved when the label is first measured.
+void placeAfter(ui::Image* picture, ui::Label* words);
+
 // One sentence that starts at its first part.
 Paragraphs* setAsParagraph(QWidget* window, std::vector<Part> parts, Measure measure);
 

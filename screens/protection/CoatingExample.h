@@ -14,7 +14,6 @@ class Shape;
 namespace protection {
 
 inline const QColor halfReactionColour{0xD8, 0xEC, 0x41}; // yellow-green
-inline const QColor signColour{0xFF, 0x00, 0x00};
 
 // A bar of the bracket: money green with the default black one-pixel outline.
 ui::Shape* addBracketBar(QWidget* parent, const char* name, QRect place);

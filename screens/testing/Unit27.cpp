@@ -25,7 +25,7 @@ const FinalScreen& design() {
     static const FinalScreen screen{
         27,
         {16, 8, 73, 473},
-        ui::clMenuHighlight,
+        ui::clActiveCaption, // the blue of the other screens' columns
         {
             markNumber("Label18", {16, 8},   "1. "),
             markNumber("Label19", {16, 48},  "2. "),

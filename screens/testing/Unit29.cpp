@@ -111,7 +111,8 @@ const QuizQuestion* questionOf(int number) {
 
 TForm29::TForm29() : app::Screen(29) {
     // 4 px below the window's top edge, which the series would otherwise touch.
-    makePicture(client(), "Image7", {48, 4}, QStringLiteral("activity_series.bmp"), Ground::Opaque);
+    makePicture(client(), "Image7", {48, 8}, QStringLiteral("activity_series.bmp"),
+                Ground::Opaque); // clear of the edge
     auto* back = makePicture(client(), "Image2", {728, 592}, QStringLiteral("arrow_back_green.bmp"));
     back->setCursor(Qt::PointingHandCursor);
     back->OnClick = [this] { Image2Click(); };

@@ -1,6 +1,7 @@
 #include "Unit14.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 #include "screens/theory/ReactionPictures.h"
 
 #include "app/FormulaPicture.h"
@@ -83,6 +84,14 @@ const std::vector<theory::Formula>& TForm14::formulas() {
 TForm14::TForm14() : app::Screen(14) {
     buildDesign();
     setRevealScript(lessonScript());
+    // The heading with its definition, and each process with what it is, are sentences.
+    using controls::words;
+    const int right = designClientSize().width() - 8;
+    controls::setAsParagraph(client(), {words(Label1), words(Label3), words(Label4)}, {right, 32, 24});
+    controls::setAsParagraph(client(), {words(Label6), words(Label7)}, {right, 32});
+    controls::setAsParagraph(client(), {words(Label8), words(Label9), words(Label10), words(Label11)},
+                             {right, 32});
+    controls::setAsParagraph(client(), {words(Label12), words(Label13)}, {right, 32});
     SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
     SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
@@ -144,11 +153,6 @@ void TForm14::FormShow() {
         typed->setCaption({});
     for (ui::Image* revealed : {Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10})
         revealed->setShown(false);
-    // Label13 continues Label12's line. Where the installed face sets that line wider than the
-    // design's did, it moves right just enough to keep the blank that ends Label12's text. Measured
-    // on showing, so that start-up loads no font.
-    const int lineEnd = Label12->x() + QFontMetrics(Label12->font()).horizontalAdvance(depolarizersLeadIn());
-    Label13->move(std::max(496, lineEnd), Label13->y());
     script.startFromFirstStep();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Legibility.h"
 
 using namespace controls;
 using theory::placeFormula;
@@ -77,7 +78,9 @@ void TForm32::buildDesign() {
     const ui::FontSpec lead{QStringLiteral("Arial"), 19, false, false, ui::clWhite};
     const ui::FontSpec line{QStringLiteral("@Arial Unicode MS"), 19, false, false, ui::clWhite};
     const ui::FontSpec process{QStringLiteral("@Arial Unicode MS"), 19, false, false, ui::clYellow};
-    const ui::FontSpec sign{QStringLiteral("MS Sans Serif"), 21, false, false, ui::clRed};
+    // The parentheses round the signs in the red that reads on the lesson's blue.
+    const ui::FontSpec sign{QStringLiteral("MS Sans Serif"), 21, false, false,
+                            ui::legibleOn(ui::clRed, color())};
 
     // In design order: a later control lies on top where their boxes meet.
     Label1 = addLabel(on, "Label1", {160, 8}, heading);

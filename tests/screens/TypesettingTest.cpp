@@ -71,8 +71,8 @@ const std::vector<Block> blocks{
 
 // Pairs that may come closer than a word space: a comma right after its formula, the tips of a
 // tree's arrows at their branches; none of them share ink but the arrows of Form10's tree, which
-// grow out of its heading's underline, what is written on the trainer's cell and Form13's two Back
-// buttons.
+// grow out of its heading's underline, what is written on the trainer's cell, Form13's two Back
+// buttons and the signs in their rings.
 struct Close {
     int screen;
     const char* first;
@@ -87,11 +87,18 @@ const std::vector<Close> closePairs{
     {16, "Image2", "Label16", true}, {16, "Image2", "Label17", true}, // written on the cell's plates
     {16, "Image2", "Label15", true}, {16, "Image2", "Label14", true}, // its signs beside their tops
     {13, "SpeedButton1", "SpeedButton4", true},                      // two Back buttons, one on the other
+    {13, "Image2", "Label6"},                                        // "CO₂, оксид серы"
+    // Each sign in its ring, the ring's inside filled dark under it.
+    {7, "Image12", "Label11", true}, {7, "Image13", "Label13", true}, {7, "Image14", "Label12", true},
+    {7, "Image15", "Label14", true}, {8, "Image8", "Label11", true},  {8, "Image9", "Label12", true},
+    {8, "Image10", "Label13", true}, {8, "Image11", "Label14", true}, {36, "Image10", "Label4", true},
+    {36, "Image11", "Label5", true},
 };
 // clang-format on
 
-// What stands nearer its window's edge than 8 px by design: none yet.
-const std::set<std::pair<int, std::string>> insideExceptions{};
+// What stands nearer its window's edge than 8 px by design: the picture of Form30, as tall as its
+// window.
+const std::set<std::pair<int, std::string>> insideExceptions{{30, "Image8"}};
 
 const Close* closePair(int screen, const QString& a, const QString& b) {
     const auto found = std::find_if(closePairs.begin(), closePairs.end(), [&](const Close& pair) {
@@ -355,19 +362,22 @@ double contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// A text's colour where its ink is solid, on its own painting.
+// A text's colour where its ink is solid, on its own painting, the most frequent first.
 std::vector<QRgb> solidColours(ui::Control& control) {
     QImage painted(control.size(), QImage::Format_ARGB32);
     painted.fill(Qt::transparent);
     control.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
-    std::vector<QRgb> colours;
+    std::map<QRgb, int> counts;
     for (int y = 0; y < painted.height(); ++y)
-        for (int x = 0; x < painted.width(); ++x) {
-            const QRgb pixel = painted.pixel(x, y);
-            if (qAlpha(pixel) >= 250 &&
-                std::find(colours.begin(), colours.end(), pixel | 0xff000000) == colours.end())
-                colours.push_back(pixel | 0xff000000);
-        }
+        for (int x = 0; x < painted.width(); ++x)
+            if (const QRgb pixel = painted.pixel(x, y); qAlpha(pixel) == 255)
+                ++counts[pixel];
+    // A colour of a pixel or two is an edge's blend, not the text's.
+    std::vector<QRgb> colours;
+    for (const auto& [colour, count] : counts)
+        if (count >= 3)
+            colours.push_back(colour);
+    std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) { return counts[a] > counts[b]; });
     return colours;
 }
 
@@ -498,8 +508,12 @@ protected:
                 for (int y = 0; y < ink.alpha.height(); ++y)
                     for (int x = 0; x < ink.alpha.width(); ++x) {
                         const QPoint at = ink.place.topLeft() + QPoint(x, y);
-                        if (ink.alpha.constScanLine(y)[x] > 16 && covered.rect().contains(at))
-                            covered.scanLine(at.y())[at.x()] = 255;
+                        // Drawn on the window, a letter's edge reaches a pixel further than alone.
+                        if (ink.alpha.constScanLine(y)[x] > 0)
+                            for (int dy = -1; dy <= 1; ++dy)
+                                for (int dx = -1; dx <= 1; ++dx)
+                                    if (covered.rect().contains(at + QPoint(dx, dy)))
+                                        covered.scanLine(at.y() + dy)[at.x() + dx] = 255;
                     }
         for (const Ink& ink : inks) {
             ui::Control& control = controlNamed(screen, ink.name);
@@ -507,18 +521,39 @@ protected:
                 continue;
             double worst = 21;
             const std::vector<QRgb> colours = solidColours(control);
-            // What lies right around the ink: within two pixels of it, where no text is.
-            const QRect around = ink.box.adjusted(-2, -2, 2, 2) & shown.rect();
+            // A sign that paints its own ground (the dark inside of its ring) reads on that.
+            if (const auto* sign = dynamic_cast<const SignMark*>(&control); sign && sign->ringRadius() > 0) {
+                ASSERT_GE(colours.size(), 2u) << ink.name.toStdString();
+                double best = 1;
+                for (std::size_t c = 1; c < colours.size(); ++c)
+                    best = std::max(best, contrast(colours[0], colours[c]));
+                EXPECT_GE(best, 4.5) << "Form" << screen.number() << " " << ink.name.toStdString()
+                                     << " on its ring";
+                continue;
+            }
+            // What lies right around the ink: within three pixels of it, where no text is.
+            const QRect around = ink.box.adjusted(-3, -3, 3, 3) & shown.rect();
             auto nearInk = [&](int x, int y) {
-                for (int dy = -2; dy <= 2; ++dy)
-                    for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -3; dy <= 3; ++dy)
+                    for (int dx = -3; dx <= 3; ++dx)
                         if (inked(ink, {x + dx, y + dy}))
                             return true;
                 return false;
             };
+            // What the design sets close to it (an arrow grown out of an underline) is no ground.
+            std::vector<const Ink*> partners;
+            for (const Ink& other : inks)
+                if (closePair(screen.number(), ink.name, other.name))
+                    partners.push_back(&other);
+            auto partnerInk = [&](int x, int y) {
+                return std::any_of(partners.begin(), partners.end(), [&](const Ink* p) {
+                    const QPoint at = QPoint(x, y) - p->place.topLeft();
+                    return p->alpha.rect().contains(at) && p->alpha.constScanLine(at.y())[at.x()] > 0;
+                });
+            };
             for (int y = around.top(); y <= around.bottom(); ++y)
                 for (int x = around.left(); x <= around.right(); ++x) {
-                    if (covered.constScanLine(y)[x] != 0 || !nearInk(x, y))
+                    if (covered.constScanLine(y)[x] != 0 || !nearInk(x, y) || partnerInk(x, y))
                         continue;
                     for (const QRgb colour : colours)
                         worst = std::min(worst, contrast(colour, shown.pixel(x, y)));
