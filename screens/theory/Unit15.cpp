@@ -46,7 +46,7 @@ TForm15::TForm15() : app::Screen(15) {
     buildDesign();
     setRevealScript(lessonScript());
     // The term and its definition are one sentence, its further line under the definition's start.
-    controls::Measure definition{designClientSize().width() - 8, 29};
+    controls::Measure definition{designClientSize().width() - 8, 28};
     definition.hangUnderBody = true;
     controls::setAsParagraph(
         client(), {controls::words(Label1), controls::words(Label2), controls::words(Label3)}, definition);

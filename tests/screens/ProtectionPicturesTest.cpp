@@ -33,9 +33,8 @@ const std::vector<Placed> pictures{
     {8, "Image12", {336, 272, 281, 57}, {273, 63}, true}, {8, "Image5", {352, 336, 265, 65}, {242, 58}, true},
     {8, "Image6", {346, 360, 145, 57}, {154, 72}, true}, {8, "Image7", {460, 360, 145, 49}, {154, 72}, true},
     {10, "Image2", {248, 24, 41, 41}, {39, 40}, true},   {10, "Image3", {440, 24, 41, 41}, {50, 40}, true},
-    // formulas in a line of text, 9 px above its top and 33 px high
-    {10, "Image4", {104, 95, 60, 33}, {60, 33}, true},   {10, "Image5", {175, 95, 64, 33}, {64, 33}, true},
-    {10, "Image6", {16, 143, 64, 33}, {64, 33}, true},
+    // (The formulas of Form10's sentence stand where the sentence puts them: the typesetting check
+    // measures them.)
     {11, "Image2", {600, 24, 249, 225}, {250, 225}, false},
     {30, "Image8", {604, 8, 389, 369}, {434, 365}, false},
 };

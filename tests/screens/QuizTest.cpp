@@ -134,7 +134,8 @@ TEST_F(Quiz, TheFacesAreOpaquePicturesAndTheArrowAndStripSitWhereTheDesignPutsTh
         bool transparent;
     };
     const std::vector<Placed> pictures{
-        {"Image7", {48, 4, 673, 41}, false},    {"Image2", {728, 592, 33, 33}, true},
+        {"Image7", {48, 8, 673, 41}, false}, // 8 px clear of the window's top    {"Image2", {728, 592, 33,
+                                             // 33}, true},
         {"Image3", {504, 104, 107, 97}, false}, {"Image8", {504, 104, 103, 94}, false},
         {"Image6", {504, 528, 107, 97}, false}, {"Image11", {504, 528, 103, 94}, false},
     };

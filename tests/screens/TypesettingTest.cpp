@@ -88,6 +88,7 @@ const std::vector<Close> closePairs{
     {16, "Image2", "Label15", true}, {16, "Image2", "Label14", true}, // its signs beside their tops
     {13, "SpeedButton1", "SpeedButton4", true},                      // two Back buttons, one on the other
     {13, "Image2", "Label6"},                                        // "CO₂, оксид серы"
+    {27, "Image8", "Label13"},                                       // "Al(OH)₃..."
     // Each sign in its ring, the ring's inside filled dark under it.
     {7, "Image12", "Label11", true}, {7, "Image13", "Label13", true}, {7, "Image14", "Label12", true},
     {7, "Image15", "Label14", true}, {8, "Image8", "Label11", true},  {8, "Image9", "Label12", true},
@@ -441,7 +442,10 @@ protected:
         const std::string form = "Form" + std::to_string(screen.number()) + " ";
         for (const Line& a : lines)
             for (const Line& b : lines) {
+                // The texts of one box (the mark column's numbers) make a column of their own.
                 if (a.ink == b.ink || !onOneLine(a.band, b.band) ||
+                    controlNamed(screen, a.ink->name).parentWidget() !=
+                        controlNamed(screen, b.ink->name).parentWidget() ||
                     !readTogether(screen.number(), a.ink->name, b.ink->name, a.band, b.band,
                                   a.band.bottom - a.band.top + 1))
                     continue;
@@ -617,6 +621,84 @@ TEST_F(Typesetting, NothingTouchesEverythingStaysInsideItsWindowAndFormulasSitOn
             SCOPED_TRACE(click);
             testing_support::realClickInView(control<ui::Control>(visit.screen, click));
             check(visit);
+        }
+    }
+}
+
+// The final test's screens once every question is answered: the options of every question on one
+// pitch, the same on all three screens; the eleven numbers of each mark column on a pitch of their
+// own, each mark level with its number.
+TEST_F(Typesetting, TheFinalTestStandsOnAGrid) {
+    // clang-format off
+    const std::vector<std::pair<int, std::vector<std::vector<const char*>>>> options{
+        {25, {{"Image10", "Image11", "Image12", "Image13"}, {"Label8", "Label9", "Label23"}, {"Label11", "Label12"},
+              {"Label15", "Label14", "Label16", "Label25"}}},
+        {26, {{"Image2", "Image3", "Image4", "Image5"}, {"Label8", "Label9", "Label10"},
+              {"Image14", "Image15", "Image16", "Image17"}, {"Label18", "Label19"}}},
+        {27, {{"Label4", "Label5", "Label12"}, {"Label7", "Label8", "Label9", "Label10"},
+              {"Label14", "Label15", "Label16", "Label17"}}},
+    };
+    const std::vector<std::pair<int, std::vector<const char*>>> firstOptions{
+        {25, {"RadioButton1", "RadioButton5", "RadioButton8", "RadioButton9"}},
+        {26, {"RadioButton1", "RadioButton5", "RadioButton8", "RadioButton12"}},
+        {27, {"RadioButton1", "RadioButton3", "RadioButton7"}},
+    };
+    // clang-format on
+    for (const auto& [number, radios] : firstOptions) {
+        form(number).Show();
+        for (const char* radio : radios)
+            testing_support::realClickInView(control<ui::Control>(number, radio));
+    }
+    std::optional<int> pitch;
+    for (const auto& [number, questions] : options) {
+        SCOPED_TRACE(testing::Message() << "Form" << number);
+        for (app::Screen* each : screens->all())
+            if (each->number() != 1)
+                each->Hide();
+        app::Screen& screen = form(number);
+        screen.Show();
+        QApplication::processEvents();
+        QWidget& window = *screen.client();
+        for (const std::vector<const char*>& rows : questions)
+            for (std::size_t i = 1; i < rows.size(); ++i) {
+                const int above =
+                    bandsOf(inkOf(control<ui::Control>(number, rows[i - 1]), window)).front().baseline;
+                const int below =
+                    bandsOf(inkOf(control<ui::Control>(number, rows[i]), window)).front().baseline;
+                if (!pitch)
+                    pitch = below - above;
+                EXPECT_NEAR(below - above, *pitch, 1) << rows[i - 1] << " and " << rows[i];
+            }
+        // The column's numbers, top to bottom, and each one's mark.
+        auto* column = window.findChild<ui::Panel*>(QStringLiteral("Panel1"));
+        ASSERT_NE(column, nullptr);
+        std::vector<std::pair<int, const Ink*>> numbers;
+        std::vector<Ink> inks;
+        for (ui::Control* each : column->findChildren<ui::Control*>())
+            if (each->isVisibleTo(column) && !inkOf(*each, window).box.isEmpty())
+                inks.push_back(inkOf(*each, window));
+        std::vector<const Ink*> labels;
+        std::vector<const Ink*> marks;
+        for (const Ink& ink : inks)
+            (qobject_cast<ui::Label*>(column->findChild<ui::Control*>(ink.name)) ? labels : marks)
+                .push_back(&ink);
+        ASSERT_EQ(labels.size(), 11u);
+        // Every question answered so far shows its mark: those of this screen and the earlier ones.
+        const std::map<int, std::size_t> answeredBy{{25, 4}, {26, 8}, {27, 11}};
+        ASSERT_EQ(marks.size(), answeredBy.at(number));
+        auto byTop = [](const Ink* a, const Ink* b) { return a->box.top() < b->box.top(); };
+        std::sort(labels.begin(), labels.end(), byTop);
+        std::sort(marks.begin(), marks.end(), byTop);
+        const int numberPitch = labels[1]->box.center().y() - labels[0]->box.center().y();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (i > 0) {
+                EXPECT_NEAR(labels[i]->box.center().y() - labels[i - 1]->box.center().y(), numberPitch, 1)
+                    << labels[i]->name.toStdString();
+            }
+            if (i < marks.size()) {
+                EXPECT_NEAR(marks[i]->box.center().y(), labels[i]->box.center().y(), 1)
+                    << marks[i]->name.toStdString() << " beside " << labels[i]->name.toStdString();
+            }
         }
     }
 }
