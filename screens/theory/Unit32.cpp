@@ -54,8 +54,8 @@ const std::vector<theory::Formula>& TForm32::formulas() {
     // one x and share tab stops, so their equals signs, bars and potentials stand in columns.
     // clang-format off
     static const std::vector<theory::Formula> rows{
-        {"Image2",  {432, 256, 521, 49}, QStringLiteral("Fe(тв) − 2e^- \\tab{7.5}= Fe^{2+} \\tab{11.6}| 2 \\tab{13.5}\\color{clYellow}{E^0_{Fe^{2+}/Fe} = −0,44 в}"), small},
-        {"Image3",  {432, 296, 521, 41}, QStringLiteral("O_2 + 2H_2O + 4e^- \\tab{7.5}= 4OH^- \\tab{11.6}| 1 \\tab{13.5}\\color{clYellow}{E^0_{2H_2O,O_2/4OH^-} = +0,40 в}"), small},
+        {"Image2",  {432, 256, 521, 49}, QStringLiteral("Fe(тв) − 2e^- \\tab{7.5}= Fe^{2+} \\tab{11.6}| 2 \\tab{13.5}\\color{clYellow}{E^0_{Fe^{2+}/Fe} = −0,44 В}"), small},
+        {"Image3",  {432, 296, 521, 41}, QStringLiteral("O_2 + 2H_2O + 4e^- \\tab{7.5}= 4OH^- \\tab{11.6}| 1 \\tab{13.5}\\color{clYellow}{E^0_{2H_2O,O_2/4OH^-} = +0,40 В}"), small},
         {"Image4",  {440, 344, 273, 41}, QStringLiteral("2Fe + O_2 + 2H_2O = 2Fe(OH)_2"), white},
         {"Image6",  {328, 450, 321, 41}, QStringLiteral("4Fe(OH)_2 + O_2 + 2H_2O = 4Fe(OH)_3"), white},
         {"Image10", {504, 512, 65, 33},  QStringLiteral("2H_2O"), white},

@@ -54,8 +54,8 @@ const std::vector<theory::Formula>& TForm36::formulas() {
     // clang-format off
     static const std::vector<theory::Formula> rows{
         {"Image5",  {472, 88, 257, 65},  QStringLiteral("Fe/Fe^{2+}//2H^+/H_2, Sn"), white},
-        {"Image15", {384, 168, 193, 41}, QStringLiteral("E^0_{Fe^{2+}/Fe} = −0,44 в"), potential},
-        {"Image16", {608, 168, 185, 41}, QStringLiteral("E^0_{Sn^{2+}/Sn} = −0,14 в"), potential},
+        {"Image15", {384, 168, 193, 41}, QStringLiteral("E^0_{Fe^{2+}/Fe} = −0,44 В"), potential},
+        {"Image16", {608, 168, 185, 41}, QStringLiteral("E^0_{Sn^{2+}/Sn} = −0,14 В"), potential},
         // The two half-reactions start at one x and set their arrows at one tab stop, one under the
         // other; the electron is written e⁻ in both, as in the cell's own labels.
         {"Image3",  {488, 216, 217, 57}, QStringLiteral("Fe^0 - 2e^- \\tab{4.6}-> Fe^{2+}"), white},

@@ -323,10 +323,10 @@ TEST(Formula, ReadsBackAsPlainUnicodeText) {
         const char* plain;
     };
     const std::vector<Case> cases{
-        {"Fe^{2+} + 2\\e -> Fe", "Fe²⁺ + 2ē → Fe"},
+        {"Fe^{2+} + 2\\e -> Fe", "Fe²⁺ + 2e⁻ → Fe"},
         {"SO_4^{2-}", "SO₄²⁻"},
         {"2H^+ + 2e^- <=> H_2", "2H⁺ + 2e⁻ ⇄ H₂"},
-        {"Zn - 2\\e = Zn^{2+}", "Zn − 2ē = Zn²⁺"},
+        {"Zn - 2\\e = Zn^{2+}", "Zn − 2e⁻ = Zn²⁺"},
         {"Zn + 2H^+ -> Zn^{2+} + H_2\\up", "Zn + 2H⁺ → Zn²⁺ + H₂↑"},
         {"Me - ne^- -> Me^{n+}", "Me − ne⁻ → Meⁿ⁺"},
         {"Fe(OH)_3\\down", "Fe(OH)₃↓"},

@@ -289,16 +289,16 @@ TEST_F(TrainingTest, FormulasAreTypesetWithRealScriptsAndTheElectronSign) {
     // it.)
     // clang-format off
     const std::vector<Formula> formulas{
-        {22, "Image2",  {56, 24, 153, 41},  "2H⁺ + 2ē = H₂"},
-        {22, "Image3",  {64, 56, 177, 33},  "2H₂O + O₂ + 4ē = 4OH⁻"},
-        {22, "Image4",  {56, 80, 121, 33},  "Zn − 2ē = Zn²⁺"},
-        {22, "Image5",  {56, 104, 113, 33}, "Fe − 2ē = Fe²⁺"},
+        {22, "Image2",  {56, 24, 153, 41},  "2H⁺ + 2e⁻ = H₂"},
+        {22, "Image3",  {64, 56, 177, 33},  "2H₂O + O₂ + 4e⁻ = 4OH⁻"},
+        {22, "Image4",  {56, 80, 121, 33},  "Zn − 2e⁻ = Zn²⁺"},
+        {22, "Image5",  {56, 104, 113, 33}, "Fe − 2e⁻ = Fe²⁺"},
         {22, "Image9",  {64, 560, 73, 33},  "Zn(OH)₂"},
-        {23, "Image2",  {56, 200, 105, 30}, "Al − 3ē = Al³⁺"},
-        {23, "Image5",  {56, 272, 193, 41}, "2H₂O + 2ē = H₂ + 2OH⁻"},
+        {23, "Image2",  {56, 200, 105, 30}, "Al − 3e⁻ = Al³⁺"},
+        {23, "Image5",  {56, 272, 193, 41}, "2H₂O + 2e⁻ = H₂ + 2OH⁻"},
         {23, "Image8",  {56, 408, 65, 41},  "Sn(OH)₂"},
-        {24, "Image3",  {48, 256, 121, 33}, "Cu − 2ē = Cu²⁺"},
-        {24, "Image5",  {48, 304, 121, 33}, "2H⁺ + 2ē = H₂"},
+        {24, "Image3",  {48, 256, 121, 33}, "Cu − 2e⁻ = Cu²⁺"},
+        {24, "Image5",  {48, 304, 121, 33}, "2H⁺ + 2e⁻ = H₂"},
     };
     // clang-format on
     for (const Formula& f : formulas) {
