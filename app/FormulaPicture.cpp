@@ -1,6 +1,7 @@
 #include "FormulaPicture.h"
 
 #include "formula/Formula.h"
+#include "formula/Spoken.h"
 
 #include <QFontMetrics>
 
@@ -24,6 +25,10 @@ QRect inlineFormulaBox(QPoint lineStart, int width, int pixels) {
 
 namespace {
 
+const QString formulaKey = QStringLiteral("formula:");
+// The formula's own text ends its picture's key, after this mark.
+const QString sourceMark = QStringLiteral("|text:");
+
 // A label draws its text's baseline at its font's ascent below its top.
 int labelBaseline(const ui::FontSpec& font) {
     return QFontMetrics(ui::makeFont(font)).ascent();
@@ -31,8 +36,8 @@ int labelBaseline(const ui::FontSpec& font) {
 
 ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment,
                     std::optional<std::pair<ui::FontSpec, int>> line, std::optional<qreal> baseline = {}) {
-    const QString key = QStringLiteral("formula:%1|%2x%3|%4|%5|%6%7|%8|%9|%10")
-                            .arg(text)
+    const QString key = formulaKey +
+                        QStringLiteral("%1x%2|%3|%4|%5%6|%7|%8|%9") // then the text itself
                             .arg(size.width())
                             .arg(size.height())
                             .arg(font.family)
@@ -46,7 +51,7 @@ ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Q
                                             .arg(line->first.pixels)
                                             .arg(line->second)
                                       : QString()) +
-                        (baseline ? QStringLiteral("|baseline %1").arg(*baseline) : QString());
+                        (baseline ? QStringLiteral("|baseline %1").arg(*baseline) : QString()) + sourceMark + text;
     ui::Picture picture =
         ui::Picture::drawn(key, size, [text, size, font, alignment, line, baseline](qreal ratio) {
             formula::Style style{ui::makeFont(font), font.color, alignment};
@@ -56,7 +61,7 @@ ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Q
                 style.baseline = *baseline;
             return formula::render(text, size, style, ratio);
         });
-    picture.describedAs(formula::plainText(text));
+    picture.describedAs(formula::plainText(text)).spokenAs(formula::spokenForm(text));
     return picture;
 }
 
@@ -73,6 +78,10 @@ ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::Font
                    std::pair{lineFont, lineTop});
 }
 
+ui::Picture formulaPictureOnBaseline(const QString& text, QSize size, const ui::FontSpec& font, qreal baseline) {
+    return typeset(text, size, font, Qt::AlignLeft, std::nullopt, baseline);
+}
+
 qreal formulaBaseline(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment) {
     return formula::place(text, QSizeF(size), {ui::makeFont(font), font.color, alignment}).baseline;
 }
@@ -80,32 +89,35 @@ qreal formulaBaseline(const QString& text, QSize size, const ui::FontSpec& font,
 ui::Picture formulaPictureOnLineOf(const QString& text, QSize size, const ui::FontSpec& font,
                                    Qt::Alignment alignment, const QString& other, QSize otherSize,
                                    const ui::FontSpec& otherFont, Qt::Alignment otherAlignment) {
-    const QString key = QStringLiteral("formula:%1|%2x%3|%4|%5|%6|%7|on the line of %8 %9x%10 %11 %12 %13")
-                            .arg(text)
+    const QString key = formulaKey +
+                        QStringLiteral("%1x%2|%3|%4|%5|%6|on the line of %7x%8 %9 %10 %11 ")
                             .arg(size.width())
                             .arg(size.height())
                             .arg(font.family)
                             .arg(font.pixels)
                             .arg(font.color.name(QColor::HexArgb))
                             .arg(static_cast<int>(alignment))
-                            .arg(other)
                             .arg(otherSize.width())
                             .arg(otherSize.height())
                             .arg(otherFont.family)
                             .arg(otherFont.pixels)
-                            .arg(static_cast<int>(otherAlignment));
+                            .arg(static_cast<int>(otherAlignment)) +
+                        other + sourceMark + text;
     ui::Picture picture = ui::Picture::drawn(key, size, [=](qreal ratio) {
         formula::Style style{ui::makeFont(font), font.color, alignment};
         style.baseline = formulaBaseline(other, otherSize, otherFont, otherAlignment);
         return formula::render(text, size, style, ratio);
     });
-    picture.describedAs(formula::plainText(text));
+    picture.describedAs(formula::plainText(text)).spokenAs(formula::spokenForm(text));
     return picture;
 }
 
-ui::Picture formulaPictureOnBaseline(const QString& text, QSize size, const ui::FontSpec& font,
-                                     qreal baseline) {
-    return typeset(text, size, font, Qt::AlignLeft, std::nullopt, baseline);
+QString formulaSource(const ui::Picture& picture) {
+    // The picture's key holds the one typeset() made, behind the kind of picture it is.
+    const QString key = picture.key();
+    const qsizetype kind = key.indexOf(formulaKey);
+    const qsizetype mark = key.indexOf(sourceMark);
+    return kind < 0 || mark < kind ? QString() : key.mid(mark + sourceMark.size());
 }
 
 } // namespace app

@@ -43,4 +43,7 @@ ui::Picture formulaPictureOnLineOf(const QString& text, QSize size, const ui::Fo
                                    Qt::Alignment alignment, const QString& other, QSize otherSize,
                                    const ui::FontSpec& otherFont, Qt::Alignment otherAlignment);
 
+// The text form a formula picture was set from; null for any other picture.
+QString formulaSource(const ui::Picture& picture);
+
 } // namespace app

@@ -53,16 +53,24 @@ StudentSignIn::StudentSignIn(QWidget* over) : QDialog(over) {
 }
 
 void StudentSignIn::accept() {
-    const QString student = name_->text().trimmed();
-    const QString className = class_->text().trimmed();
-    // The same rule as the trainer's: a name must show as itself in the teacher's journal.
+    // The same rules as the trainer's and the server's: a name and a class must show as themselves
+    // in the teacher's journal, and a name holds a letter. Both are kept with their blanks trimmed
+    // and collapsed, as the trainer keeps a name: "Иванова  Мария" is found as "Иванова Мария".
     for (QLineEdit* field : {name_, class_})
-        if (!journal::checkStudentName(field->text()).refusal.isEmpty()) {
+        if (journal::hasHiddenCharacters(field->text())) {
             ui::showMessage(QStringLiteral("В поле есть невидимые или управляющие символы (они бывают в "
                                            "скопированном тексте). Введите его с клавиатуры заново."));
             field->setFocus();
             return;
         }
+    const journal::StudentName name = journal::checkStudentName(name_->text());
+    if (!name.refusal.isEmpty()) {
+        ui::showMessage(QString(name.refusal).replace(QStringLiteral("\\\\"), QStringLiteral(" ")));
+        name_->setFocus();
+        return;
+    }
+    const QString student = name.name;
+    const QString className = class_->text().simplified();
     if (student.isEmpty()) {
         ui::showMessage(QStringLiteral("Введите фамилию и имя."));
         name_->setFocus();

@@ -26,6 +26,7 @@ public:
     // What became of the attempt in the journal; `canRetry` offers "Записать ещё раз".
     void showRecorded(const QString& text, bool canRetry);
     void focusAgain();
+    QString markText() const; // "Оценка: 4."
 
     std::function<void()> OnAgain; // "Ещё раз"
     std::function<void()> OnRetry; // "Записать ещё раз"

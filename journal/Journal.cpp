@@ -1,10 +1,12 @@
 #include "Journal.h"
 
 #include "ClassOverview.h"
+#include "Fold.h"
 
 #include <QSysInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <tuple>
 
 namespace journal {
@@ -35,11 +37,14 @@ auto content(const FinalTestResult& r) {
 
 bool passes(const QString& student, const QString& className, const QDateTime& finished,
             const Filter& filter) {
-    if (!filter.className.trimmed().isEmpty() &&
-        className.compare(filter.className.trimmed(), Qt::CaseInsensitive) != 0)
+    if (const QString wanted = folded(filter.className); !wanted.isEmpty() && folded(className) != wanted)
         return false;
-    if (!filter.nameContains.trimmed().isEmpty() &&
-        !student.contains(filter.nameContains.trimmed(), Qt::CaseInsensitive))
+    if (const QString wanted = folded(filter.nameContains);
+        !wanted.isEmpty() && !folded(student).contains(wanted))
+        return false;
+    if (!filter.students.isEmpty() &&
+        std::none_of(filter.students.begin(), filter.students.end(),
+                     [key = nameKey(student)](const QString& name) { return nameKey(name) == key; }))
         return false;
     const QDate day = finished.date();
     if (filter.from && day < *filter.from)
@@ -61,6 +66,14 @@ bool FinalTestResult::operator==(const FinalTestResult& other) const {
 
 ClassOverview Journal::overview(const Filter& filter) const {
     return overviewOf(finalTestResults(filter), attempts(filter));
+}
+
+void Journal::setClassList(const ClassList&) {
+    throw JournalError(JournalError::Other, QStringLiteral("Этот журнал не хранит списков классов."));
+}
+
+void Journal::setAlias(const NameAlias&) {
+    throw JournalError(JournalError::Other, QStringLiteral("Этот журнал не хранит списков классов."));
 }
 
 bool matches(const Attempt& attempt, const Filter& filter) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -35,6 +36,10 @@ struct Attempt {
     QString cathode;
     std::array<bool, kJudgedSteps> rightFirstTime{};
     int mark = 2;
+    // Read back from a server: the school it came from, and the mark the trainer's screen showed
+    // where that is not the mark the server worked out from the steps.
+    QString school = {};
+    std::optional<int> screenMarkDiffers = std::nullopt;
 
     // The same attempt, whatever its id: two students' equal work is equal.
     bool operator==(const Attempt& other) const;
@@ -62,18 +67,30 @@ struct FinalTestResult {
     std::array<FinalAnswer, kFinalQuestions> answers{};
     int rightCount = 0;
     int mark = 2;
+    // Read back from a server, which scores the answers itself: the school, and what the grade
+    // screen showed where that is not the server's count and mark.
+    QString school = {};
+    struct Shown {
+        int rightCount = 0;
+        int mark = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> screenDiffers = std::nullopt;
 
     bool operator==(const FinalTestResult& other) const; // whatever its id
 };
 
+// Names and classes are compared folded (Fold.h): any case, "ё" as "е", "9A" as "9А".
 struct Filter {
-    QString nameContains;      // any case; empty: every student
+    QString nameContains;      // empty: every student
     std::optional<QDate> from; // finished on or after this day
     std::optional<QDate> to;   // finished on or before this day
-    // The whole class name, any case; empty: every class. The trainer does not ask for the class,
-    // so an attempt without one belongs to each class in which its student (the same name, any
-    // case) took the final test.
+    // The whole class name; empty: every class. The trainer does not ask for the class, so an
+    // attempt without one belongs to each class in which its student (the same name) took the
+    // final test.
     QString className = {};
+    // Exactly these students, each name in any case and spacing; empty: every student.
+    QStringList students = {};
 };
 
 // Why the journal could not do what was asked, with a message for the student or teacher.
@@ -90,6 +107,20 @@ private:
 
 struct ClassOverview;
 
+// A class's list of students as the teacher keeps it, in the teacher's order.
+struct ClassList {
+    QString className;
+    QStringList students;
+};
+
+// A name a student typed, which the teacher says is a listed student of the class. The records
+// keep the name as typed; the overview puts them under the listed student.
+struct NameAlias {
+    QString className;
+    QString typed;
+    QString student; // as the list has it
+};
+
 class Journal {
 public:
     virtual ~Journal() = default;
@@ -105,6 +136,13 @@ public:
     // The teacher's view of the students the filter lets through (ClassOverview.h); by default
     // worked out from every record, a store that can sum on its side does it there.
     virtual ClassOverview overview(const Filter& filter) const;
+    // The class lists and the names attached to them; a store that keeps none has none. Setting a
+    // class's list replaces the one it had (an empty one removes it); an alias with no student
+    // removes the one the typed name had. Throws JournalError.
+    virtual std::vector<ClassList> classLists() const { return {}; }
+    virtual void setClassList(const ClassList& list);
+    virtual std::vector<NameAlias> aliases() const { return {}; }
+    virtual void setAlias(const NameAlias& alias);
     // The teacher password's slow hash, never the password; empty until it is first set.
     virtual QString teacherPasswordHash() const = 0;
     virtual void setTeacherPasswordHash(const QString& hash) = 0;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <netinet/in.h>
 #include <stdexcept>
@@ -15,7 +16,21 @@ namespace {
 
 const QString kBin = QStringLiteral("/usr/lib/postgresql/15/bin/");
 
-// A TCP port nobody listens on now.
+} // namespace
+
+std::unique_ptr<QProcess> startShellAsServerUser(const QStringList& arguments) {
+    auto shell = std::make_unique<QProcess>();
+    shell->setProcessChannelMode(QProcess::MergedChannels);
+    if (::geteuid() == 0)
+        shell->start(QStringLiteral("setpriv"),
+                     QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                 QStringLiteral("--clear-groups"), QStringLiteral("/bin/sh")} +
+                         arguments);
+    else
+        shell->start(QStringLiteral("/bin/sh"), arguments);
+    return shell;
+}
+
 int freePort() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -30,10 +45,8 @@ int freePort() {
     return ntohs(address.sin_port);
 }
 
-} // namespace
-
-QString serverSqlFile() {
-    return QStringLiteral(JOURNAL_SERVER_SQL);
+QString adminTool() {
+    return QStringLiteral(JOURNAL_ADMIN_TOOL);
 }
 
 PostgresServer::PostgresServer(bool tcp) : port_(freePort()), tcp_(tcp) {
@@ -89,15 +102,7 @@ void PostgresServer::start() {
                           dir_.filePath(QStringLiteral("data")),
                           dir_.filePath(QStringLiteral("server.log")),
                           options};
-    auto watchdog = std::make_unique<QProcess>();
-    watchdog->setProcessChannelMode(QProcess::MergedChannels);
-    if (::geteuid() == 0)
-        watchdog->start(QStringLiteral("setpriv"),
-                        QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                    QStringLiteral("--clear-groups"), QStringLiteral("/bin/sh")} +
-                            arguments);
-    else
-        watchdog->start(QStringLiteral("/bin/sh"), arguments);
+    std::unique_ptr<QProcess> watchdog = startShellAsServerUser(arguments);
     // pg_ctl -w returns once the server takes connections; the shell says so, or ends.
     QByteArray said;
     while (!said.contains("ready\n")) {
@@ -165,28 +170,83 @@ QString PostgresServer::psqlFile(const QString& database, const QString& file) c
                false);
 }
 
-void PostgresServer::makeJournal(const QString& database) {
-    psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(database));
-    psqlFile(database, serverSqlFile());
-    // Roles belong to the whole cluster: the second journal finds them made.
-    psql(database,
-         QStringLiteral("DO $$ BEGIN "
-                        "IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'student_login') THEN "
-                        "CREATE ROLE student_login LOGIN PASSWORD 'student-secret' IN ROLE tavrolin_student; "
-                        "CREATE ROLE teacher_login LOGIN PASSWORD 'teacher-secret' IN ROLE tavrolin_teacher; "
-                        "END IF; END $$"));
-    const QString pgpass = dir_.filePath(QStringLiteral("pgpass"));
-    QFile file(pgpass);
+QString PostgresServer::dump(const QString& database) const {
+    const QString dumped =
+        run(kBin + QStringLiteral("pg_dump"),
+            {QStringLiteral("-h"), dir_.path(), QStringLiteral("-p"), QString::number(port_),
+             QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), database},
+            false);
+    // Less the random key each dump guards its psql commands with.
+    QStringList lines = dumped.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) {
+        return line.startsWith(QLatin1String("\\restrict ")) ||
+               line.startsWith(QLatin1String("\\unrestrict "));
+    });
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString PostgresServer::admin(const QString& database, const QStringList& arguments) const {
+    return run(adminTool(),
+               QStringList{QStringLiteral("--connection"),
+                           QStringLiteral("host=%1 port=%2 user=postgres").arg(dir_.path()).arg(port_),
+                           QStringLiteral("--database"), database} +
+                   arguments,
+               false);
+}
+
+QString PostgresServer::printedPassword(const QString& printed) {
+    // A class's: the line for ~/.pgpass; a teacher's: the line that names it.
+    static const QRegularExpression pgpass(QStringLiteral("line='[^']*:([^':]+)'"));
+    static const QRegularExpression teacher(QStringLiteral("пароль: (\\S+)"));
+    for (const QRegularExpression* pattern : {&pgpass, &teacher})
+        if (const QRegularExpressionMatch match = pattern->match(printed); match.hasMatch())
+            return match.captured(1);
+    throw std::runtime_error("no password in what the tool printed:\n" + printed.toStdString());
+}
+
+void PostgresServer::rememberPassword(const QString& login, const QString& password) {
+    passwords_.insert(login, password);
+    writePasswords();
+}
+
+void PostgresServer::alsoReachableAt(const QString& host, int port) {
+    places_ << QStringLiteral("%1:%2").arg(host).arg(port);
+    writePasswords();
+}
+
+void PostgresServer::writePasswords() const {
+    // host:port:database:user:password, for the socket, for TCP and for any pooler; a folder's
+    // colons would need escaping, ours have none.
+    QStringList lines;
+    const QStringList places = QStringList{QStringLiteral("%1:%2").arg(dir_.path()).arg(port_),
+                                           QStringLiteral("127.0.0.1:%1").arg(port_)} +
+                               places_;
+    for (auto login = passwords_.constBegin(); login != passwords_.constEnd(); ++login)
+        for (const QString& place : places)
+            lines << QStringLiteral("%1:*:%2:%3").arg(place, login.key(), login.value());
+    QFile file(dir_.filePath(QStringLiteral("pgpass")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write the pgpass file");
-    // host:port:database:user:password; a folder's colons would need escaping, ours has none.
-    file.write(QStringLiteral("%1:%2:*:student_login:student-secret\n%1:%2:*:teacher_login:teacher-secret\n")
-                   .arg(dir_.path())
-                   .arg(port_)
-                   .toUtf8());
+    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qputenv("PGPASSFILE", QFile::encodeName(pgpass));
+    qputenv("PGPASSFILE", QFile::encodeName(file.fileName()));
+}
+
+void PostgresServer::makeJournal(const QString& database) {
+    const QString school = QStringLiteral("Школа №1");
+    admin(database, {QStringLiteral("setup"), QStringLiteral("--school"), school});
+    const QStringList where{QStringLiteral("--school"), school, QStringLiteral("--server"), dir_.path()};
+    // As many connections as the tests' thirty computers of a class make at once.
+    rememberPassword(QStringLiteral("student_login"),
+                     printedPassword(admin(
+                         database, QStringList{QStringLiteral("add-class"), QStringLiteral("student_login"),
+                                               QStringLiteral("--connections"), QStringLiteral("40")} +
+                                       where)));
+    rememberPassword(
+        QStringLiteral("teacher_login"),
+        printedPassword(admin(
+            database, QStringList{QStringLiteral("add-teacher"), QStringLiteral("teacher_login")} + where)));
 }
 
 } // namespace testing_support
