@@ -625,9 +625,9 @@ TEST_F(Typesetting, NothingTouchesEverythingStaysInsideItsWindowAndFormulasSitOn
     }
 }
 
-// The final test's screens once every question is answered: the options of every question on one
-// pitch, the same on all three screens; the eleven numbers of each mark column on a pitch of their
-// own, each mark level with its number.
+// The final test's screens once every question is answered: the lines of a question at 1.3 times
+// their size or more, the options of every question on one pitch, the same on all three screens;
+// the eleven numbers of each mark column on a pitch of their own, each mark level with its number.
 TEST_F(Typesetting, TheFinalTestStandsOnAGrid) {
     // clang-format off
     const std::vector<std::pair<int, std::vector<std::vector<const char*>>>> options{
@@ -649,7 +649,27 @@ TEST_F(Typesetting, TheFinalTestStandsOnAGrid) {
         for (const char* radio : radios)
             testing_support::realClickInView(control<ui::Control>(number, radio));
     }
+    // The lines of each question a third more apart than its type is tall.
+    const std::vector<std::pair<int, std::vector<const char*>>> questionLines{
+        {25, {"Label1", "Label2"}},   {25, {"Label10", "Label24", "Label26"}}, {26, {"Label1", "Label2"}},
+        {26, {"Label16", "Label17"}}, {27, {"Label1", "Label2", "Label3"}},
+    };
     std::optional<int> pitch;
+    for (const auto& [number, lines] : questionLines) {
+        form(number).Show();
+        QApplication::processEvents();
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const int above =
+                bandsOf(inkOf(control<ui::Control>(number, lines[i - 1]), *form(number).client()))
+                    .front()
+                    .baseline;
+            const int below = bandsOf(inkOf(control<ui::Control>(number, lines[i]), *form(number).client()))
+                                  .front()
+                                  .baseline;
+            EXPECT_GE(below - above, 1.3 * 17)
+                << "Form" << number << " " << lines[i - 1] << " and " << lines[i];
+        }
+    }
     for (const auto& [number, questions] : options) {
         SCOPED_TRACE(testing::Message() << "Form" << number);
         for (app::Screen* each : screens->all())
