@@ -55,6 +55,13 @@ std::vector<engine::Step> exampleScript() {
 TForm7::TForm7() : app::Screen(7) {
     buildDesign();
     setRevealScript(exampleScript());
+    // The example's first sentence, its terms in yellow among its words.
+    std::vector<controls::Part> sentence;
+    for (ui::Label* part : {Label1, Label2, Label3, Label4, Label8, Label5})
+        sentence.push_back(controls::words(part));
+    controls::setAsParagraph(client(), sentence, {designClientSize().width() - 8, 32, 40});
+    controls::setAsParagraph(client(), {controls::words(Label6), controls::words(Label7)},
+                             {designClientSize().width() - 8, 32});
     OnShow = [this] { FormShow(); };
 }
 
@@ -99,8 +106,8 @@ void TForm7::buildDesign() {
     // Each coefficient on the line of its half-reaction.
     standOnFormulaLine(Label15, Image3, QStringLiteral("Zn^0 - 2\\e -> Zn^{2+}"), app::formulaFont(26, halfReactionColour));
     standOnFormulaLine(Label16, Image4, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), app::formulaFont(26, halfReactionColour));
-    Image8 = addFormula(on, "Image8", {392, 272, 273, 41}, {249, 49}, QStringLiteral("Zn + 2H^+ -> Zn^{2+} + H_2\\up"), 26, ui::clYellow);
-    Image5 = addFormula(on, "Image5", {376, 312, 273, 57}, {284, 76}, QStringLiteral("Zn/Zn^{2+}//2H^+/H_2, Fe"), 26, halfReactionColour, Qt::AlignLeft | Qt::AlignTop);
+    Image8 = addFormula(on, "Image8", {392, 272, 273, 41}, {268, 49}, QStringLiteral("Zn + 2H^+ -> Zn^{2+} + H_2\\up"), 24, ui::clYellow);
+    Image5 = addFormula(on, "Image5", {376, 312, 273, 57}, {284, 76}, QStringLiteral("Zn/Zn^{2+}//2H^+/H_2, Fe"), 24, halfReactionColour, Qt::AlignLeft | Qt::AlignTop);
     Image14 = addPicture(on, "Image14", {288, 312, 73, 73}, ring, true);
     Label12 = new SignMark(on, "Label12", {288, 312, 60, 60}, ringCentre, signLength, bigSign);
     static_cast<SignMark*>(Label12)->fillRing(ringInside);

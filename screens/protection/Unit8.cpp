@@ -56,6 +56,13 @@ std::vector<engine::Step> exampleScript() {
 TForm8::TForm8() : app::Screen(8) {
     buildDesign();
     setRevealScript(exampleScript());
+    // The example's first sentence, its terms in yellow among its words.
+    std::vector<controls::Part> sentence;
+    for (ui::Label* part : {Label1, Label2, Label3, Label4, Label9, Label5})
+        sentence.push_back(controls::words(part));
+    controls::setAsParagraph(client(), sentence, {designClientSize().width() - 8, 32, 8});
+    controls::setAsParagraph(client(), {controls::words(Label6), controls::words(Label10)},
+                             {designClientSize().width() - 8, 32});
     OnShow = [this] { FormShow(); };
 }
 
@@ -88,8 +95,8 @@ void TForm8::buildDesign() {
     // The half-reactions are set whole, the anode's 7 px right of the cathode's so that their arrows
     // stand one under the other; the bracket and the coefficients make room.
     Image3 = addFormula(on, "Image3", {381, 120, 210, 57}, {210, 60}, QStringLiteral("Fe^0 - 2\\e -> Fe^{2+}"), 26, halfReactionColour);
-    Image9 = addPicture(on, "Image9", {312, 200, 73, 57}, ring, true);
-    Label12 = new SignMark(on, "Label12", {312, 200, 60, 60}, ringCentre, signLength, sign);
+    Image9 = addPicture(on, "Image9", {309, 200, 73, 57}, ring, true); // under the ring above
+    Label12 = new SignMark(on, "Label12", {309, 200, 60, 60}, ringCentre, signLength, sign);
     static_cast<SignMark*>(Label12)->fillRing(ringInside);
     Image4 = addFormula(on, "Image4", {374, 192, 217, 57}, {217, 58}, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), 26, halfReactionColour);
     Shape1 = addBracketBar(on, "Shape1", {590, 120, 3, 137});
@@ -99,7 +106,7 @@ void TForm8::buildDesign() {
     // Each coefficient on the line of its half-reaction.
     standOnFormulaLine(Label15, Image3, QStringLiteral("Fe^0 - 2\\e -> Fe^{2+}"), app::formulaFont(26, halfReactionColour));
     standOnFormulaLine(Label16, Image4, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), app::formulaFont(26, halfReactionColour));
-    Image12 = addFormula(on, "Image12", {336, 272, 281, 57}, {273, 63}, QStringLiteral("Fe + 2H^+ -> Fe^{2+} + H_2\\up"), 28, ui::clYellow);
+    Image12 = addFormula(on, "Image12", {336, 272, 281, 57}, {273, 63}, QStringLiteral("Fe + 2H^+ -> Fe^{2+} + H_2\\up"), 24, ui::clYellow);
     Image5 = addFormula(on, "Image5", {352, 336, 265, 65}, {242, 58}, QStringLiteral("Fe/Fe^{2+}//2H^+/H_2, Sn"), 24, halfReactionColour, Qt::AlignHCenter | Qt::AlignTop);
     Image10 = addPicture(on, "Image10", {292, 336, 65, 57}, ring, true);
     Label13 = new SignMark(on, "Label13", {292, 336, 60, 60}, ringCentre, signLength, sign);
