@@ -1,6 +1,9 @@
 #include "Unit32.h"
 
+#include <tuple>
+
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "app/FormulaPicture.h"
 
@@ -69,6 +72,17 @@ TForm32::TForm32() : app::Screen(32) {
     buildDesign();
     setRevealScript(lessonScript());
     OnShow = [this] { FormShow(); };
+    // Each electrode's sign in its parentheses on the line of its half-reaction.
+    for (const auto& [parentheses, sign, halfReaction] :
+         {std::tuple{Label13, Image11, "Image2"}, std::tuple{Label14, Image12, "Image3"}}) {
+        const theory::Formula& line = theory::formulaOf(formulas(), halfReaction);
+        controls::standOnFormulaLine(parentheses, findChild<ui::Image*>(QString::fromLatin1(halfReaction)), line.text,
+                                     line.font, line.alignment, sign);
+    }
+    // What each process is: the dash a word space from the words after it.
+    controls::setAsParagraph(client(), {controls::words(Label7)}, {designClientSize().width() - 8, 32});
+    controls::setAsParagraph(client(), {controls::words(Label9), controls::words(Label10)},
+                             {designClientSize().width() - 8, 24, Label10->x()});
 }
 
 void TForm32::buildDesign() {
