@@ -1,5 +1,6 @@
 #include "FormulaPicture.h"
 
+#include "formula/Alignment.h"
 #include "formula/Formula.h"
 #include "formula/Spoken.h"
 
@@ -51,7 +52,8 @@ ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Q
                                             .arg(line->first.pixels)
                                             .arg(line->second)
                                       : QString()) +
-                        (baseline ? QStringLiteral("|baseline %1").arg(*baseline) : QString()) + sourceMark + text;
+                        (baseline ? QStringLiteral("|baseline %1").arg(*baseline) : QString()) + sourceMark +
+                        text;
     ui::Picture picture =
         ui::Picture::drawn(key, size, [text, size, font, alignment, line, baseline](qreal ratio) {
             formula::Style style{ui::makeFont(font), font.color, alignment};
@@ -78,7 +80,8 @@ ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::Font
                    std::pair{lineFont, lineTop});
 }
 
-ui::Picture formulaPictureOnBaseline(const QString& text, QSize size, const ui::FontSpec& font, qreal baseline) {
+ui::Picture formulaPictureOnBaseline(const QString& text, QSize size, const ui::FontSpec& font,
+                                     qreal baseline) {
     return typeset(text, size, font, Qt::AlignLeft, std::nullopt, baseline);
 }
 
@@ -107,6 +110,27 @@ ui::Picture formulaPictureOnLineOf(const QString& text, QSize size, const ui::Fo
         formula::Style style{ui::makeFont(font), font.color, alignment};
         style.baseline = formulaBaseline(other, otherSize, otherFont, otherAlignment);
         return formula::render(text, size, style, ratio);
+    });
+    picture.describedAs(formula::plainText(text)).spokenAs(formula::spokenForm(text));
+    return picture;
+}
+
+ui::Picture blockFormulaPicture(const QStringList& block, int line, QSize size, const ui::FontSpec& font,
+                                Qt::Alignment alignment) {
+    const QString text = block.at(line);
+    const QString key = formulaKey +
+                        QStringLiteral("%1x%2|%3|%4|%5|%6|line %7 of ")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(font.family)
+                            .arg(font.pixels)
+                            .arg(font.color.name(QColor::HexArgb))
+                            .arg(static_cast<int>(alignment))
+                            .arg(line) +
+                        block.join(QStringLiteral(" ; ")) + sourceMark + text;
+    ui::Picture picture = ui::Picture::drawn(key, size, [=](qreal ratio) {
+        const QString aligned = formula::alignedOnArrows(block, ui::makeFont(font)).at(line);
+        return formula::render(aligned, size, {ui::makeFont(font), font.color, alignment}, ratio);
     });
     picture.describedAs(formula::plainText(text)).spokenAs(formula::spokenForm(text));
     return picture;

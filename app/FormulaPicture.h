@@ -43,6 +43,12 @@ ui::Picture formulaPictureOnLineOf(const QString& text, QSize size, const ui::Fo
                                    Qt::Alignment alignment, const QString& other, QSize otherSize,
                                    const ui::FontSpec& otherFont, Qt::Alignment otherAlignment);
 
+// Line `line` of a block of equations set one under another, each in a picture of its own: its
+// arrow or equals sign at the x where every line of the block has its own (see
+// formula/Alignment.h), measured when the picture is first drawn.
+ui::Picture blockFormulaPicture(const QStringList& block, int line, QSize size, const ui::FontSpec& font,
+                                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
 // The text form a formula picture was set from; null for any other picture.
 QString formulaSource(const ui::Picture& picture);
 

@@ -174,10 +174,11 @@ void standOnLineOf(ui::Label* label, const ui::Label* reference) {
     });
 }
 
-void standOnFormulaLine(ui::Label* label, const ui::Image* picture, const QString& text, const ui::FontSpec& font,
-                        Qt::Alignment alignment, QWidget* alongside) {
+void standOnFormulaLine(ui::Label* label, const ui::Image* picture, const QString& text,
+                        const ui::FontSpec& font, Qt::Alignment alignment, QWidget* alongside) {
     label->setBeforeMeasure([=] {
-        const qreal baseline = picture->y() + app::formulaBaseline(text, picture->source().size(), font, alignment);
+        const qreal baseline =
+            picture->y() + app::formulaBaseline(text, picture->source().size(), font, alignment);
         const int y = static_cast<int>(std::lround(baseline)) - QFontMetrics(label->font()).ascent();
         if (alongside)
             alongside->move(alongside->x(), alongside->y() + y - label->y());

@@ -86,8 +86,9 @@ void standOnLineOf(ui::Label* label, const ui::Label* reference);
 // A label on the first line of a formula drawn as app::formulaPicture() draws it into `picture`
 // (a coefficient beside its half-reaction): moved when first measured.
 // `alongside`, if any, moves by as much (a sign drawn between the label's parentheses).
-void standOnFormulaLine(ui::Label* label, const ui::Image* picture, const QString& text, const ui::FontSpec& font,
-                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, QWidget* alongside = nullptr);
+void standOnFormulaLine(ui::Label* label, const ui::Image* picture, const QString& text,
+                        const ui::FontSpec& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                        QWidget* alongside = nullptr);
 
 // A picture set after a label's words, a word space on (a button's glyph after the words that name
 // it), its own height kept: moved when the label is first measured.

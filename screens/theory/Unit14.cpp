@@ -73,9 +73,10 @@ const std::vector<theory::Formula>& TForm14::formulas() {
     // clang-format off
     static const std::vector<theory::Formula> rows{
         {"Image6", {256, 144, 201, 65}, QStringLiteral("Me − ne^- -> Me^{n+}"),              yellow},
-        {"Image5", {184, 296, 289, 65}, QStringLiteral("H_2O + ½O_2 + 2e^- -> 2OH^-"),       yellow},
-        {"Image4", {176, 352, 297, 73}, QStringLiteral("2H_2O + 2e^- -> H_2 + 2OH^-"),       yellow},
-        {"Image7", {208, 416, 217, 57}, QStringLiteral("2H^+ + 2e^- -> H_2\\up"),            app::formulaFont(23, yellowGreen)},
+        // The three depolarizers' equations start at one x, their arrows one under another.
+        {"Image5", {184, 296, 334, 65}, QStringLiteral("H_2O + ½O_2 + 2e^- -> 2OH^-"),       yellow},
+        {"Image4", {184, 352, 334, 73}, QStringLiteral("2H_2O + 2e^- -> H_2 + 2OH^-"),       yellow},
+        {"Image7", {184, 416, 334, 57}, QStringLiteral("2H^+ + 2e^- -> H_2\\up"),            app::formulaFont(23, yellowGreen)},
     };
     // clang-format on
     return rows;
@@ -129,6 +130,16 @@ void TForm14::buildDesign() {
     Image5 = placeFormula(on, formulas(), "Image5");
     Image4 = placeFormula(on, formulas(), "Image4");
     Image7 = placeFormula(on, formulas(), "Image7");
+    const QStringList depolarizers{theory::formulaOf(formulas(), "Image5").text,
+                                   theory::formulaOf(formulas(), "Image4").text,
+                                   theory::formulaOf(formulas(), "Image7").text};
+    int line = 0;
+    for (ui::Image* equation : {Image5, Image4, Image7}) {
+        const theory::Formula& row =
+            theory::formulaOf(formulas(), equation->objectName().toLatin1().constData());
+        equation->setPicture(
+            app::blockFormulaPicture(depolarizers, line++, row.place.size(), row.font, row.alignment));
+    }
     SpeedButton4 = addButton(on, "SpeedButton4", {520, 360, 257, 33},
                              QStringLiteral("Кислородная деполяризация"), depolarizerFont, false);
     SpeedButton5 = addButton(on, "SpeedButton5", {520, 432, 257, 33},

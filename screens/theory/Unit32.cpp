@@ -76,8 +76,8 @@ TForm32::TForm32() : app::Screen(32) {
     for (const auto& [parentheses, sign, halfReaction] :
          {std::tuple{Label13, Image11, "Image2"}, std::tuple{Label14, Image12, "Image3"}}) {
         const theory::Formula& line = theory::formulaOf(formulas(), halfReaction);
-        controls::standOnFormulaLine(parentheses, findChild<ui::Image*>(QString::fromLatin1(halfReaction)), line.text,
-                                     line.font, line.alignment, sign);
+        controls::standOnFormulaLine(parentheses, findChild<ui::Image*>(QString::fromLatin1(halfReaction)),
+                                     line.text, line.font, line.alignment, sign);
     }
     // What each process is: the dash a word space from the words after it.
     controls::setAsParagraph(client(), {controls::words(Label7)}, {designClientSize().width() - 8, 32});

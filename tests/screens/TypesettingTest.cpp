@@ -66,7 +66,7 @@ struct Block {
 };
 const std::vector<Block> blocks{
     {7, {"Image3", "Image4"}},  {8, {"Image3", "Image4"}},  {31, {"Image3", "Image4"}},
-    {32, {"Image2", "Image3"}}, {36, {"Image3", "Image4"}},
+    {32, {"Image2", "Image3"}}, {36, {"Image3", "Image4"}}, {14, {"Image5", "Image4", "Image7"}},
 };
 
 // Pairs that may come closer than a word space: a comma right after its formula, the tips of a
