@@ -125,10 +125,10 @@ TForm29::TForm29() : app::Screen(29) {
         for (std::size_t i = 0; i < panel.radios.size(); ++i)
             make(group, {radio(panel.radios.at(i), QRect(8, 4 + 24 * static_cast<int>(i), 17, 17), {})});
     }
-    // The faces are pictures on a white ground of their own, not see-through.
+    // The faces stand round on the blue, with no box of their own, one as large as the other.
     for (const QuizQuestion& q : questions) {
-        makePicture(client(), q.smilingFace, q.facePlace, QStringLiteral("face_smiling.bmp"), Ground::Opaque);
-        makePicture(client(), q.sadFace, q.facePlace, QStringLiteral("face_sad.bmp"), Ground::Opaque);
+        makePicture(client(), q.smilingFace, q.facePlace, QStringLiteral("face_smiling.bmp"));
+        makePicture(client(), q.sadFace, q.facePlace, QStringLiteral("face_sad.bmp"));
     }
 
     for (const QuizQuestion& q : questions) {
