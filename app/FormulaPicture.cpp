@@ -67,6 +67,17 @@ ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Q
     return picture;
 }
 
+// The start of the key of a picture set in a box of `size`, in `font`, as `alignment` says.
+QString keyOf(QSize size, const ui::FontSpec& font, Qt::Alignment alignment) {
+    return formulaKey + QStringLiteral("%1x%2|%3|%4|%5|%6|")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(font.family)
+                            .arg(font.pixels)
+                            .arg(font.color.name(QColor::HexArgb))
+                            .arg(static_cast<int>(alignment));
+}
+
 } // namespace
 
 ui::Picture formulaPicture(const QString& text, QSize size, const ui::FontSpec& font,
@@ -92,14 +103,8 @@ qreal formulaBaseline(const QString& text, QSize size, const ui::FontSpec& font,
 ui::Picture formulaPictureOnLineOf(const QString& text, QSize size, const ui::FontSpec& font,
                                    Qt::Alignment alignment, const QString& other, QSize otherSize,
                                    const ui::FontSpec& otherFont, Qt::Alignment otherAlignment) {
-    const QString key = formulaKey +
-                        QStringLiteral("%1x%2|%3|%4|%5|%6|on the line of %7x%8 %9 %10 %11 ")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(font.family)
-                            .arg(font.pixels)
-                            .arg(font.color.name(QColor::HexArgb))
-                            .arg(static_cast<int>(alignment))
+    const QString key = keyOf(size, font, alignment) +
+                        QStringLiteral("on the line of %1x%2 %3 %4 %5 ")
                             .arg(otherSize.width())
                             .arg(otherSize.height())
                             .arg(otherFont.family)
@@ -118,15 +123,7 @@ ui::Picture formulaPictureOnLineOf(const QString& text, QSize size, const ui::Fo
 ui::Picture blockFormulaPicture(const QStringList& block, int line, QSize size, const ui::FontSpec& font,
                                 Qt::Alignment alignment) {
     const QString text = block.at(line);
-    const QString key = formulaKey +
-                        QStringLiteral("%1x%2|%3|%4|%5|%6|line %7 of ")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(font.family)
-                            .arg(font.pixels)
-                            .arg(font.color.name(QColor::HexArgb))
-                            .arg(static_cast<int>(alignment))
-                            .arg(line) +
+    const QString key = keyOf(size, font, alignment) + QStringLiteral("line %1 of ").arg(line) +
                         block.join(QStringLiteral(" ; ")) + sourceMark + text;
     ui::Picture picture = ui::Picture::drawn(key, size, [=](qreal ratio) {
         const QString aligned = formula::alignedOnArrows(block, ui::makeFont(font)).at(line);

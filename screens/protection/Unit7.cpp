@@ -55,13 +55,7 @@ std::vector<engine::Step> exampleScript() {
 TForm7::TForm7() : app::Screen(7) {
     buildDesign();
     setRevealScript(exampleScript());
-    // The example's first sentence, its terms in yellow among its words.
-    std::vector<controls::Part> sentence;
-    for (ui::Label* part : {Label1, Label2, Label3, Label4, Label8, Label5})
-        sentence.push_back(controls::words(part));
-    controls::setAsParagraph(client(), sentence, {designClientSize().width() - 8, 32, 40});
-    controls::setAsParagraph(client(), {controls::words(Label6), controls::words(Label7)},
-                             {designClientSize().width() - 8, 32});
+    protection::setSentences(*this, {Label1, Label2, Label3, Label4, Label8, Label5}, 40, {Label6, Label7});
     OnShow = [this] { FormShow(); };
 }
 

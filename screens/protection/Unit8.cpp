@@ -56,13 +56,7 @@ std::vector<engine::Step> exampleScript() {
 TForm8::TForm8() : app::Screen(8) {
     buildDesign();
     setRevealScript(exampleScript());
-    // The example's first sentence, its terms in yellow among its words.
-    std::vector<controls::Part> sentence;
-    for (ui::Label* part : {Label1, Label2, Label3, Label4, Label9, Label5})
-        sentence.push_back(controls::words(part));
-    controls::setAsParagraph(client(), sentence, {designClientSize().width() - 8, 32, 8});
-    controls::setAsParagraph(client(), {controls::words(Label6), controls::words(Label10)},
-                             {designClientSize().width() - 8, 32});
+    protection::setSentences(*this, {Label1, Label2, Label3, Label4, Label9, Label5}, 8, {Label6, Label10});
     OnShow = [this] { FormShow(); };
 }
 

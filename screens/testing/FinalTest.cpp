@@ -78,6 +78,13 @@ QPoint slotPlace(int question) {
     return {40, columnTop + columnPitch * (question - 1)};
 }
 
+// The numbers end at one x, "1." as "10.", each level with the middle of its slot's mark.
+Item markNumber(const char* name, int question) {
+    const QPoint slot = slotPlace(question);
+    return text(name, {question < 10 ? 16 : 5, slot.y() - 1}, QStringLiteral("%1.").arg(question),
+                arial(19, ui::clWhite));
+}
+
 constexpr QSize slotSize{25, 25};
 
 const MarkSlots& slotsOf(int question) {
@@ -99,7 +106,10 @@ void buildMarkColumn(app::Screen& screen, const FinalScreen& design) {
     auto* column = new ui::Panel(screen.client(), QStringLiteral("Panel1"), design.column);
     column->setBackground(design.columnColour);
     column->setBevel(ui::Panel::Bevel::Raised);
-    make(column, design.numbers);
+    std::vector<Item> numbers;
+    for (int question = 1; question <= static_cast<int>(design.numbers.size()); ++question)
+        numbers.push_back(markNumber(design.numbers[static_cast<std::size_t>(question - 1)], question));
+    make(column, numbers);
     for (const MarkSlots& marks : markSlots) {
         if (marks.screen == design.screen) {
             makeSlot(column, marks.tick, slotPlace(marks.question), tickPicture());
@@ -191,12 +201,6 @@ void buildFinalScreen(app::Screen& screen, const FinalScreen& design) {
 
     onAnswers<FinalOption>(screen, design.options,
                            [&screen, &design](const FinalOption& chosen) { answer(screen, design, chosen); });
-}
-
-Item markNumber(const char* name, int question, const QString& content) {
-    // The numbers end at one x, "1." as "10.", each level with the middle of its slot's mark.
-    const QPoint slot = slotPlace(question);
-    return text(name, {question < 10 ? 16 : 5, slot.y() - 1}, content, arial(19, ui::clWhite));
 }
 
 QRect optionRadio(const FinalOption& option) {

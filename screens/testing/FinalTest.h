@@ -83,8 +83,8 @@ struct FinalScreen {
     int screen;
     QRect column; // the mark column Panel1
     QColor columnColour;
-    std::vector<Item> numbers;   // the question numbers, placed in the column
-    std::vector<Item> questions; // question texts and options, in design order
+    std::vector<const char*> numbers; // the labels of the numbers 1 to 11 in the column
+    std::vector<Item> questions;      // question texts and options, in design order
     std::vector<RadioPanel> panels;
     std::vector<FinalOption> options;
     // What an answer, right or wrong, to the question before brings up.
@@ -99,7 +99,6 @@ void buildFinalScreen(app::Screen& screen, const FinalScreen& design);
 // The words and formulas of the catalogue on the grid's line at `row`, in the final test's faces
 // and colours. `part` counts a question's parts from 0; a part of another kind than the maker sets
 // is a fault of the design tables, and throws.
-Item markNumber(const char* name, int question, const QString& content);
 Item finalQuestion(const char* name, int row, int question, int part);
 Item finalQuestionFormula(const char* name, QRect place, int question, int part);
 Item finalOption(const char* name, int row, int question, int option);

@@ -15,19 +15,8 @@ const FinalScreen& design() {
         25,
         {16, 8, 73, 481},
         ui::clActiveCaption,
-        {
-            markNumber("Label3",  1,  "1."),
-            markNumber("Label4",  2,  "2."),
-            markNumber("Label5",  3,  "3."),
-            markNumber("Label6",  4,  "4."),
-            markNumber("Label17", 5,  "5. "),
-            markNumber("Label18", 6,  "6. "),
-            markNumber("Label19", 7,  "7. "),
-            markNumber("Label20", 8,  "8. "),
-            markNumber("Label21", 9,  "9. "),
-            markNumber("Label27", 10, "10."),
-            markNumber("Label22", 11, "11. "),
-        },
+        // The labels of the numbers 1 to 11.
+        {"Label3", "Label4", "Label5", "Label6", "Label17", "Label18", "Label19", "Label20", "Label21", "Label27", "Label22"},
         {
         //                 Name       Line  Q  Part
             finalQuestion("Label1",  8,    1, 0),

@@ -14,19 +14,8 @@ const FinalScreen& design() {
         26,
         {16, 16, 73, 537},
         ui::clActiveCaption,
-        {
-            markNumber("Label3",  1,  "1. "),
-            markNumber("Label4",  2,  "2. "),
-            markNumber("Label5",  3,  "3."),
-            markNumber("Label6",  4,  "4."),
-            markNumber("Label12", 5,  "5."),
-            markNumber("Label13", 6,  "6."),
-            markNumber("Label14", 7,  "7."),
-            markNumber("Label15", 8,  "8."),
-            markNumber("Label20", 9,  "9. "),
-            markNumber("Label21", 10, "10."),
-            markNumber("Label22", 11, "11. "),
-        },
+        // The labels of the numbers 1 to 11.
+        {"Label3", "Label4", "Label5", "Label6", "Label12", "Label13", "Label14", "Label15", "Label20", "Label21", "Label22"},
         {
         //                 Name       Line  Q  Part
             finalQuestion("Label1",  16,   5, 0),

@@ -22,19 +22,8 @@ const FinalScreen& design() {
         27,
         {16, 8, 73, 473},
         ui::clActiveCaption, // the blue of the other screens' columns
-        {
-            markNumber("Label18", 1,  "1. "),
-            markNumber("Label19", 2,  "2. "),
-            markNumber("Label20", 3,  "3. "),
-            markNumber("Label21", 4,  "4. "),
-            markNumber("Label22", 5,  "5. "),
-            markNumber("Label23", 6,  "6. "),
-            markNumber("Label24", 7,  "7. "),
-            markNumber("Label25", 8,  "8. "),
-            markNumber("Label26", 9,  "9."),
-            markNumber("Label27", 10, "10."),
-            markNumber("Label28", 11, "11."),
-        },
+        // The labels of the numbers 1 to 11.
+        {"Label18", "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28"},
         {
         //                 Name       Line  Q   Part
             finalQuestion("Label1",  8,    9,  0),
