@@ -70,6 +70,9 @@ TForm13::TForm13() : app::Screen(13) {
                               controls::formulaPart(Image2, "CO_2", ui::clYellow), words(Label6),
                               controls::formulaPart(Image3, "SO_2", ui::clYellow)},
                              {designClientSize().width() - 8, 40, 16});
+    // So is the scale's forming, its words in yellow among the others.
+    controls::setAsParagraph(client(), {words(Label9), words(Label10), words(Label11), words(Label12)},
+                             {designClientSize().width() - 8, 32, 16});
     OnShow = [this] { FormShow(); };
 }
 
