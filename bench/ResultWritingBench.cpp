@@ -1,0 +1,227 @@
+// Writing a student's result while the journal is on a server, timed from the window's side: the
+// longest the window's thread goes without handling an event, from just before the result is
+// written until the courier has finished with it, against a host that never answers, one that
+// accepts and never replies, and a healthy server with 1,000 older records waiting; then how long
+// 1,000 waiting records take to reach the server. Not a test: it prints figures.
+#include "support/PostgresServer.h"
+
+#include "journal/Courier.h"
+#include "journal/Outbox.h"
+#include "journal/PostgresJournal.h"
+#include "journal/ServerJournal.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kWaiting = 1000;
+
+journal::FinalTestResult resultOf(int i) {
+    journal::FinalTestResult r;
+    r.student = QStringLiteral("Ученица 9А №%1").arg(i);
+    r.className = QStringLiteral("9А");
+    r.finished = QDateTime::currentDateTime().addSecs(-i);
+    r.finished = r.finished.addMSecs(-r.finished.time().msec());
+    r.started = r.finished.addSecs(-600);
+    const std::array<int, journal::kFinalQuestions> key{1, 2, 1, 2, 2, 1, 2, 1, 1, 1, 2};
+    for (int q = 0; q < journal::kFinalQuestions; ++q)
+        r.answers[static_cast<size_t>(q)] = {key[static_cast<size_t>(q)], true};
+    r.rightCount = 11;
+    r.mark = 5;
+    return r;
+}
+
+// A socket listening on 127.0.0.1 at a free port.
+int listening(int backlog, int& port) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(s, backlog) != 0 || ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        std::perror("listen");
+        std::exit(1);
+    }
+    port = ntohs(address.sin_port);
+    return s;
+}
+
+// A host that never answers: its queue of connections waiting to be accepted is full and nobody
+// accepts, so the kernel drops every further SYN and a client waits as it would for a machine
+// that is switched off.
+struct SilentHost {
+    SilentHost() {
+        fd = listening(0, port);
+        for (int i = 0; i < 2; ++i) {
+            fillers[i] = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            ::connect(fillers[i], reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~SilentHost() {
+        for (const int f : fillers)
+            ::close(f);
+        ::close(fd);
+    }
+    int fd = -1;
+    int port = 0;
+    int fillers[2]{-1, -1};
+};
+
+// A host that accepts every connection and then says nothing, as a server stuck or behind a
+// broken firewall does.
+struct MuteHost {
+    MuteHost() {
+        fd = listening(16, port);
+        thread = QThread::create([this] {
+            while (!stopping) {
+                const int client = ::accept(fd, nullptr, nullptr);
+                if (client >= 0)
+                    accepted.push_back(client);
+            }
+        });
+        thread->start();
+    }
+    ~MuteHost() {
+        stopping = true;
+        ::shutdown(fd, SHUT_RDWR);
+        thread->wait();
+        delete thread;
+        for (const int c : accepted)
+            ::close(c);
+        ::close(fd);
+    }
+    int fd = -1;
+    int port = 0;
+    std::atomic<bool> stopping{false};
+    std::vector<int> accepted;
+    QThread* thread = nullptr;
+};
+
+// Runs the event loop with a 1 ms timer on this thread while `act` is called from it, until
+// `finished` says so or `limitMs` has passed; returns the longest gap between two ticks and how
+// long `act` itself took, in milliseconds.
+struct Stall {
+    double longestMs = 0;
+    double actMs = 0;
+};
+Stall windowStall(const std::function<void()>& act, const std::function<bool()>& finished, int limitMs) {
+    Stall stall;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        stall.longestMs = std::max(stall.longestMs, double(now - last) / 1e6);
+        last = now;
+        if (finished() || clock.elapsed() > limitMs)
+            QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(50, [&] {
+        QElapsedTimer own;
+        own.start();
+        act();
+        stall.actMs = double(own.nsecsElapsed()) / 1e6;
+    });
+    ticker.start();
+    QCoreApplication::exec();
+    return stall;
+}
+
+int onServer(const testing_support::PostgresServer& server) {
+    return server.psql(QStringLiteral("school"), QStringLiteral("SELECT count(*) FROM tavrolin.final_tests"))
+        .toInt();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    testing_support::PostgresServer server(true);
+    server.makeJournal(QStringLiteral("school"));
+    {
+        QFile pgpass(server.folder() + QStringLiteral("/pgpass"));
+        pgpass.open(QIODevice::Append);
+        pgpass.write(
+            QStringLiteral("127.0.0.1:%1:*:student_login:student-secret\n").arg(server.port()).toUtf8());
+    }
+    const auto tcp = [](int port) {
+        return QStringLiteral("host=127.0.0.1 port=%1 dbname=school user=student_login").arg(port);
+    };
+    QTemporaryDir folder;
+
+    std::printf("writing a result, the window's thread (longest gap between its 1 ms ticks, and the write "
+                "call itself):\n");
+    struct Case {
+        const char* what;
+        int port;
+        int waiting;
+    };
+    SilentHost silent;
+    MuteHost mute;
+    const Case cases[] = {
+        {"a host that never answers", silent.port, 0},
+        {"a host that accepts and never replies", mute.port, 0},
+        {"a healthy server, 1,000 records waiting", server.port(), kWaiting},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString outboxPath = folder.filePath(QStringLiteral("outbox-%1.sqlite").arg(n++));
+        {
+            journal::Outbox outbox(outboxPath);
+            for (int i = 0; i < c.waiting; ++i)
+                outbox.put(resultOf(100000 + i));
+        }
+        journal::ServerJournal journal(tcp(c.port), outboxPath);
+        journal::Courier courier(nullptr, outboxPath, tcp(c.port));
+        std::atomic<bool> done{false};
+        courier.onDelivered = [&](const journal::DeliveryReport&) { done = true; };
+        QElapsedTimer clock;
+        clock.start();
+        const Stall stall = windowStall(
+            [&] {
+                journal.add(resultOf(n));
+                courier.sendInBackground();
+            },
+            [&] { return done.load(); }, 60'000);
+        courier.waitForDone();
+        std::printf("  %-42s longest stall %7.1f ms, the write %7.1f ms; all done in %.1f s\n", c.what,
+                    stall.longestMs, stall.actMs, double(clock.elapsed()) / 1000);
+    }
+
+    // 1,000 records waiting, sent as the courier sends them.
+    server.psql(QStringLiteral("school"), QStringLiteral("TRUNCATE tavrolin.final_tests"));
+    const QString outboxPath = folder.filePath(QStringLiteral("outbox-waiting.sqlite"));
+    {
+        journal::Outbox outbox(outboxPath);
+        for (int i = 0; i < kWaiting; ++i)
+            outbox.put(resultOf(i));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const journal::DeliveryReport report = journal::deliverOutbox(outboxPath, tcp(server.port()));
+    std::printf("%d waiting records to the server: %.2f s (%d sent, %d left, %d on the server)\n", kWaiting,
+                double(clock.nsecsElapsed()) / 1e9, report.sent, report.left, onServer(server));
+    return 0;
+}
