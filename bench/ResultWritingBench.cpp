@@ -4,8 +4,8 @@
 // accepts and never replies, and a healthy server with 1,000 older records waiting; then how long
 // 1,000 waiting records take to reach the server. Not a test: it prints figures.
 #include "support/PostgresServer.h"
+#include "support/UnansweringHosts.h"
 
-#include "journal/Courier.h"
 #include "journal/Outbox.h"
 #include "journal/PostgresJournal.h"
 #include "journal/ServerJournal.h"
@@ -17,11 +17,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdio>
 #include <functional>
 
@@ -43,77 +38,6 @@ journal::FinalTestResult resultOf(int i) {
     r.mark = 5;
     return r;
 }
-
-// A socket listening on 127.0.0.1 at a free port.
-int listening(int backlog, int& port) {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(s, backlog) != 0 || ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        std::perror("listen");
-        std::exit(1);
-    }
-    port = ntohs(address.sin_port);
-    return s;
-}
-
-// A host that never answers: its queue of connections waiting to be accepted is full and nobody
-// accepts, so the kernel drops every further SYN and a client waits as it would for a machine
-// that is switched off.
-struct SilentHost {
-    SilentHost() {
-        fd = listening(0, port);
-        for (int i = 0; i < 2; ++i) {
-            fillers[i] = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            address.sin_port = htons(static_cast<uint16_t>(port));
-            ::connect(fillers[i], reinterpret_cast<sockaddr*>(&address), sizeof address);
-        }
-    }
-    ~SilentHost() {
-        for (const int f : fillers)
-            ::close(f);
-        ::close(fd);
-    }
-    int fd = -1;
-    int port = 0;
-    int fillers[2]{-1, -1};
-};
-
-// A host that accepts every connection and then says nothing, as a server stuck or behind a
-// broken firewall does.
-struct MuteHost {
-    MuteHost() {
-        fd = listening(16, port);
-        thread = QThread::create([this] {
-            while (!stopping) {
-                const int client = ::accept(fd, nullptr, nullptr);
-                if (client >= 0)
-                    accepted.push_back(client);
-            }
-        });
-        thread->start();
-    }
-    ~MuteHost() {
-        stopping = true;
-        ::shutdown(fd, SHUT_RDWR);
-        thread->wait();
-        delete thread;
-        for (const int c : accepted)
-            ::close(c);
-        ::close(fd);
-    }
-    int fd = -1;
-    int port = 0;
-    std::atomic<bool> stopping{false};
-    std::vector<int> accepted;
-    QThread* thread = nullptr;
-};
 
 // Runs the event loop with a 1 ms timer on this thread while `act` is called from it, until
 // `finished` says so or `limitMs` has passed; returns the longest gap between two ticks and how
@@ -178,11 +102,11 @@ int main(int argc, char* argv[]) {
         int port;
         int waiting;
     };
-    SilentHost silent;
-    MuteHost mute;
+    testing_support::SilentHost silent;
+    testing_support::MuteHost mute;
     const Case cases[] = {
-        {"a host that never answers", silent.port, 0},
-        {"a host that accepts and never replies", mute.port, 0},
+        {"a host that never answers", silent.port(), 0},
+        {"a host that accepts and never replies", mute.port(), 0},
         {"a healthy server, 1,000 records waiting", server.port(), kWaiting},
     };
     int n = 0;
@@ -194,20 +118,20 @@ int main(int argc, char* argv[]) {
                 outbox.put(resultOf(100000 + i));
         }
         journal::ServerJournal journal(tcp(c.port), outboxPath);
-        journal::Courier courier(nullptr, outboxPath, tcp(c.port));
-        std::atomic<bool> done{false};
-        courier.onDelivered = [&](const journal::DeliveryReport&) { done = true; };
+        journal::RecordState state;
         QElapsedTimer clock;
         clock.start();
         const Stall stall = windowStall(
             [&] {
-                journal.add(resultOf(n));
-                courier.sendInBackground();
+                const journal::FinalTestResult result = resultOf(n);
+                journal.add(result);
+                journal.follow(result.id, [&state](const journal::RecordState& now) { state = now; });
             },
-            [&] { return done.load(); }, 60'000);
-        courier.waitForDone();
-        std::printf("  %-42s longest stall %7.1f ms, the write %7.1f ms; all done in %.1f s\n", c.what,
-                    stall.longestMs, stall.actMs, double(clock.elapsed()) / 1000);
+            [&] { return !journal.courier().busy() && clock.elapsed() > 100; }, 60'000);
+        journal.courier().waitForDone();
+        std::printf("  %-42s longest stall %7.1f ms, the write %7.1f ms; the courier done in %.1f s: %s\n",
+                    c.what, stall.longestMs, stall.actMs, double(clock.elapsed()) / 1000,
+                    qPrintable(journal::describe(state).headline));
     }
 
     // 1,000 records waiting, sent as the courier sends them.
@@ -220,8 +144,12 @@ int main(int argc, char* argv[]) {
     }
     QElapsedTimer clock;
     clock.start();
-    const journal::DeliveryReport report = journal::deliverOutbox(outboxPath, tcp(server.port()));
-    std::printf("%d waiting records to the server: %.2f s (%d sent, %d left, %d on the server)\n", kWaiting,
-                double(clock.nsecsElapsed()) / 1e9, report.sent, report.left, onServer(server));
+    journal::RoundInput round;
+    round.outboxPath = outboxPath;
+    round.connection = tcp(server.port());
+    const journal::RoundResult sent = journal::sendRound(round, journal::postgresServer());
+    std::printf(
+        "%d waiting records to the server in one round: %.2f s (%zu sent, %d left, %d on the server)\n",
+        kWaiting, double(clock.nsecsElapsed()) / 1e9, sent.stored.size(), sent.waiting, onServer(server));
     return 0;
 }

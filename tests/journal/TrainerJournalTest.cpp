@@ -5,6 +5,7 @@
 
 #include "equation_trainer/ConfiguredJournal.h"
 #include "journal/Outbox.h"
+#include "journal/ServerJournal.h"
 
 #include "support/PrivateHome.h"
 #include "support/Recorders.h"
@@ -44,30 +45,49 @@ protected:
     RecordedMessages messages;
 };
 
-TEST_F(TrainerOnServer, AttemptsReachTheServerAndWaitInTheOutboxWhileItIsDown) {
+TEST_F(TrainerOnServer, AttemptsReachTheServerAndWaitInTheOutboxWhileItIsDownNamingTheSettingsFile) {
     const QString database = freshJournalDatabase();
     writeSettings(QStringLiteral("[journal]\nstore=postgresql\nconnection=%1\n")
                       .arg(sharedServer().connection(QStringLiteral("student_login"), database)));
     {
         trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
         ASSERT_NE(configured.access, nullptr);
+        ASSERT_NE(configured.server, nullptr);
         EXPECT_EQ(configured.problem, QString());
         journal::Journal& journal = configured.access->journal();
-        journal.add(attemptOf("Иванова Мария", "", "2026-12-01T09:15:00", 5));
+        std::vector<journal::RecordState> first;
+        const auto sent = attemptOf("Иванова Мария", "", "2026-12-01T09:15:00", 5);
+        journal.add(sent);
+        journal.follow(sent.id, [&first](const journal::RecordState& state) { first.push_back(state); });
+        configured.server->courier().waitForDone();
+        ASSERT_EQ(first.size(), 2u);
+        EXPECT_EQ(first[0].where, journal::RecordState::OnThisComputer);
+        EXPECT_EQ(first[1].where, journal::RecordState::InJournal); // the student may be told it is recorded
         EXPECT_EQ(attemptsOn(database), 1);
-        EXPECT_FALSE(journal.lastRecordWaitsToBeSent()); // the student may be told it is recorded
+
         sharedServer().stop();
-        journal.add(attemptOf("Сидоров Пётр", "", "2026-12-01T09:30:00", 4));
-        EXPECT_TRUE(journal.lastRecordWaitsToBeSent()); // never told it is in the teacher's journal
-        ASSERT_EQ(messages.messages.size(), 1);
-        EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("сохранён на этом компьютере")));
+        const auto kept = attemptOf("Сидоров Пётр", "", "2026-12-01T09:30:00", 4);
+        journal::RecordState state;
+        journal.add(kept);
+        journal.follow(kept.id, [&state](const journal::RecordState& now) { state = now; });
+        configured.server->courier().waitForDone();
+        EXPECT_EQ(state.where,
+                  journal::RecordState::OnThisComputer); // never told it is in the teacher's journal
+        EXPECT_EQ(state.reason, QStringLiteral("нет связи с сервером журнала"));
+        const QString file = home.filePath(QStringLiteral("xdg/tavrolin/journal.ini"));
+        EXPECT_TRUE(
+            journal::describe(state).detail.contains(QStringLiteral("Сервер журнала задан в файле %1, "
+                                                                    "раздел [journal], ключ connection.")
+                                                         .arg(file)))
+            << journal::describe(state).detail.toStdString();
+        EXPECT_EQ(messages.messages, QStringList());
         EXPECT_EQ(journal::Outbox(journal::defaultOutboxPath()).pending().size(), 1u);
     }
     sharedServer().start();
     trainer::ConfiguredJournal next = trainer::openConfiguredJournal(journal::readSettings());
-    ASSERT_NE(next.courier, nullptr);
-    clock->advance(journal::Courier::kFirstSendMs);
-    next.courier->waitForDone();
+    ASSERT_NE(next.server, nullptr);
+    clock->advance(journal::Courier::kFirstMaxMs);
+    next.server->courier().waitForDone();
     EXPECT_EQ(attemptsOn(database), 2);
     EXPECT_TRUE(journal::Outbox(journal::defaultOutboxPath()).pending().empty());
 }
@@ -76,7 +96,7 @@ TEST_F(TrainerOnServer, ABadSettingIsToldWithItsFileAndKeyAndTheTrainerKeepsItsF
     writeSettings(QStringLiteral("[journal]\nstore=server\n"));
     trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
     EXPECT_NO_THROW(configured.access->journal());
-    EXPECT_EQ(configured.courier, nullptr);
+    EXPECT_EQ(configured.server, nullptr);
     EXPECT_TRUE(configured.problem.contains(home.filePath(QStringLiteral("xdg/tavrolin/journal.ini"))))
         << configured.problem.toStdString();
     EXPECT_TRUE(configured.problem.contains(QStringLiteral("ключ store")));

@@ -1,0 +1,139 @@
+#include "CourierRound.h"
+
+#include "PostgresJournal.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <set>
+
+namespace journal {
+
+namespace {
+
+class PostgresRoundServer final : public RoundServer {
+public:
+    explicit PostgresRoundServer(const QString& connection) : server_(connection) {}
+
+    std::vector<Delivered> addBatch(const std::vector<Record>& records) override {
+        std::vector<Delivered> delivered;
+        for (const Record& record : records) {
+            try {
+                std::visit([this](const auto& r) { server_.add(r); }, record);
+                delivered.push_back({idOf(record), {}});
+            } catch (const JournalError& error) {
+                if (error.kind() != JournalError::Other)
+                    throw;
+                delivered.push_back({idOf(record), error.message()});
+            }
+        }
+        return delivered;
+    }
+    void report(const ComputerReport&) override {}
+
+private:
+    PostgresJournal server_;
+};
+
+} // namespace
+
+ConnectToServer postgresServer() {
+    return [](const QString& connection) { return std::make_unique<PostgresRoundServer>(connection); };
+}
+
+QString plainReason(const JournalError& error) {
+    switch (error.kind()) {
+    case JournalError::Unreachable:
+        return QStringLiteral("нет связи с сервером журнала");
+    case JournalError::Refused:
+        return QStringLiteral("сервер журнала не принял вход с этого компьютера");
+    case JournalError::Other:
+        return QStringLiteral("сервер журнала ответил ошибкой");
+    default:
+        return error.message();
+    }
+}
+
+QString thisAccount() {
+    if (const passwd* user = ::getpwuid(::geteuid()))
+        return QString::fromLocal8Bit(user->pw_name);
+    return QString::number(::geteuid());
+}
+
+RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect) {
+    RoundResult result;
+    std::unique_ptr<Outbox> outbox;
+    std::vector<Record> records;
+    try {
+        outbox = std::make_unique<Outbox>(input.outboxPath);
+        result.salvaged = outbox->salvaged();
+        for (const Record& record : input.held) {
+            outbox->put(record);
+            result.nowKept.push_back(idOf(record));
+        }
+    } catch (const JournalError& error) {
+        result.outboxProblem = error.message();
+    }
+    if (outbox) {
+        try {
+            records = outbox->pending();
+            result.setAside = outbox->setAsideCount();
+        } catch (const JournalError& error) {
+            result.outboxProblem = error.message();
+        }
+    }
+    const std::set<QString> kept(result.nowKept.begin(), result.nowKept.end());
+    for (const Record& record : input.held)
+        if (!kept.count(idOf(record)))
+            records.push_back(record);
+    result.waiting = static_cast<int>(records.size());
+    const auto& last = input.lastReported;
+    const bool unchanged = last && last->waiting == result.waiting && last->setAside == result.setAside &&
+                           last->outboxProblem == result.outboxProblem;
+    if (records.empty() && !input.reportDue && unchanged)
+        return result;
+
+    try {
+        const std::unique_ptr<RoundServer> server = connect(input.connection);
+        for (std::size_t from = 0; from < records.size(); from += static_cast<std::size_t>(input.batch)) {
+            const std::vector<Record> batch(
+                records.begin() + static_cast<std::ptrdiff_t>(from),
+                records.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                      records.size(), from + static_cast<std::size_t>(input.batch))));
+            std::vector<QString> stored;
+            std::vector<std::pair<QString, QString>> refused;
+            for (const Delivered& delivered : server->addBatch(batch)) {
+                if (delivered.refusal.isEmpty())
+                    stored.push_back(delivered.id);
+                else
+                    refused.push_back({delivered.id, delivered.refusal});
+            }
+            // Only now that the server has them; a program stopped right here sends them again
+            // next time, and the server keeps each once.
+            if (outbox) {
+                try {
+                    outbox->settle(stored, refused);
+                } catch (const JournalError& error) {
+                    // A full disk cannot clear them: they are sent again, and stored once.
+                    result.outboxProblem = error.message();
+                }
+            }
+            result.waiting -= static_cast<int>(stored.size() + refused.size());
+            result.setAside += static_cast<int>(refused.size());
+            result.stored.insert(result.stored.end(), stored.begin(), stored.end());
+            result.refused.insert(result.refused.end(), refused.begin(), refused.end());
+        }
+        ComputerReport report = input.computer;
+        report.waiting = result.waiting;
+        report.setAside = result.setAside;
+        report.outboxProblem = result.outboxProblem;
+        server->report(report);
+        result.reported = true;
+    } catch (const JournalError& error) {
+        result.failure = error.kind();
+        result.problem = plainReason(error);
+    }
+    return result;
+}
+
+} // namespace journal
