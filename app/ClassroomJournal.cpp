@@ -107,22 +107,25 @@ void ClassroomJournal::openStore() {
 void ClassroomJournal::showState(const journal::RecordState& state) {
     if (!grade_)
         return;
+    constexpr int kMargin = 16;
     if (!state_) {
-        constexpr int kBand = 112;
-        const QSize size = grade_->designClientSize();
+        designSize_ = grade_->designClientSize();
         state_ = new QLabel(grade_->client());
         state_->setObjectName(QStringLiteral("JournalState"));
-        state_->setGeometry(16, size.height(), size.width() - 32, kBand - 12);
         state_->setWordWrap(true);
         state_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         state_->setFont(ui::makeFont({QStringLiteral("Arial"), 14, false, false, Qt::white}));
         state_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        grade_->setClientSize(size + QSize(0, kBand));
-        grade_->resize(grade_->size() + QSize(0, kBand));
-        state_->show();
     }
     const journal::RecordStateText text = journal::describe(state);
     state_->setText(text.detail.isEmpty() ? text.headline : text.headline + QLatin1Char('\n') + text.detail);
+    const int width = designSize_.width() - 2 * kMargin;
+    const int height = state_->heightForWidth(width);
+    state_->setGeometry(kMargin, designSize_.height(), width, height);
+    const QSize grown = designSize_ + QSize(0, height + kMargin);
+    grade_->resize(grade_->size() + grown - grade_->designClientSize());
+    grade_->setClientSize(grown);
+    state_->show();
 }
 
 journal::Courier* ClassroomJournal::courier() const {

@@ -51,6 +51,7 @@ private:
     QPointer<StudentSignIn> signIn_;
     QPointer<Screen> grade_;
     QPointer<QLabel> state_;
+    QSize designSize_; // the grade screen's client area before the band was added
     QString student_;
     QString className_;
     QDateTime started_;

@@ -17,12 +17,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
 constexpr int kWaiting = 1000;
+constexpr int kRuns = 5;
 
 journal::FinalTestResult resultOf(int i) {
     journal::FinalTestResult r;
@@ -95,53 +97,71 @@ int main(int argc, char* argv[]) {
     };
     QTemporaryDir folder;
 
-    std::printf("writing a result, the window's thread (longest gap between its 1 ms ticks, and the write "
-                "call itself):\n");
+    // What another program left: 1,000 records, made once and copied for each run.
+    const QString leftBehind = folder.filePath(QStringLiteral("left-behind.sqlite"));
+    {
+        journal::Outbox outbox(leftBehind);
+        for (int i = 0; i < kWaiting; ++i)
+            outbox.put(resultOf(100000 + i));
+    }
+
+    std::printf("writing a result, the window's thread: the longest gap between its 1 ms ticks and the write "
+                "call itself, median / worst of %d runs:\n",
+                kRuns);
     struct Case {
         const char* what;
         int port;
-        int waiting;
+        bool waiting;
     };
     testing_support::SilentHost silent;
     testing_support::MuteHost mute;
     const Case cases[] = {
-        {"a host that never answers", silent.port(), 0},
-        {"a host that accepts and never replies", mute.port(), 0},
-        {"a healthy server, 1,000 records waiting", server.port(), kWaiting},
+        {"a host that never answers", silent.port(), false},
+        {"a host that accepts and never replies", mute.port(), false},
+        {"a healthy server, 1,000 records waiting", server.port(), true},
     };
     int n = 0;
     for (const Case& c : cases) {
-        const QString outboxPath = folder.filePath(QStringLiteral("outbox-%1.sqlite").arg(n++));
-        {
-            journal::Outbox outbox(outboxPath);
-            for (int i = 0; i < c.waiting; ++i)
-                outbox.put(resultOf(100000 + i));
+        std::vector<double> stalls;
+        std::vector<double> writes;
+        double courierSeconds = 0;
+        QString said;
+        for (int run = 0; run < kRuns; ++run) {
+            const QString outboxPath = folder.filePath(QStringLiteral("outbox-%1.sqlite").arg(n++));
+            if (c.waiting) {
+                QFile::copy(leftBehind, outboxPath);
+                server.psql(QStringLiteral("school"), QStringLiteral("TRUNCATE tavrolin.final_tests"));
+            }
+            journal::ServerJournal journal(tcp(c.port), outboxPath);
+            journal::RecordState state;
+            QElapsedTimer clock;
+            clock.start();
+            const Stall stall = windowStall(
+                [&] {
+                    const journal::FinalTestResult result = resultOf(n);
+                    journal.add(result);
+                    journal.follow(result.id, [&state](const journal::RecordState& now) { state = now; });
+                },
+                [&] { return !journal.courier().busy() && clock.elapsed() > 100; }, 60'000);
+            journal.courier().waitForDone();
+            stalls.push_back(stall.longestMs);
+            writes.push_back(stall.actMs);
+            courierSeconds = std::max(courierSeconds, double(clock.elapsed()) / 1000);
+            said = journal::describe(state).headline;
         }
-        journal::ServerJournal journal(tcp(c.port), outboxPath);
-        journal::RecordState state;
-        QElapsedTimer clock;
-        clock.start();
-        const Stall stall = windowStall(
-            [&] {
-                const journal::FinalTestResult result = resultOf(n);
-                journal.add(result);
-                journal.follow(result.id, [&state](const journal::RecordState& now) { state = now; });
-            },
-            [&] { return !journal.courier().busy() && clock.elapsed() > 100; }, 60'000);
-        journal.courier().waitForDone();
-        std::printf("  %-42s longest stall %7.1f ms, the write %7.1f ms; the courier done in %.1f s: %s\n",
-                    c.what, stall.longestMs, stall.actMs, double(clock.elapsed()) / 1000,
-                    qPrintable(journal::describe(state).headline));
+        std::sort(stalls.begin(), stalls.end());
+        std::sort(writes.begin(), writes.end());
+        std::printf(
+            "  %-42s longest stall %6.1f / %6.1f ms, the write %6.1f / %6.1f ms; the courier done within "
+            "%.1f s: %s\n",
+            c.what, stalls[stalls.size() / 2], stalls.back(), writes[writes.size() / 2], writes.back(),
+            courierSeconds, qPrintable(said));
     }
 
     // 1,000 records waiting, sent as the courier sends them.
     server.psql(QStringLiteral("school"), QStringLiteral("TRUNCATE tavrolin.final_tests"));
     const QString outboxPath = folder.filePath(QStringLiteral("outbox-waiting.sqlite"));
-    {
-        journal::Outbox outbox(outboxPath);
-        for (int i = 0; i < kWaiting; ++i)
-            outbox.put(resultOf(i));
-    }
+    QFile::copy(leftBehind, outboxPath);
     QElapsedTimer clock;
     clock.start();
     journal::RoundInput round;

@@ -28,18 +28,18 @@ ResultPage::ResultPage(QWidget* parent) : QWidget(parent) {
     // Why a result waits, and where the server is set, in as many lines as it takes.
     detail_ = new QLabel(this);
     detail_->setObjectName(QStringLiteral("RecordedDetail"));
-    detail_->setGeometry(16, 270, 758, 44);
+    detail_->setGeometry(16, 268, 758, 66); // four lines
     detail_->setWordWrap(true);
     detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     detail_->setFont(ui::makeFont(arial(14, kHintColour)));
     detail_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kHintColour.name()));
-    again_ = button(this, QStringLiteral("AgainButton"), {16, 320, 160, 38}, QStringLiteral("Ещё раз"));
+    again_ = button(this, QStringLiteral("AgainButton"), {16, 336, 160, 38}, QStringLiteral("Ещё раз"));
     again_->OnClick = [this] {
         if (OnAgain)
             OnAgain();
     };
     retry_ =
-        button(this, QStringLiteral("RetryButton"), {190, 320, 230, 38}, QStringLiteral("Записать ещё раз"));
+        button(this, QStringLiteral("RetryButton"), {190, 336, 230, 38}, QStringLiteral("Записать ещё раз"));
     retry_->OnClick = [this] {
         if (OnRetry)
             OnRetry();

@@ -109,8 +109,8 @@ private:
 
 namespace {
 
-// A file that opens and reads whole is sound; one SQLite finds damaged, or holding a record that
-// cannot be read back, is not. Any other failure (busy, read-only, no space) is thrown.
+// A file SQLite reads whole is sound; one it finds damaged is not. Any other failure (busy,
+// read-only, no space) is thrown.
 bool sound(const OutboxConnection& db, const QString& path) {
     const auto damaged = [&path](const QSqlQuery& q) {
         const JournalError::Kind kind = sqliteErrorKind(q.lastError());
@@ -136,19 +136,6 @@ bool sound(const OutboxConnection& db, const QString& path) {
             for (const QString& table : kTables)
                 db.exec(table);
         });
-    for (const char* table : {"outbox", "set_aside"}) {
-        QSqlQuery rows = db.query();
-        rows.setForwardOnly(true);
-        if (!rows.exec(QStringLiteral("SELECT id, record FROM %1").arg(QLatin1String(table))))
-            return !damaged(rows);
-        while (rows.next()) {
-            const auto record = recordFromJson(rows.value(1).toString().toUtf8());
-            if (!record || idOf(*record) != rows.value(0).toString())
-                return false;
-        }
-        if (rows.lastError().isValid())
-            return !damaged(rows);
-    }
     return true;
 }
 
@@ -321,15 +308,46 @@ void Outbox::put(const Record& record) {
         throw failure(query.lastError(), path_);
 }
 
-std::vector<Record> Outbox::pending() const {
-    QSqlQuery query(QSqlDatabase::database(db_->name(), false));
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT record FROM outbox ORDER BY rowid")))
-        throw failure(query.lastError(), path_);
+// A record whose text is garbled on the disk (the file itself still sound) can be sent to no one:
+// it is set aside here, with the reason, and counted with the others set aside.
+std::vector<Record> Outbox::pending() {
     std::vector<Record> records;
-    while (query.next())
-        if (auto record = recordFromJson(query.value(0).toString().toUtf8()))
-            records.push_back(std::move(*record));
+    std::vector<qint64> unreadable;
+    {
+        QSqlQuery query(QSqlDatabase::database(db_->name(), false));
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT rowid, id, record FROM outbox ORDER BY rowid")))
+            throw failure(query.lastError(), path_);
+        while (query.next()) {
+            auto record = recordFromJson(query.value(2).toString().toUtf8());
+            if (record && idOf(*record) == query.value(1).toString())
+                records.push_back(std::move(*record));
+            else
+                unreadable.push_back(query.value(0).toLongLong());
+        }
+        if (query.lastError().isValid())
+            throw failure(query.lastError(), path_);
+    }
+    if (!unreadable.empty()) {
+        const QString when = QDateTime::currentDateTime().toString(Qt::ISODate);
+        db_->inTransaction([&] {
+            for (const qint64 rowid : unreadable) {
+                QSqlQuery aside(QSqlDatabase::database(db_->name(), false));
+                aside.prepare(
+                    QStringLiteral("INSERT OR IGNORE INTO set_aside (id, record, reason, set_aside) "
+                                   "SELECT id, record, ?, ? FROM outbox WHERE rowid = ?"));
+                aside.addBindValue(QStringLiteral("запись повреждена на этом компьютере и не читается"));
+                aside.addBindValue(when);
+                aside.addBindValue(rowid);
+                QSqlQuery remove(QSqlDatabase::database(db_->name(), false));
+                remove.prepare(QStringLiteral("DELETE FROM outbox WHERE rowid = ?"));
+                remove.addBindValue(rowid);
+                if (!aside.exec() || !remove.exec())
+                    throw failure(aside.lastError().isValid() ? aside.lastError() : remove.lastError(),
+                                  path_);
+            }
+        });
+    }
     return records;
 }
 

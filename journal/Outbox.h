@@ -27,9 +27,9 @@ struct OutboxSalvage {
 // server's reason, kept here and no longer sent.
 class Outbox {
 public:
-    // Opens the file, creating it and its folder; throws JournalError. The file is checked first:
-    // a damaged one is moved aside and every record still readable in it is copied into a fresh
-    // outbox (salvaged() says so), under a lock, so that of two programs only one does it.
+    // Opens the file, creating it and its folder; throws JournalError. The file is checked first
+    // (every page, quickly): a damaged one is moved aside and every record still readable in it is copied
+    // into a fresh outbox (salvaged() says so), under a lock, so that of two programs only one does it.
     explicit Outbox(const QString& path);
     ~Outbox();
     Outbox(const Outbox&) = delete;
@@ -37,8 +37,8 @@ public:
 
     // A record that is here already stays as it is.
     void put(const Record& record);
-    // In the order they were put.
-    std::vector<Record> pending() const;
+    // In the order they were put. A record that can no longer be read is set aside.
+    std::vector<Record> pending();
     int waiting() const;
     int setAsideCount() const;
     // What the server made of a batch, in one transaction: the records it has (`stored`) leave,
