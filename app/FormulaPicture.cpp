@@ -24,6 +24,10 @@ QRect inlineFormulaBox(QPoint lineStart, int width, int pixels) {
 
 namespace {
 
+const QString formulaKey = QStringLiteral("formula:");
+// The formula's own text ends its picture's key, after this mark.
+const QString sourceMark = QStringLiteral("|text:");
+
 // A label draws its text's baseline at its font's ascent below its top.
 int labelBaseline(const ui::FontSpec& font) {
     return QFontMetrics(ui::makeFont(font)).ascent();
@@ -31,8 +35,8 @@ int labelBaseline(const ui::FontSpec& font) {
 
 ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment,
                     std::optional<std::pair<ui::FontSpec, int>> line) {
-    const QString key = QStringLiteral("formula:%1|%2x%3|%4|%5|%6%7|%8|%9|%10")
-                            .arg(text)
+    const QString key = formulaKey +
+                        QStringLiteral("%1x%2|%3|%4|%5%6|%7|%8|%9") // then the text itself
                             .arg(size.width())
                             .arg(size.height())
                             .arg(font.family)
@@ -45,7 +49,8 @@ ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Q
                                             .arg(line->first.family)
                                             .arg(line->first.pixels)
                                             .arg(line->second)
-                                      : QString());
+                                      : QString()) +
+                        sourceMark + text;
     ui::Picture picture = ui::Picture::drawn(key, size, [text, size, font, alignment, line](qreal ratio) {
         formula::Style style{ui::makeFont(font), font.color, alignment};
         if (line)
@@ -67,6 +72,14 @@ ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::Font
                                  Qt::Alignment alignment) {
     return typeset(text, size, formulaFont(lineFont.pixels, lineFont.color), alignment,
                    std::pair{lineFont, lineTop});
+}
+
+QString formulaSource(const ui::Picture& picture) {
+    // The picture's key holds the one typeset() made, behind the kind of picture it is.
+    const QString key = picture.key();
+    const qsizetype kind = key.indexOf(formulaKey);
+    const qsizetype mark = key.indexOf(sourceMark);
+    return kind < 0 || mark < kind ? QString() : key.mid(mark + sourceMark.size());
 }
 
 } // namespace app

@@ -28,4 +28,7 @@ QRect inlineFormulaBox(QPoint lineStart, int width, int pixels);
 ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::FontSpec& lineFont, int lineTop,
                                  Qt::Alignment alignment = Qt::AlignLeft);
 
+// The text form a formula picture was set from; null for any other picture.
+QString formulaSource(const ui::Picture& picture);
+
 } // namespace app

@@ -55,14 +55,20 @@ StudentSignIn::StudentSignIn(QWidget* over) : QDialog(over) {
 void StudentSignIn::accept() {
     const QString student = name_->text().trimmed();
     const QString className = class_->text().trimmed();
-    // The same rule as the trainer's: a name must show as itself in the teacher's journal.
+    // The same rules as the trainer's and the server's: a name and a class must show as themselves
+    // in the teacher's journal, and a name holds a letter.
     for (QLineEdit* field : {name_, class_})
-        if (!journal::checkStudentName(field->text()).refusal.isEmpty()) {
+        if (journal::hasHiddenCharacters(field->text())) {
             ui::showMessage(QStringLiteral("В поле есть невидимые или управляющие символы (они бывают в "
                                            "скопированном тексте). Введите его с клавиатуры заново."));
             field->setFocus();
             return;
         }
+    if (const QString refusal = journal::checkStudentName(student).refusal; !refusal.isEmpty()) {
+        ui::showMessage(QString(refusal).replace(QStringLiteral("\\\\"), QStringLiteral(" ")));
+        name_->setFocus();
+        return;
+    }
     if (student.isEmpty()) {
         ui::showMessage(QStringLiteral("Введите фамилию и имя."));
         name_->setFocus();

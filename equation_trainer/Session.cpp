@@ -28,14 +28,17 @@ Feedback verdictOf(const chem::Choice& choice) {
 
 } // namespace
 
+const std::vector<MarkThreshold>& markThresholds() {
+    static const std::vector<MarkThreshold> thresholds{{3, 3}, {4, 4}, {5, 5}};
+    return thresholds;
+}
+
 int markFor(int stepsRightFirstTime) {
-    if (stepsRightFirstTime >= 5)
-        return 5;
-    if (stepsRightFirstTime == 4)
-        return 4;
-    if (stepsRightFirstTime == 3)
-        return 3;
-    return 2;
+    int mark = kFailingMark;
+    for (const MarkThreshold& threshold : markThresholds())
+        if (stepsRightFirstTime >= threshold.stepsRight)
+            mark = threshold.mark;
+    return mark;
 }
 
 QString markRule() {

@@ -22,7 +22,14 @@ struct Feedback {
     QString text;
 };
 
-// The marks by the number of judged steps done right at the first try.
+// The marks by the number of judged steps done right at the first try: the fewest such steps for
+// each mark above "2", the lowest first (the journal's server marks by the same table).
+struct MarkThreshold {
+    int stepsRight;
+    int mark;
+};
+const std::vector<MarkThreshold>& markThresholds();
+constexpr int kFailingMark = 2;
 int markFor(int stepsRightFirstTime);
 // The rule as the result screen states it.
 QString markRule();

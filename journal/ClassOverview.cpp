@@ -1,24 +1,32 @@
 #include "ClassOverview.h"
 
+#include "Fold.h"
+
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace journal {
 
 namespace {
 
 QString keyOf(const QString& student) {
-    return student.simplified().toCaseFolded();
+    return folded(student);
 }
+
+// A student of a class of a school, folded.
+using Key = std::tuple<QString, QString, QString>;
 
 } // namespace
 
 ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
                          const std::vector<Attempt>& attempts) {
-    std::map<std::pair<QString, QString>, AttemptSummary> summed; // (class, name) folded
+    std::map<Key, AttemptSummary> summed;
     for (const Attempt& attempt : attempts) {
-        AttemptSummary& summary = summed[{keyOf(attempt.className), keyOf(attempt.student)}];
+        AttemptSummary& summary =
+            summed[{keyOf(attempt.school), keyOf(attempt.className), keyOf(attempt.student)}];
         if (summary.attempts == 0) {
+            summary.school = attempt.school;
             summary.student = attempt.student;
             summary.className = attempt.className;
         }
@@ -36,33 +44,37 @@ ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
 
 ClassOverview overviewOf(const std::vector<FinalTestResult>& latestTests,
                          const std::vector<AttemptSummary>& attempts) {
-    std::map<std::pair<QString, QString>, StudentRow> byStudent; // (class, name) folded
-    const auto rowOf = [&byStudent](const QString& student, const QString& className) -> StudentRow& {
-        StudentRow& row = byStudent[{keyOf(className), keyOf(student)}];
+    std::map<Key, StudentRow> byStudent;
+    const auto rowOf = [&byStudent](const QString& school, const QString& student,
+                                    const QString& className) -> StudentRow& {
+        StudentRow& row = byStudent[{keyOf(school), keyOf(className), keyOf(student)}];
         if (row.student.isEmpty()) {
+            row.school = school;
             row.student = student;
             row.className = className;
         }
         return row;
     };
     for (const FinalTestResult& result : latestTests) {
-        StudentRow& row = rowOf(result.student, result.className);
+        StudentRow& row = rowOf(result.school, result.student, result.className);
         if (!row.finalTest || row.finalTest->finished <= result.finished)
             row.finalTest = result;
     }
-    // The students who took the test, by name alone, for the attempts that carry no class.
-    std::map<QString, StudentRow*> byName;
+    // The students who took the test, by school and name alone, for the attempts that carry no
+    // class.
+    std::map<std::pair<QString, QString>, StudentRow*> byName;
     for (auto& [key, row] : byStudent)
-        byName.emplace(key.second, &row);
+        byName.emplace(std::pair{std::get<0>(key), std::get<2>(key)}, &row);
     std::array<int, kJudgedSteps> stepRight{};
     int attemptCount = 0;
     for (const AttemptSummary& summary : attempts) {
         StudentRow* row = nullptr;
         if (summary.className.isEmpty())
-            if (const auto found = byName.find(keyOf(summary.student)); found != byName.end())
+            if (const auto found = byName.find({keyOf(summary.school), keyOf(summary.student)});
+                found != byName.end())
                 row = found->second;
         if (!row)
-            row = &rowOf(summary.student, summary.className);
+            row = &rowOf(summary.school, summary.student, summary.className);
         row->attempts += summary.attempts;
         row->bestMark = std::max(row->bestMark, summary.bestMark);
         attemptCount += summary.attempts;

@@ -13,6 +13,7 @@ namespace journal {
 // One student as the teacher's overview shows them: the latest final test and the trainer's
 // attempts. A trainer attempt, which carries no class, belongs to the student of the same name.
 struct StudentRow {
+    QString school; // empty where the journal does not know it (a file on one computer)
     QString student;
     QString className;
     std::optional<FinalTestResult> finalTest; // the latest one
@@ -28,12 +29,13 @@ struct RightShares {
 };
 
 struct ClassOverview {
-    std::vector<StudentRow> rows; // by class, then name
+    std::vector<StudentRow> rows; // by school, then class, then name
     RightShares shares;
 };
 
 // One student's trainer attempts, summed up.
 struct AttemptSummary {
+    QString school;
     QString student;
     QString className;
     int attempts = 0;

@@ -16,20 +16,9 @@ public:
     explicit PostgresRoundServer(const QString& connection) : server_(connection) {}
 
     std::vector<Delivered> addBatch(const std::vector<Record>& records) override {
-        std::vector<Delivered> delivered;
-        for (const Record& record : records) {
-            try {
-                std::visit([this](const auto& r) { server_.add(r); }, record);
-                delivered.push_back({idOf(record), {}});
-            } catch (const JournalError& error) {
-                if (error.kind() != JournalError::Other)
-                    throw;
-                delivered.push_back({idOf(record), error.message()});
-            }
-        }
-        return delivered;
+        return server_.addBatch(records);
     }
-    void report(const ComputerReport&) override {}
+    void report(const ComputerReport& report) override { server_.report(report); }
 
 private:
     PostgresJournal server_;
@@ -39,19 +28,6 @@ private:
 
 ConnectToServer postgresServer() {
     return [](const QString& connection) { return std::make_unique<PostgresRoundServer>(connection); };
-}
-
-QString plainReason(const JournalError& error) {
-    switch (error.kind()) {
-    case JournalError::Unreachable:
-        return QStringLiteral("нет связи с сервером журнала");
-    case JournalError::Refused:
-        return QStringLiteral("сервер журнала не принял вход с этого компьютера");
-    case JournalError::Other:
-        return QStringLiteral("сервер журнала ответил ошибкой");
-    default:
-        return error.message();
-    }
 }
 
 QString thisAccount() {
@@ -95,7 +71,9 @@ RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect) {
 
     try {
         const std::unique_ptr<RoundServer> server = connect(input.connection);
-        for (std::size_t from = 0; from < records.size(); from += static_cast<std::size_t>(input.batch)) {
+        const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(1, input.batch)),
+                                                       PostgresJournal::kLargestBatch);
+        for (std::size_t from = 0; from < records.size(); from += size) {
             const std::vector<Record> batch(
                 records.begin() + static_cast<std::ptrdiff_t>(from),
                 records.begin() + static_cast<std::ptrdiff_t>(std::min(
@@ -131,7 +109,7 @@ RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect) {
         result.reported = true;
     } catch (const JournalError& error) {
         result.failure = error.kind();
-        result.problem = plainReason(error);
+        result.problem = error.message();
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Delivery.h"
 #include "Journal.h"
 #include "Outbox.h"
 #include "Records.h"
@@ -13,20 +14,6 @@
 #include <vector>
 
 namespace journal {
-
-// What became of one record sent: an empty refusal when the server has it (now or before), else
-// the server's reason for refusing what it holds.
-struct Delivered {
-    QString id;
-    QString refusal;
-};
-
-// Where one computer stands, as its courier tells the server.
-struct ComputerReport {
-    QString computer, account;
-    int waiting = 0, setAside = 0;
-    QString outboxProblem; // empty: none
-};
 
 // One connection to the journal's server, for one round of sending.
 class RoundServer {
@@ -54,7 +41,7 @@ struct RoundInput {
     bool reportDue = false;
     std::optional<ComputerReport> lastReported;
     ComputerReport computer; // the computer and account; the counts are the round's own
-    int batch = 200;         // records in one transaction
+    int batch = 1000;        // records in one statement and one transaction
 };
 
 // What a round did.
@@ -66,7 +53,7 @@ struct RoundResult {
     int setAside = 0;                                 // records set aside on this computer
     bool reported = false;                            // the server heard where this computer stands
     std::optional<JournalError::Kind> failure;        // why the server took nothing more, if so
-    QString problem;       // the same in plain words for the student; empty when all went
+    QString problem;       // the same in plain words (never the server's own); empty when all went
     QString outboxProblem; // what is wrong with the outbox, in plain words; empty when nothing
     std::optional<OutboxSalvage> salvaged;
 };
@@ -75,9 +62,6 @@ struct RoundResult {
 // over one connection in batches of one transaction each, every batch cleared from the outbox
 // once the server has it; then the computer's report. Never throws.
 RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect);
-
-// Why the server could not be used, as a student reads it: never the server's own words.
-QString plainReason(const JournalError& error);
 
 // The account this program runs under, as the computer names it.
 QString thisAccount();

@@ -1,6 +1,7 @@
 #include "Journal.h"
 
 #include "ClassOverview.h"
+#include "Fold.h"
 
 #include <QSysInfo>
 #include <QUuid>
@@ -39,11 +40,10 @@ auto content(const FinalTestResult& r) {
 
 bool passes(const QString& student, const QString& className, const QDateTime& finished,
             const Filter& filter) {
-    if (!filter.className.trimmed().isEmpty() &&
-        className.compare(filter.className.trimmed(), Qt::CaseInsensitive) != 0)
+    if (const QString wanted = folded(filter.className); !wanted.isEmpty() && folded(className) != wanted)
         return false;
-    if (!filter.nameContains.trimmed().isEmpty() &&
-        !student.contains(filter.nameContains.trimmed(), Qt::CaseInsensitive))
+    if (const QString wanted = folded(filter.nameContains);
+        !wanted.isEmpty() && !folded(student).contains(wanted))
         return false;
     const QDate day = finished.date();
     if (filter.from && day < *filter.from)

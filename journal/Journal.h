@@ -36,6 +36,10 @@ struct Attempt {
     QString cathode;
     std::array<bool, kJudgedSteps> rightFirstTime{};
     int mark = 2;
+    // Read back from a server: the school it came from, and the mark the trainer's screen showed
+    // where that is not the mark the server worked out from the steps.
+    QString school = {};
+    std::optional<int> screenMarkDiffers = std::nullopt;
 
     // The same attempt, whatever its id: two students' equal work is equal.
     bool operator==(const Attempt& other) const;
@@ -63,17 +67,27 @@ struct FinalTestResult {
     std::array<FinalAnswer, kFinalQuestions> answers{};
     int rightCount = 0;
     int mark = 2;
+    // Read back from a server, which scores the answers itself: the school, and what the grade
+    // screen showed where that is not the server's count and mark.
+    QString school = {};
+    struct Shown {
+        int rightCount = 0;
+        int mark = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> screenDiffers = std::nullopt;
 
     bool operator==(const FinalTestResult& other) const; // whatever its id
 };
 
+// Names and classes are compared folded (Fold.h): any case, "ё" as "е", "9A" as "9А".
 struct Filter {
-    QString nameContains;      // any case; empty: every student
+    QString nameContains;      // empty: every student
     std::optional<QDate> from; // finished on or after this day
     std::optional<QDate> to;   // finished on or before this day
-    // The whole class name, any case; empty: every class. The trainer does not ask for the class,
-    // so an attempt without one belongs to each class in which its student (the same name, any
-    // case) took the final test.
+    // The whole class name; empty: every class. The trainer does not ask for the class, so an
+    // attempt without one belongs to each class in which its student (the same name) took the
+    // final test.
     QString className = {};
 };
 

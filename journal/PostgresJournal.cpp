@@ -1,132 +1,284 @@
 #include "PostgresJournal.h"
 
 #include "ClassOverview.h"
+#include "Fold.h"
+#include "Pq.h"
 
-#include <QAtomicInt>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
-#include <QVariant>
+#include <QtGlobal>
 
 namespace journal {
 
 namespace {
 
-// A text never bound as NULL: an empty class is an empty text, as the columns expect.
-QString text(const QString& value) {
-    return value.isNull() ? QStringLiteral("") : value;
+bool saidAny(const QString& said, std::initializer_list<const char*> phrases) {
+    for (const char* phrase : phrases)
+        if (said.contains(QLatin1String(phrase), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
-QString nextConnectionName() {
-    static QAtomicInt counter;
-    return QStringLiteral("server-journal-%1").arg(counter.fetchAndAddRelaxed(1));
+const QString kBusy = QStringLiteral("Сервер журнала сейчас занят: к нему подключено столько, сколько он "
+                                     "принимает. Попробуйте немного позже.");
+
+// Why libpq could not connect, in words a student or teacher can act on. libpq's own text (in
+// English, with its tabs and line breaks) goes to the program's error output for the
+// administrator, never onto the screen.
+JournalError connectionFailure(const QString& said, const QString& user, bool passwordTyped) {
+    if (saidAny(said, {"password authentication failed"}))
+        return {
+            JournalError::Refused,
+            passwordTyped
+                ? QStringLiteral("Неверный пароль пользователя «%1» (или такого пользователя нет на сервере "
+                                 "журнала).")
+                      .arg(user)
+                : QStringLiteral("Сервер журнала не принял пароль пользователя «%1», записанный для этого "
+                                 "сервера в файле ~/.pgpass (или в файле, который называет PGPASSFILE).")
+                      .arg(user)};
+    if (saidAny(said, {"no password supplied"}))
+        return {
+            JournalError::Refused,
+            passwordTyped
+                ? QStringLiteral("Введите пароль.")
+                : QStringLiteral("Для пользователя «%1» не найден пароль: его записывают для этого сервера в "
+                                 "файл ~/.pgpass учётной записи (с правами 0600).")
+                      .arg(user)};
+    if (saidAny(said, {"too many connections", "too many clients", "connection slots are reserved",
+                       "no more connections allowed"}))
+        return {JournalError::Unreachable, kBusy};
+    if (saidAny(said, {"no pg_hba.conf entry"}))
+        return {JournalError::Refused,
+                QStringLiteral("Сервер журнала не пускает пользователя «%1» с этого компьютера: в файле "
+                               "pg_hba.conf на сервере нет строки для этой базы, пользователя и адреса.")
+                    .arg(user)};
+    if (saidAny(said, {"does not exist"}))
+        return {JournalError::Refused,
+                said.contains(QLatin1String("database"))
+                    ? QStringLiteral("На сервере журнала нет базы данных, названной в строке подключения "
+                                     "(dbname).")
+                    : QStringLiteral("На сервере журнала нет пользователя «%1».").arg(user)};
+    if (saidAny(said, {"does not support SSL"}))
+        return {JournalError::Refused,
+                QStringLiteral("Сервер журнала не принимает шифрованных подключений, а строка подключения их "
+                               "требует (sslmode): на сервере нужно включить ssl.")};
+    if (saidAny(said, {"certificate", "SSL"}))
+        return {JournalError::Refused,
+                QStringLiteral("Подлинность сервера журнала не подтвердилась: его сертификат не тот, что "
+                               "ожидает строка подключения (sslmode, sslrootcert).")};
+    QString why = QStringLiteral("нет связи с ним");
+    if (saidAny(said, {"timeout expired"}))
+        why = QStringLiteral("он не ответил вовремя");
+    else if (saidAny(said, {"Connection refused"}))
+        why = QStringLiteral("он не принимает подключений (сервер остановлен или порт закрыт)");
+    else if (saidAny(said, {"translate host name", "Name or service not known"}))
+        why = QStringLiteral("имя сервера не найдено");
+    else if (saidAny(said, {"No such file or directory"}))
+        why = QStringLiteral("сервер не запущен");
+    else if (saidAny(said, {"unreachable", "No route to host"}))
+        why = QStringLiteral("нет сети до сервера");
+    else if (saidAny(said, {"starting up", "shutting down", "in recovery"}))
+        why = QStringLiteral("сервер запускается или останавливается");
+    return {JournalError::Unreachable, QStringLiteral("Сервер журнала недоступен: %1.").arg(why)};
 }
 
-// What libpq and the server said, turned into what a student or teacher can act on.
-JournalError failure(const QSqlError& error) {
-    const QString said = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    const QString code = error.nativeErrorCode();
-    if (said.contains(QLatin1String("password authentication failed")) ||
-        said.contains(QLatin1String("no password supplied")) || code == QLatin1String("28P01"))
+// Why a statement failed, by its SQLSTATE.
+JournalError statementFailure(const pq::Failure& failure, const QString& user) {
+    const QString& code = failure.sqlState;
+    if (code == QLatin1String("TV001"))
         return {JournalError::Refused,
-                QStringLiteral("Сервер журнала не принял пароль. Проверьте строку для этого сервера в файле "
-                               "~/.pgpass (или PGPASSFILE).\nСервер ответил: %1")
-                    .arg(said.trimmed())};
-    if (code == QLatin1String("42501") || said.contains(QLatin1String("permission denied")))
+                QStringLiteral("Журнал уже принял от пользователя «%1» столько записей, сколько принимает за "
+                               "час; остальные будут отправлены позже.")
+                    .arg(user)};
+    if (code == QLatin1String("TV002"))
+        return {
+            JournalError::Refused,
+            QStringLiteral("Пользователь «%1» не заведён в журнале как пользователь класса: его добавляет "
+                           "администратор (tavrolin-journal-admin add-class).")
+                .arg(user)};
+    if (code == QLatin1String("42501"))
         return {JournalError::Refused,
-                QStringLiteral(
-                    "Сервер журнала не разрешает этому пользователю такое действие.\nСервер ответил: %1")
-                    .arg(said.trimmed())};
-    if (code.startsWith(QLatin1String("28")) || said.contains(QLatin1String("does not exist")))
-        return {JournalError::Refused,
-                QStringLiteral("Сервер журнала отказал во входе: %1").arg(said.trimmed())};
-    if (said.contains(QLatin1String("could not connect")) ||
-        said.contains(QLatin1String("Connection refused")) || said.contains(QLatin1String("No such file")) ||
-        said.contains(QLatin1String("timeout")) ||
-        said.contains(QLatin1String("server closed the connection")) ||
-        said.contains(QLatin1String("translate host")) || code.startsWith(QLatin1String("08")) ||
-        code.startsWith(QLatin1String("57P")))
+                QStringLiteral("Сервер журнала не разрешает пользователю «%1» такое действие.").arg(user)};
+    if (code.startsWith(QLatin1String("28")))
+        return connectionFailure(failure.said, user, false);
+    if (code == QLatin1String("53300"))
+        return {JournalError::Unreachable, kBusy};
+    if (code == QLatin1String("57014"))
         return {JournalError::Unreachable,
-                QStringLiteral("Сервер журнала недоступен: %1").arg(said.trimmed())};
-    return {JournalError::Other, QStringLiteral("Ошибка сервера журнала: %1").arg(said.trimmed())};
+                QStringLiteral("Сервер журнала не успел ответить: он перегружен.")};
+    if (failure.connectionLost || code.startsWith(QLatin1String("08")) ||
+        code.startsWith(QLatin1String("57P")) || code.isEmpty())
+        return {JournalError::Unreachable, QStringLiteral("Связь с сервером журнала прервалась.")};
+    return {JournalError::Other,
+            QStringLiteral("Сервер журнала не смог выполнить запрос (код ошибки %1).").arg(code)};
 }
 
-QSqlDatabase database(const QString& connection) {
-    return QSqlDatabase::database(connection, false);
-}
-
-QSqlQuery prepared(const QString& connection, const QString& sql) {
-    QSqlQuery query(database(connection));
-    if (!query.prepare(sql))
-        throw failure(query.lastError());
-    return query;
-}
-
-void run(QSqlQuery& query) {
-    if (!query.exec())
-        throw failure(query.lastError());
-}
-
-// Runs a statement with its placeholders' values in order.
-void runWith(QSqlQuery& query, const QVariantList& values) {
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    run(query);
+void tellAdministrator(const pq::Failure& failure) {
+    qWarning("journal server: %s%s%s", qPrintable(failure.said),
+             failure.sqlState.isEmpty() ? "" : " SQLSTATE ", qPrintable(failure.sqlState));
 }
 
 // Times travel as seconds since the epoch, so neither side's time zone can shift them.
-qint64 seconds(const QDateTime& time) {
-    return time.toSecsSinceEpoch();
+QJsonValue seconds(const QDateTime& time) {
+    return time.isValid() ? QJsonValue(double(time.toSecsSinceEpoch())) : QJsonValue();
 }
 
-QString arrayOf(const std::array<FinalAnswer, kFinalQuestions>& answers, bool rights) {
-    QStringList items;
-    for (const FinalAnswer& answer : answers)
-        items << (rights ? QString::fromLatin1(answer.right ? "t" : "f") : QString::number(answer.chosen));
-    return QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}');
+QDateTime fromSeconds(const pq::Result& result, int row, int column) {
+    return QDateTime::fromSecsSinceEpoch(result.bigInteger(row, column));
 }
 
-// The conditions the overview filters on, in SQL, with their values in order.
+QJsonObject jsonOf(const FinalTestResult& r) {
+    QJsonArray answers;
+    for (const FinalAnswer& answer : r.answers)
+        answers.append(answer.chosen);
+    return {{"kind", "final_test"},
+            {"id", r.id},
+            {"student", r.student},
+            {"class", r.className},
+            {"computer", r.computer},
+            {"started", seconds(r.started)},
+            {"finished", seconds(r.finished)},
+            {"answers", answers},
+            {"right_count", r.rightCount},
+            {"mark", r.mark}};
+}
+
+QJsonObject jsonOf(const Attempt& a) {
+    QJsonArray steps;
+    for (const bool right : a.rightFirstTime)
+        steps.append(right);
+    return {{"kind", "attempt"},      {"id", a.id},
+            {"student", a.student},   {"class", a.className},
+            {"computer", a.computer}, {"finished", seconds(a.finished)},
+            {"medium", a.medium},     {"anode", a.anode},
+            {"cathode", a.cathode},   {"steps", steps},
+            {"mark", a.mark}};
+}
+
+// A text the server cannot hold at all (PostgreSQL keeps no U+0000).
+bool holdsNul(const Record& record) {
+    return std::visit(
+        [](const auto& r) {
+            for (const QString* text : {&r.id, &r.student, &r.className, &r.computer})
+                if (text->contains(QChar(0)))
+                    return true;
+            return false;
+        },
+        record);
+}
+
+// The conditions the reading queries filter on, in SQL over the alias `r`, with their values
+// numbered from `first`. Names and classes are folded here, by the same table as the server's
+// fold() that filled the folded columns.
 struct Where {
-    QString sql;
-    QVariantList values;
+    QString sql = QStringLiteral("TRUE");
+    std::vector<pq::Value> values = {};
+
+    QString next(const pq::Value& value) {
+        values.push_back(value);
+        return QStringLiteral("$%1").arg(values.size());
+    }
 };
 
-enum class Kind { FinalTests, Attempts };
+void addDaysAndName(Where& where, const Filter& filter) {
+    if (filter.from)
+        where.sql += QStringLiteral(" AND r.finished >= to_timestamp(%1)")
+                         .arg(where.next(QString::number(filter.from->startOfDay().toSecsSinceEpoch())));
+    if (filter.to)
+        where.sql +=
+            QStringLiteral(" AND r.finished < to_timestamp(%1)")
+                .arg(where.next(QString::number(filter.to->addDays(1).startOfDay().toSecsSinceEpoch())));
+    if (const QString name = folded(filter.nameContains); !name.isEmpty()) {
+        QString pattern = name;
+        pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+            .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+            .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+        where.sql += QStringLiteral(" AND r.student_folded LIKE %1")
+                         .arg(where.next(QLatin1Char('%') + pattern + QLatin1Char('%')));
+    }
+}
 
-Where whereOf(const Filter& filter, Kind kind) {
-    Where where{QStringLiteral("TRUE"), {}};
-    if (!filter.className.trimmed().isEmpty()) {
-        if (kind == Kind::FinalTests) {
-            where.sql += QStringLiteral(" AND lower(class) = lower(?)");
-            where.values << filter.className.trimmed();
-        } else {
-            where.sql += QStringLiteral(" AND (lower(class) = lower(?) OR (class = '' AND lower(student) IN "
-                                        "(SELECT lower(student) FROM tavrolin.final_test_results WHERE "
-                                        "lower(class) = lower(?))))");
-            where.values << filter.className.trimmed() << filter.className.trimmed();
-        }
-    }
-    if (filter.from) {
-        where.sql += QStringLiteral(" AND finished >= to_timestamp(?)");
-        where.values << seconds(filter.from->startOfDay());
-    }
-    if (filter.to) {
-        where.sql += QStringLiteral(" AND finished < to_timestamp(?)");
-        where.values << seconds(filter.to->addDays(1).startOfDay());
-    }
+Where testsWhere(const Filter& filter) {
+    Where where;
+    if (const QString className = folded(filter.className); !className.isEmpty())
+        where.sql += QStringLiteral(" AND r.class_folded = %1").arg(where.next(className));
+    addDaysAndName(where, filter);
     return where;
 }
 
-// A SELECT whose one %1 is the filter's conditions, run with their values and read once forward.
-QSqlQuery selected(const QString& connection, const QString& sql, const Where& where) {
-    QSqlQuery query = prepared(connection, sql.arg(where.sql));
-    query.setForwardOnly(true);
-    runWith(query, where.values);
-    return query;
+// The attempts a filter lets through, as a FROM item named `r` (and the conditions on it in
+// `where`): with a class, those of the class and those without one whose student took the final
+// test in that class at the same school, each found through an index.
+QString attemptsFrom(const Filter& filter, Where& where) {
+    const QString className = folded(filter.className);
+    addDaysAndName(where, filter);
+    if (className.isEmpty())
+        return QStringLiteral("tavrolin.attempts r");
+    const QString wanted = where.next(className);
+    return QStringLiteral(
+               "(SELECT a.* FROM tavrolin.attempts a WHERE a.class_folded = %1 UNION ALL "
+               "SELECT a.* FROM (SELECT DISTINCT t.school, t.student_folded FROM tavrolin.final_tests t "
+               "WHERE t.class_folded = %1) n JOIN tavrolin.attempts a ON a.school = n.school AND "
+               "a.class_folded = '' AND a.student_folded = n.student_folded) r")
+        .arg(wanted);
+}
+
+const QString kFinalTestColumns = QStringLiteral(
+    "CAST(r.id AS text), s.name, r.student, r.class, r.computer, floor(extract(epoch FROM "
+    "r.started))::bigint, "
+    "floor(extract(epoch FROM r.finished))::bigint, r.answers, r.right_answers, r.right_count, r.mark, "
+    "r.shown_right_count, r.shown_mark");
+
+FinalTestResult finalTestFrom(const pq::Result& rows, int row) {
+    FinalTestResult r;
+    r.id = rows.text(row, 0);
+    r.school = rows.text(row, 1);
+    r.student = rows.text(row, 2);
+    r.className = rows.text(row, 3);
+    r.computer = rows.text(row, 4);
+    r.started = fromSeconds(rows, row, 5);
+    r.finished = fromSeconds(rows, row, 6);
+    const std::vector<int> chosen = rows.integers(row, 7);
+    const std::vector<bool> right = rows.booleans(row, 8);
+    for (std::size_t q = 0; q < r.answers.size() && q < chosen.size() && q < right.size(); ++q)
+        r.answers[q] = {chosen[q], right[q]};
+    r.rightCount = rows.integer(row, 9);
+    r.mark = rows.integer(row, 10);
+    const FinalTestResult::Shown shown{rows.integer(row, 11), rows.integer(row, 12)};
+    if (shown != FinalTestResult::Shown{r.rightCount, r.mark})
+        r.screenDiffers = shown;
+    return r;
+}
+
+// Each row as `parse` reads it.
+template <typename Parse> auto each(const pq::Result& rows, Parse parse) {
+    std::vector<decltype(parse(rows, 0))> found;
+    for (int row = 0; row < rows.rows(); ++row)
+        found.push_back(parse(rows, row));
+    return found;
+}
+
+// A row of the attempts' columns in the order attempts() reads them.
+Attempt attemptFrom(const pq::Result& rows, int row) {
+    Attempt a;
+    a.id = rows.text(row, 0);
+    a.school = rows.text(row, 1);
+    a.student = rows.text(row, 2);
+    a.className = rows.text(row, 3);
+    a.computer = rows.text(row, 4);
+    a.finished = fromSeconds(rows, row, 5);
+    a.medium = rows.text(row, 6);
+    a.anode = rows.text(row, 7);
+    a.cathode = rows.text(row, 8);
+    for (int step = 0; step < kJudgedSteps; ++step)
+        a.rightFirstTime[static_cast<std::size_t>(step)] = rows.boolean(row, 9 + step);
+    a.mark = rows.integer(row, 9 + kJudgedSteps);
+    if (const int shown = rows.integer(row, 10 + kJudgedSteps); shown != a.mark)
+        a.screenMarkDiffers = shown;
+    return a;
 }
 
 } // namespace
@@ -149,218 +301,205 @@ QString connectionStringProblem(const QString& connection) {
     return {};
 }
 
-PostgresJournal::PostgresJournal(const QString& connection) : connection_(nextConnectionName()) {
+PostgresJournal::PostgresJournal(const QString& connection) {
     open(connection, {}, {});
 }
 
-PostgresJournal::PostgresJournal(const QString& connection, const QString& user, const QString& password)
-    : connection_(nextConnectionName()) {
+PostgresJournal::PostgresJournal(const QString& connection, const QString& user, const QString& password) {
     open(connection, user, password);
 }
+
+PostgresJournal::~PostgresJournal() = default;
 
 void PostgresJournal::open(const QString& connection, const QString& user, const QString& password) {
     if (const QString problem = connectionStringProblem(connection); !problem.isEmpty())
         throw JournalError(JournalError::Other, QStringLiteral("Журнал на сервере: %1.").arg(problem));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection_);
-        if (!db.isValid()) {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(connection_);
-            throw JournalError(
-                JournalError::CannotOpen,
-                QStringLiteral("Нет драйвера PostgreSQL для журнала (пакет libqt6sql6-psql)."));
-        }
-        // A server that does not answer costs the student a few seconds, not a frozen window.
-        QString options = connection;
-        if (!user.isEmpty()) {
-            static const QRegularExpression userKey(QStringLiteral("(^|\\s)user\\s*=\\s*\\S*"));
-            options.replace(userKey, QString());
-            db.setUserName(user);
-        }
-        if (!password.isEmpty())
-            db.setPassword(password);
-        if (!connection.contains(QLatin1String("connect_timeout")))
-            options += QStringLiteral(" connect_timeout=5");
-        db.setConnectOptions(options);
-        if (!db.open()) {
-            const JournalError error = failure(db.lastError());
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(connection_);
-            throw error;
-        }
-    }
+    passwordTyped_ = !user.isEmpty();
+    // The connection string's own connect_timeout, if it has one, comes later and wins.
+    std::vector<std::pair<const char*, QString>> options{
+        {"connect_timeout", QString::number(kConnectTimeoutSeconds)},
+        {"fallback_application_name", QStringLiteral("tavrolin")},
+        {"dbname", connection},
+    };
+    if (!user.isEmpty())
+        options.push_back({"user", user});
+    if (passwordTyped_)
+        options.push_back({"password", password});
     try {
-        QSqlQuery version(database(connection_));
-        if (!version.exec(QStringLiteral("SELECT version FROM tavrolin.schema_version"))) {
-            const QSqlError error = version.lastError();
-            if (error.nativeErrorCode() == QLatin1String("42P01") ||
-                error.nativeErrorCode() == QLatin1String("3F000"))
-                throw JournalError(
-                    JournalError::Other,
-                    QStringLiteral("На сервере нет журнала курса: базу готовят файлом server.sql."));
-            throw failure(error);
-        }
-        const int found = version.next() ? version.value(0).toInt() : 0;
-        if (found != kServerSchemaVersion)
-            throw JournalError(JournalError::Other,
-                               QStringLiteral("Журнал на сервере другой версии (%1, а программе нужна %2): "
-                                              "его нужно обновить файлом server.sql этой версии программы.")
-                                   .arg(found)
-                                   .arg(kServerSchemaVersion));
-    } catch (...) {
-        database(connection_).close();
-        QSqlDatabase::removeDatabase(connection_);
-        throw;
+        connection_ = std::make_unique<pq::Connection>(options);
+    } catch (const pq::Failure& failure) {
+        tellAdministrator(failure);
+        static const QRegularExpression userKey(QStringLiteral("(?:^|\\s)user\\s*=\\s*(\\S+)"));
+        const QString named = user.isEmpty() ? userKey.match(connection).captured(1) : user;
+        throw connectionFailure(failure.said, named.isEmpty() ? qEnvironmentVariable("USER") : named,
+                                passwordTyped_);
     }
+    int found = 0;
+    try {
+        found = connection_->run(QStringLiteral("SELECT tavrolin.journal_version()")).integer(0, 0);
+    } catch (const pq::Failure& failure) {
+        // A journal of version 1 has no such function; its table says which it is.
+        try {
+            if (failure.sqlState != QLatin1String("42883"))
+                throw failure;
+            found =
+                connection_->run(QStringLiteral("SELECT version FROM tavrolin.schema_version")).integer(0, 0);
+        } catch (const pq::Failure& second) {
+            tellAdministrator(second);
+            if (second.sqlState == QLatin1String("3F000") || second.sqlState == QLatin1String("42P01") ||
+                second.sqlState == QLatin1String("42883"))
+                throw JournalError(JournalError::Other,
+                                   QStringLiteral("На сервере нет журнала курса: его заводит администратор "
+                                                  "командой tavrolin-journal-admin setup."));
+            throw statementFailure(second, connection_->user());
+        }
+    }
+    if (found < kServerSchemaVersion)
+        throw JournalError(
+            JournalError::Other,
+            QStringLiteral("Журнал на сервере старой версии (%1, а программе нужна %2): администратор "
+                           "обновляет его командой tavrolin-journal-admin setup.")
+                .arg(found)
+                .arg(kServerSchemaVersion));
+    if (found > kServerSchemaVersion)
+        throw JournalError(
+            JournalError::Other,
+            QStringLiteral("Журнал на сервере новее этой программы (версия %1, а программа знает %2): "
+                           "её нужно обновить.")
+                .arg(found)
+                .arg(kServerSchemaVersion));
 }
 
-PostgresJournal::~PostgresJournal() {
-    database(connection_).close();
-    QSqlDatabase::removeDatabase(connection_);
+std::vector<Delivered> PostgresJournal::addBatch(const std::vector<Record>& records) {
+    std::vector<Delivered> delivered(records.size());
+    QJsonArray sent;
+    std::vector<std::size_t> sentAt;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        delivered[i].id = idOf(records[i]);
+        if (holdsNul(records[i])) {
+            delivered[i].refusal = QStringLiteral("в записи есть знак, который сервер не хранит (U+0000)");
+            continue;
+        }
+        sent.append(std::visit([](const auto& r) { return jsonOf(r); }, records[i]));
+        sentAt.push_back(i);
+    }
+    if (sentAt.size() > kLargestBatch)
+        throw JournalError(
+            JournalError::Other,
+            QStringLiteral("За один раз сервер журнала принимает не больше %1 записей.").arg(kLargestBatch));
+    if (sentAt.empty())
+        return delivered;
+    const pq::Result verdicts = run(QStringLiteral("SELECT id, refusal FROM tavrolin.add_records($1::jsonb)"),
+                                    {QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact))});
+    if (verdicts.rows() != static_cast<int>(sentAt.size()))
+        throw JournalError(JournalError::Other,
+                           QStringLiteral("Сервер журнала ответил не на каждую запись."));
+    for (int row = 0; row < verdicts.rows(); ++row)
+        delivered[sentAt[static_cast<std::size_t>(row)]].refusal = verdicts.text(row, 1);
+    return delivered;
 }
 
-// "ON CONFLICT DO NOTHING" with no column named: naming (id) would need SELECT on it, which the
-// student role must not have; the id is the tables' one unique key, so it means the same.
-void PostgresJournal::add(const Attempt& a) {
-    QSqlQuery insert = prepared(
-        connection_,
-        QStringLiteral(
-            "INSERT INTO tavrolin.attempts (id, student, class, computer, finished, medium, anode, "
-            "cathode, couple_right, reactions_right, coefficients_right, overall_right, product_right, "
-            "mark) VALUES (CAST(? AS uuid), ?, ?, ?, to_timestamp(?), ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-            "ON CONFLICT DO NOTHING"));
-    QVariantList values{
-        a.id,           text(a.student), text(a.className), text(a.computer), seconds(a.finished),
-        text(a.medium), text(a.anode),   text(a.cathode)};
-    for (const bool right : a.rightFirstTime)
-        values << right;
-    values << a.mark;
-    runWith(insert, values);
+void PostgresJournal::add(const Attempt& attempt) {
+    if (const Delivered d = addBatch({attempt}).front(); !d.refusal.isEmpty())
+        throw JournalError(JournalError::Other,
+                           QStringLiteral("Сервер журнала не принял запись: %1.").arg(d.refusal));
 }
 
-void PostgresJournal::add(const FinalTestResult& r) {
-    QSqlQuery insert = prepared(
-        connection_,
-        QStringLiteral("INSERT INTO tavrolin.final_tests (id, student, class, computer, started, "
-                       "finished, answers, right_answers, right_count, mark) VALUES (CAST(? AS uuid), "
-                       "?, ?, ?, to_timestamp(?), to_timestamp(?), CAST(? AS smallint[]), "
-                       "CAST(? AS boolean[]), ?, ?) ON CONFLICT DO NOTHING"));
-    runWith(insert,
-            {r.id, text(r.student), text(r.className), text(r.computer), seconds(r.started),
-             seconds(r.finished), arrayOf(r.answers, false), arrayOf(r.answers, true), r.rightCount, r.mark});
+void PostgresJournal::add(const FinalTestResult& result) {
+    if (const Delivered d = addBatch({result}).front(); !d.refusal.isEmpty())
+        throw JournalError(JournalError::Other,
+                           QStringLiteral("Сервер журнала не принял запись: %1.").arg(d.refusal));
+}
+
+void PostgresJournal::report(const ComputerReport& report) {
+    run(QStringLiteral("SELECT tavrolin.report_computer($1, $2, $3, $4, $5)"),
+        {report.computer, report.account, QString::number(report.waiting), QString::number(report.setAside),
+         report.outboxProblem});
+}
+
+std::vector<ComputerStatus> PostgresJournal::computers() const {
+    const pq::Result rows = run(QStringLiteral(
+        "SELECT s.name, c.computer, c.account, c.login, floor(extract(epoch FROM "
+        "c.last_contact))::bigint, "
+        "c.waiting, c.set_aside, c.outbox_problem FROM tavrolin.computers c JOIN tavrolin.schools s ON "
+        "s.id = c.school ORDER BY s.name, c.computer, c.account"));
+    std::vector<ComputerStatus> found;
+    for (int row = 0; row < rows.rows(); ++row)
+        found.push_back({rows.text(row, 0), rows.text(row, 1), rows.text(row, 2), rows.text(row, 3),
+                         fromSeconds(rows, row, 4), rows.integer(row, 5), rows.integer(row, 6),
+                         rows.text(row, 7)});
+    return found;
 }
 
 std::vector<Attempt> PostgresJournal::attempts(const Filter& filter) const {
-    const Where where = whereOf(filter, Kind::Attempts);
-    QSqlQuery query = selected(
-        connection_,
-        QStringLiteral(
-            "SELECT CAST(id AS text), student, class, computer, CAST(extract(epoch FROM finished) AS "
-            "bigint), medium, anode, cathode, couple_right, reactions_right, coefficients_right, "
-            "overall_right, product_right, mark FROM tavrolin.trainer_attempts WHERE %1 "
-            "ORDER BY finished, id"),
-        where);
-    std::vector<Attempt> found;
-    while (query.next()) {
-        Attempt a;
-        a.id = query.value(0).toString();
-        a.student = query.value(1).toString();
-        a.className = query.value(2).toString();
-        a.computer = query.value(3).toString();
-        a.finished = QDateTime::fromSecsSinceEpoch(query.value(4).toLongLong());
-        a.medium = query.value(5).toString();
-        a.anode = query.value(6).toString();
-        a.cathode = query.value(7).toString();
-        for (int step = 0; step < kJudgedSteps; ++step)
-            a.rightFirstTime[static_cast<size_t>(step)] = query.value(8 + step).toBool();
-        a.mark = query.value(8 + kJudgedSteps).toInt();
-        if (matches(a, filter))
-            found.push_back(a);
-    }
-    return found;
+    Where where;
+    const QString from = attemptsFrom(filter, where);
+    const pq::Result rows =
+        run(QStringLiteral(
+                "SELECT CAST(r.id AS text), s.name, r.student, r.class, r.computer, "
+                "floor(extract(epoch FROM r.finished))::bigint, r.medium, r.anode, r.cathode, "
+                "r.couple_right, r.reactions_right, r.coefficients_right, r.overall_right, "
+                "r.product_right, r.mark, r.shown_mark FROM %1 JOIN tavrolin.schools s ON s.id = r.school "
+                "WHERE %2 ORDER BY r.finished, r.id")
+                .arg(from, where.sql),
+            where.values);
+    return each(rows, attemptFrom);
 }
-
-namespace {
-
-const QString kFinalTestColumns =
-    QStringLiteral("CAST(id AS text), student, class, computer, CAST(extract(epoch FROM started) AS bigint), "
-                   "CAST(extract(epoch FROM finished) AS bigint), array_to_string(answers, ','), "
-                   "array_to_string(\"right\", ','), "
-                   "right_count, mark");
-
-// A row of kFinalTestColumns.
-FinalTestResult finalTestFrom(const QSqlQuery& query) {
-    FinalTestResult r;
-    r.id = query.value(0).toString();
-    r.student = query.value(1).toString();
-    r.className = query.value(2).toString();
-    r.computer = query.value(3).toString();
-    r.started = QDateTime::fromSecsSinceEpoch(query.value(4).toLongLong());
-    r.finished = QDateTime::fromSecsSinceEpoch(query.value(5).toLongLong());
-    const QStringList chosen = query.value(6).toString().split(QLatin1Char(','));
-    const QStringList rights = query.value(7).toString().split(QLatin1Char(','));
-    for (int q = 0; q < kFinalQuestions && q < chosen.size() && q < rights.size(); ++q)
-        r.answers[static_cast<size_t>(q)] = {chosen[q].toInt(), rights[q] == QLatin1String("t")};
-    r.rightCount = query.value(8).toInt();
-    r.mark = query.value(9).toInt();
-    return r;
-}
-
-} // namespace
 
 std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& filter) const {
-    const Where where = whereOf(filter, Kind::FinalTests);
-    QSqlQuery query = selected(connection_,
-                               QStringLiteral("SELECT %1 FROM tavrolin.final_test_results WHERE %2 "
-                                              "ORDER BY finished, id")
-                                   .arg(kFinalTestColumns, QStringLiteral("%1")),
-                               where);
-    std::vector<FinalTestResult> found;
-    while (query.next())
-        if (FinalTestResult r = finalTestFrom(query); matches(r, filter))
-            found.push_back(std::move(r));
-    return found;
+    const Where where = testsWhere(filter);
+    const pq::Result rows =
+        run(QStringLiteral("SELECT %1 FROM tavrolin.final_tests r JOIN tavrolin.schools s ON s.id = r.school "
+                           "WHERE %2 ORDER BY r.finished, r.id")
+                .arg(kFinalTestColumns, where.sql),
+            where.values);
+    return each(rows, finalTestFrom);
 }
 
 // The server does the summing: each student's latest test and the sums of their attempts, so the
 // overview reads a row per student, not every record.
 ClassOverview PostgresJournal::overview(const Filter& filter) const {
-    const Where tests = whereOf(filter, Kind::FinalTests);
-    QSqlQuery latest =
-        selected(connection_,
-                 QStringLiteral("SELECT DISTINCT ON (lower(class), lower(student)) %1 FROM "
-                                "tavrolin.final_test_results WHERE %2 ORDER BY lower(class), lower(student), "
-                                "finished DESC")
-                     .arg(kFinalTestColumns, QStringLiteral("%1")),
-                 tests);
-    std::vector<FinalTestResult> latestTests;
-    while (latest.next())
-        if (FinalTestResult r = finalTestFrom(latest); matches(r, filter))
-            latestTests.push_back(std::move(r));
+    const Where tests = testsWhere(filter);
+    const pq::Result latest =
+        run(QStringLiteral("SELECT DISTINCT ON (r.school, r.class_folded, r.student_folded) %1 FROM "
+                           "tavrolin.final_tests r JOIN tavrolin.schools s ON s.id = r.school WHERE %2 "
+                           "ORDER BY r.school, r.class_folded, r.student_folded, r.finished DESC, r.id DESC")
+                .arg(kFinalTestColumns, tests.sql),
+            tests.values);
+    const std::vector<FinalTestResult> latestTests = each(latest, finalTestFrom);
 
-    const Where attempts = whereOf(filter, Kind::Attempts);
-    QSqlQuery summed = selected(
-        connection_,
-        QStringLiteral(
-            "SELECT min(student), min(class), count(*), max(mark), count(*) FILTER (WHERE couple_right), "
-            "count(*) FILTER (WHERE reactions_right), count(*) FILTER (WHERE coefficients_right), "
-            "count(*) FILTER (WHERE overall_right), count(*) FILTER (WHERE product_right) FROM "
-            "tavrolin.trainer_attempts WHERE %1 GROUP BY lower(class), lower(student)"),
-        attempts);
-    std::vector<AttemptSummary> summaries;
-    const QString name = filter.nameContains.trimmed();
-    while (summed.next()) {
+    Where attempts;
+    const QString from = attemptsFrom(filter, attempts);
+    const pq::Result summed =
+        run(QStringLiteral(
+                "SELECT min(s.name), min(r.student), min(r.class), count(*), max(r.mark), "
+                "count(*) FILTER (WHERE r.couple_right), count(*) FILTER (WHERE r.reactions_right), "
+                "count(*) FILTER (WHERE r.coefficients_right), count(*) FILTER (WHERE r.overall_right), "
+                "count(*) FILTER (WHERE r.product_right) FROM %1 JOIN tavrolin.schools s ON "
+                "s.id = r.school WHERE %2 GROUP BY r.school, r.class_folded, r.student_folded")
+                .arg(from, attempts.sql),
+            attempts.values);
+    const std::vector<AttemptSummary> summaries = each(summed, [](const pq::Result& rows, int row) {
         AttemptSummary summary;
-        summary.student = summed.value(0).toString();
-        summary.className = summed.value(1).toString();
-        summary.attempts = summed.value(2).toInt();
-        summary.bestMark = summed.value(3).toInt();
+        summary.school = rows.text(row, 0);
+        summary.student = rows.text(row, 1);
+        summary.className = rows.text(row, 2);
+        summary.attempts = rows.integer(row, 3);
+        summary.bestMark = rows.integer(row, 4);
         for (int step = 0; step < kJudgedSteps; ++step)
-            summary.stepsRight[static_cast<size_t>(step)] = summed.value(4 + step).toInt();
-        if (name.isEmpty() || summary.student.contains(name, Qt::CaseInsensitive))
-            summaries.push_back(std::move(summary));
-    }
+            summary.stepsRight[static_cast<std::size_t>(step)] = rows.integer(row, 5 + step);
+        return summary;
+    });
     return overviewOf(latestTests, summaries);
+}
+
+pq::Result PostgresJournal::run(const QString& sql, const std::vector<pq::Value>& values) const {
+    try {
+        return connection_->run(sql, values);
+    } catch (const pq::Failure& failure) {
+        tellAdministrator(failure);
+        throw statementFailure(failure, connection_->user());
+    }
 }
 
 void PostgresJournal::setTeacherPasswordHash(const QString&) {

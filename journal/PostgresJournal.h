@@ -1,17 +1,26 @@
 #pragma once
 
+#include "Delivery.h"
 #include "Journal.h"
+#include "Pq.h"
+#include "Records.h"
 
 #include <QString>
+
+#include <memory>
+#include <vector>
 
 namespace journal {
 
 // The schema the programs write and read; the server's side says which it holds.
-constexpr int kServerSchemaVersion = 1;
+constexpr int kServerSchemaVersion = 2;
 
 // The journal on a PostgreSQL server, through a libpq connection string (host, port, dbname,
 // user, sslmode, service...). The password is libpq's own business: ~/.pgpass, PGPASSFILE or a
 // service file, never this program's. Each record is stored once whatever is sent twice.
+//
+// Everything goes through libpq's parameterised, unnamed statements and the server's own
+// functions, one statement a transaction, so a pooler in transaction mode may stand between.
 class PostgresJournal final : public Journal {
 public:
     // Connects and checks the schema's version; throws JournalError (Unreachable when the
@@ -23,9 +32,20 @@ public:
     PostgresJournal(const PostgresJournal&) = delete;
     PostgresJournal& operator=(const PostgresJournal&) = delete;
 
+    // One round: the records in one statement, one transaction, through the server's function.
+    // Each comes back with the server's verdict, in order. Throws JournalError when the round as
+    // a whole fails (the server gone, the login refused or past its records for the hour).
+    std::vector<Delivered> addBatch(const std::vector<Record>& records);
+    static constexpr std::size_t kLargestBatch = 1000;
+    // Tells the server where this computer stands; throws JournalError.
+    void report(const ComputerReport& report);
+    // The school's computers as they last reported, for the teacher (a district's reader: all).
+    std::vector<ComputerStatus> computers() const;
+
+    // One record as a round of its own; a refusal throws JournalError (Other) with the reason.
     void add(const Attempt& attempt) override;
     void add(const FinalTestResult& result) override;
-    // Only a teacher's login may read.
+    // Only a teacher's login (or a district's reader) may read.
     std::vector<Attempt> attempts(const Filter& filter) const override;
     std::vector<FinalTestResult> finalTestResults(const Filter& filter) const override;
     ClassOverview overview(const Filter& filter) const override;
@@ -35,8 +55,11 @@ public:
 
 private:
     void open(const QString& connection, const QString& user, const QString& password);
+    // Runs a statement; a failure becomes the JournalError the user is told.
+    pq::Result run(const QString& sql, const std::vector<pq::Value>& values = {}) const;
 
-    QString connection_;
+    std::unique_ptr<pq::Connection> connection_;
+    bool passwordTyped_ = false;
 };
 
 // Where the teacher reads a journal on a server, for the trainer's own teacher button.
@@ -44,5 +67,9 @@ QString serverTeacherMessage();
 
 // Why a connection string cannot be used as it stands (a password in it, for one); empty when it can.
 QString connectionStringProblem(const QString& connection);
+
+// The seconds a program waits for a server that does not answer, unless the connection string
+// says otherwise: a student is kept waiting a few seconds, not a minute.
+constexpr int kConnectTimeoutSeconds = 5;
 
 } // namespace journal

@@ -5,6 +5,21 @@
 
 namespace journal {
 
+namespace {
+
+// A reason as a sentence of its own: a capital first, a full stop last.
+QString sentence(const QString& reason) {
+    QString text = reason.trimmed();
+    if (text.isEmpty())
+        return text;
+    text[0] = text[0].toUpper();
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
+} // namespace
+
 RecordStateText describe(const RecordState& state) {
     switch (state.where) {
     case RecordState::InJournal:
@@ -13,9 +28,9 @@ RecordStateText describe(const RecordState& state) {
         if (state.reason.isEmpty())
             return {QStringLiteral("Результат сохранён на этом компьютере и отправляется в журнал учителя."),
                     {}};
-        QString detail = QStringLiteral("Пока не отправлен: %1. Программа отправит его сама, как только "
-                                        "сервер ответит; ничего делать не нужно.")
-                             .arg(state.reason);
+        QString detail = QStringLiteral("Пока не отправлен. %1 Программа отправит его сама, как только это "
+                                        "станет возможно; ничего делать не нужно.")
+                             .arg(sentence(state.reason));
         if (!state.settingsFile.isEmpty())
             detail += QStringLiteral(" Сервер журнала задан в файле %1, раздел [journal], ключ connection.")
                           .arg(state.settingsFile);
@@ -24,12 +39,13 @@ RecordStateText describe(const RecordState& state) {
     }
     case RecordState::SetAside:
         return {QStringLiteral("Сервер журнала не принял результат; он сохранён на этом компьютере."),
-                QStringLiteral("Причина: %1. Сообщите об этом учителю.").arg(state.reason)};
+                QStringLiteral("Причина: %1 Сообщите об этом учителю.").arg(sentence(state.reason))};
     case RecordState::NotKept:
-        return {QStringLiteral("Результат не удалось сохранить на этом компьютере."),
-                QStringLiteral("Причина: %1. Программа отправляет его в журнал учителя; не закрывайте её, "
-                               "пока здесь не появится «Результат записан в журнал учителя».")
-                    .arg(state.reason)};
+        return {
+            QStringLiteral("Результат не удалось сохранить на этом компьютере."),
+            QStringLiteral("Причина: %1 Программа отправляет его в журнал учителя; не закрывайте её, пока "
+                           "здесь не появится «Результат записан в журнал учителя».")
+                .arg(sentence(state.reason))};
     }
     return {};
 }
@@ -126,7 +142,7 @@ void ServerJournal::roundDone(const RoundResult& result) {
             setState(id, waiting(result.problem));
         else if (state.where == RecordState::NotKept)
             setState(id, {RecordState::NotKept,
-                          result.failure ? notKeptBecause_[id] + QStringLiteral("; ") + result.problem
+                          result.failure ? sentence(notKeptBecause_[id]) + QLatin1Char(' ') + result.problem
                                          : notKeptBecause_[id],
                           {}});
     }

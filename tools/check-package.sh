@@ -25,7 +25,7 @@ actual=$(du -sk --apparent-size "$unpacked" | cut -f1)
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 QT_QPA_PLATFORM=offscreen /usr/lib/tavrolin/тренажер/Project1 --self-test || fail "the installed trainer fails its self-test"
-[[ -x /usr/bin/tavrolin-journal && -s /usr/share/tavrolin/journal/server.sql ]] || fail "the class overview is not installed"
+[[ -x /usr/bin/tavrolin-journal && -x /usr/bin/tavrolin-journal-admin ]] || fail "the class overview is not installed"
 chmod 700 "$runtime"
 (cd / && XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen exec tavrolin) &
 course=$!

@@ -112,7 +112,8 @@ const RevealSet* revealOf(const FinalScreen& design, int question) {
 }
 
 void answer(app::Screen& screen, const FinalScreen& design, const FinalOption& chosen) {
-    if (!AnswerRecord.record(chosen.question, chosen.option, chosen.right))
+    const bool right = final_test::isRight(chosen.question, chosen.option);
+    if (!AnswerRecord.record(chosen.question, chosen.option, right))
         return;
     // The answer is final: the other options of the question can no longer be chosen.
     for (const FinalOption& other : design.options)
@@ -120,9 +121,9 @@ void answer(app::Screen& screen, const FinalScreen& design, const FinalOption& c
             radioButton(screen, QString::fromUtf8(other.radio)).setEnabled(false);
 
     const MarkSlots& marks = slotsOf(chosen.question);
-    control(screen, QString::fromUtf8(marks.tick)).setShown(chosen.right);
-    control(screen, QString::fromUtf8(marks.cross)).setShown(!chosen.right);
-    const ui::Picture mark = chosen.right ? tickPicture() : crossPicture();
+    control(screen, QString::fromUtf8(marks.tick)).setShown(right);
+    control(screen, QString::fromUtf8(marks.cross)).setShown(!right);
+    const ui::Picture mark = right ? tickPicture() : crossPicture();
     for (const CopySlot& copy : marks.copies)
         static_cast<ui::Image&>(control(app::screen(copy.screen), QString::fromUtf8(copy.image)))
             .setPicture(mark);
@@ -153,20 +154,52 @@ Item markNumber(const char* name, QPoint place, const QString& content) {
     return text(name, place, content, arial(19, ui::clWhite));
 }
 
-Item finalQuestion(const char* name, QPoint place, const QString& content) {
-    return text(name, place, content, arial(17, ui::clWhite, bold));
+namespace {
+
+QString checked(const final_test::Part& part, final_test::Part::Kind kind, const QString& what) {
+    if (part.kind != kind)
+        throw ui::Error(QStringLiteral("the final test's %1 is not a %2")
+                            .arg(what, kind == final_test::Part::Kind::Text ? QStringLiteral("text")
+                                                                            : QStringLiteral("formula")));
+    return part.content;
 }
 
-Item finalOption(const char* name, QPoint place, const QString& content) {
-    return text(name, place, content, arial(17, ui::clWhite));
+QString optionContent(int question, int option, final_test::Part::Kind kind) {
+    const std::vector<final_test::Part>& options = final_test::question(question).options;
+    const QString what = QStringLiteral("option %1 of question %2").arg(option).arg(question);
+    if (option < 1 || option > static_cast<int>(options.size()))
+        throw ui::Error(QStringLiteral("the final test has no ") + what);
+    return checked(options[static_cast<std::size_t>(option - 1)], kind, what);
 }
 
-Item finalFormula(const char* name, QRect place, const QString& content) {
-    return formula(name, place, content, optionFormulaFont(ui::clWhite));
+} // namespace
+
+QString questionPart(int question, int part, final_test::Part::Kind kind) {
+    const std::vector<final_test::Part>& parts = final_test::question(question).text;
+    const QString what = QStringLiteral("part %1 of question %2").arg(part).arg(question);
+    if (part < 0 || part >= static_cast<int>(parts.size()))
+        throw ui::Error(QStringLiteral("the final test has no ") + what);
+    return checked(parts[static_cast<std::size_t>(part)], kind, what);
 }
 
-Item finalFormula(const char* name, QRect place, const QString& content, int rowTop) {
-    return formulaOnRow(name, place, content, arial(17, ui::clWhite), rowTop);
+Item finalQuestion(const char* name, QPoint place, int question, int part) {
+    return text(name, place, questionPart(question, part, final_test::Part::Kind::Text),
+                arial(17, ui::clWhite, bold));
+}
+
+Item finalQuestionFormula(const char* name, QRect place, int question, int part) {
+    return formula(name, place, questionPart(question, part, final_test::Part::Kind::Formula),
+                   optionFormulaFont(ui::clWhite));
+}
+
+Item finalOption(const char* name, QPoint place, int question, int option) {
+    return text(name, place, optionContent(question, option, final_test::Part::Kind::Text),
+                arial(17, ui::clWhite));
+}
+
+Item finalOptionFormula(const char* name, QRect place, int question, int option, int rowTop) {
+    return formulaOnRow(name, place, optionContent(question, option, final_test::Part::Kind::Formula),
+                        arial(17, ui::clWhite), rowTop);
 }
 
 } // namespace assessment

@@ -2,6 +2,8 @@
 
 #include "TrainingTest.h"
 
+#include "final_test/Catalogue.h"
+
 #include <QColor>
 
 #include <array>
@@ -48,14 +50,13 @@ extern FinalAnswers AnswerRecord;
 ui::Picture tickPicture();  // green, 21 × 19
 ui::Picture crossPicture(); // red, 17 × 18
 
-// One option of a final-test question. The radio button's place is in the screen's client area;
-// it lies in its question's panel.
+// One option of a final-test question, counted from 1 top to bottom as the catalogue counts it.
+// The radio button's place is in the screen's client area; it lies in its question's panel.
 struct FinalOption {
     int question;
     int option;
     const char* radio;
     QRect place;
-    bool right;
 };
 
 struct RadioPanel {
@@ -78,11 +79,15 @@ struct FinalScreen {
 
 void buildFinalScreen(app::Screen& screen, const FinalScreen& design);
 
-// The faces and colours of the final test's texts.
+// The words and formulas of the catalogue where a screen's design places them, in the final test's
+// faces and colours. `part` counts a question's parts from 0; a part of another kind than the
+// maker sets is a fault of the design tables, and throws.
 Item markNumber(const char* name, QPoint place, const QString& content);
-Item finalQuestion(const char* name, QPoint place, const QString& content);
-Item finalOption(const char* name, QPoint place, const QString& content);
-Item finalFormula(const char* name, QRect place, const QString& content);             // part of a question
-Item finalFormula(const char* name, QRect place, const QString& content, int rowTop); // an option
+Item finalQuestion(const char* name, QPoint place, int question, int part);
+Item finalQuestionFormula(const char* name, QRect place, int question, int part);
+Item finalOption(const char* name, QPoint place, int question, int option);
+Item finalOptionFormula(const char* name, QRect place, int question, int option, int rowTop);
+// The content of a part of a question, checked to be of that kind.
+QString questionPart(int question, int part, final_test::Part::Kind kind);
 
 } // namespace assessment

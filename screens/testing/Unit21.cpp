@@ -3,6 +3,8 @@
 #include "AnswerTable.h"
 #include "FinalTest.h"
 
+#include "final_test/Catalogue.h"
+
 #include "app/Navigation.h"
 
 #include "ui/Colors.h"
@@ -37,18 +39,6 @@ const std::vector<QuestionSlot> gradeSlots{
     {11, "Image22", "Image23", {192, 176}},
 };
 // clang-format on
-
-// The five-point scale: fewer than nine right answers out of eleven fail.
-QString markFor(int rightCount) {
-    QString mark = QStringLiteral("2");
-    if (rightCount == 9)
-        mark = QStringLiteral("3");
-    if (rightCount == 10)
-        mark = QStringLiteral("4");
-    if (rightCount == 11)
-        mark = QStringLiteral("5");
-    return mark;
-}
 
 ui::Image* markSlot(QWidget* parent, const char* name, QPoint place, const ui::Picture& mark) {
     auto* image = new ui::Image(parent, QString::fromUtf8(name), QRect(place, QSize(25, 25)));
@@ -111,7 +101,7 @@ void TForm21::FormActivate() {
         control(*this, QString::fromUtf8(slot.cross)).setShown(!right);
     }
     Label3->setCaption(QString::number(rightCount_));
-    Label4->setCaption(markFor(rightCount_));
+    Label4->setCaption(QString::number(final_test::markFor(rightCount_)));
 }
 
 void TForm21::SpeedButton1Click() {

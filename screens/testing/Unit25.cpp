@@ -9,8 +9,8 @@ namespace {
 
 using namespace assessment;
 
-FinalOption at(int question, int option, const char* radio, int top, bool right = false) {
-    return {question, option, radio, QRect(104, top, 17, 17), right};
+FinalOption at(int question, int option, const char* radio, int top) {
+    return {question, option, radio, QRect(104, top, 17, 17)};
 }
 
 const FinalScreen& design() {
@@ -34,27 +34,27 @@ const FinalScreen& design() {
         },
         {
             // The lines of a question 18 px apart or more, so that 17 px bold lines never touch.
-            finalQuestion("Label1",  {96, 8},   "1.Уравнение анодного процесса коррозии железного изделия, покрытого"),
-            finalQuestion("Label2",  {96, 26},  "кадмием, при нарушении покрытия во влажном воздухе ... "),
-            finalQuestion("Label7",  {96, 152}, "2. Среда, в которой протекает атмосферная коррозия ..."),
-            finalQuestion("Label10", {96, 256}, "3. Потенциал металла, выполняющего роль катода должен быть _______"),
-            finalQuestion("Label24", {96, 274}, "потенциала металла, выполняющего роль анода при электрохимической "),
-            finalQuestion("Label26", {96, 292}, "коррозии."),
-            finalQuestion("Label13", {96, 368}, "4. Процесс атмосферной коррозии протекает под воздействием..."),
+            finalQuestion("Label1",  {96, 8},   1, 0),
+            finalQuestion("Label2",  {96, 26},  1, 1),
+            finalQuestion("Label7",  {96, 152}, 2, 0),
+            finalQuestion("Label10", {96, 256}, 3, 0),
+            finalQuestion("Label24", {96, 274}, 3, 1),
+            finalQuestion("Label26", {96, 292}, 3, 2),
+            finalQuestion("Label13", {96, 368}, 4, 0),
 
-            finalFormula("Image10", {136, 40, 113, 33},  "Fe − 2\\e = Fe^{2+}", 48),
-            finalFormula("Image11", {136, 64, 113, 33},  "Cd − 2\\e = Cd^{2+}", 72),
-            finalFormula("Image12", {136, 88, 121, 33},  "2H^+ + 2\\e = H_2", 97),
-            finalFormula("Image13", {136, 112, 177, 41}, "2H_2O + O_2 + 4\\e = 4OH^-", 120),
-            finalOption("Label8",  {128, 184}, "кислая"),
-            finalOption("Label9",  {128, 208}, "нейтральная"),
-            finalOption("Label23", {128, 232}, "щелочная"),
-            finalOption("Label11", {128, 320}, "больше"),
-            finalOption("Label12", {128, 344}, "меньше"),
-            finalOption("Label15", {128, 400}, "водорода и молекул воды"),
-            finalOption("Label14", {128, 424}, "кислорода воздуха и молекул воды"),
-            finalOption("Label16", {128, 448}, "молекул воды"),
-            finalOption("Label25", {128, 472}, "кислорода воздуха"),
+            finalOptionFormula("Image10", {136, 40, 113, 33},  1, 1, 48),
+            finalOptionFormula("Image11", {136, 64, 113, 33},  1, 2, 72),
+            finalOptionFormula("Image12", {136, 88, 121, 33},  1, 3, 97),
+            finalOptionFormula("Image13", {136, 112, 177, 41}, 1, 4, 120),
+            finalOption("Label8",  {128, 184}, 2, 1),
+            finalOption("Label9",  {128, 208}, 2, 2),
+            finalOption("Label23", {128, 232}, 2, 3),
+            finalOption("Label11", {128, 320}, 3, 1),
+            finalOption("Label12", {128, 344}, 3, 2),
+            finalOption("Label15", {128, 400}, 4, 1),
+            finalOption("Label14", {128, 424}, 4, 2),
+            finalOption("Label16", {128, 448}, 4, 3),
+            finalOption("Label25", {128, 472}, 4, 4),
         },
         {
             {1, "Panel2", {104, 48, 17, 89}},
@@ -63,18 +63,18 @@ const FinalScreen& design() {
             {4, "Panel5", {104, 400, 17, 89}},
         },
         {
-        //     Q  Opt Radio          Row top  Right
-            at(1, 1, "RadioButton1",  48,     true),
+        //     Q  Opt Radio          Row top
+            at(1, 1, "RadioButton1",  48),
             at(1, 2, "RadioButton2",  72),
-            {1, 3, "RadioButton3", {104, 97, 17, 15}, false},
+            {1, 3, "RadioButton3", {104, 97, 17, 15}},
             at(1, 4, "RadioButton4",  120),
             at(2, 1, "RadioButton5",  184),
-            at(2, 2, "RadioButton6",  208,    true),
+            at(2, 2, "RadioButton6",  208),
             at(2, 3, "RadioButton12", 232),
-            at(3, 1, "RadioButton8",  320,    true),
+            at(3, 1, "RadioButton8",  320),
             at(3, 2, "RadioButton7",  344),
             at(4, 1, "RadioButton9",  400),
-            at(4, 2, "RadioButton10", 424,    true),
+            at(4, 2, "RadioButton10", 424),
             at(4, 3, "RadioButton11", 448),
             at(4, 4, "RadioButton14", 472),
         },

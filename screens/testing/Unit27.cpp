@@ -16,8 +16,8 @@ namespace {
 
 using namespace assessment;
 
-FinalOption at(int question, int option, const char* radio, int top, bool right = false) {
-    return {question, option, radio, QRect(120, top, 17, 17), right};
+FinalOption at(int question, int option, const char* radio, int top) {
+    return {question, option, radio, QRect(120, top, 17, 17)};
 }
 
 const FinalScreen& design() {
@@ -40,25 +40,25 @@ const FinalScreen& design() {
             markNumber("Label28", {8, 440},  "11."),
         },
         {
-            finalQuestion("Label1",  {104, 8},   "9. Две железные пластинки частично покрытые одна оловом, другая "),
-            finalQuestion("Label2",  {104, 32},  "медью, находятся во влажном воздухе. Ржавчина быстрее образуется"),
-            finalQuestion("Label3",  {104, 56},  "на _________ пластинке."),
-            finalQuestion("Label6",  {112, 152}, "10. Протектором от коррозии свинца целесообразнее выбрать..."),
-            finalQuestion("Label11", {112, 288}, "11. Cплав металлов, при атмосферной коррозии которого образуется "),
-            finalFormula("Image8",   {96, 304, 81, 41}, "Al(OH)_3"),
-            text("Label13", {184, 312}, "...", {QStringLiteral("MS Sans Serif"), 19, true, false, ui::clWhite}),
+            finalQuestion("Label1",  {104, 8},   9, 0),
+            finalQuestion("Label2",  {104, 32},  9, 1),
+            finalQuestion("Label3",  {104, 56},  9, 2),
+            finalQuestion("Label6",  {112, 152}, 10, 0),
+            finalQuestion("Label11", {112, 288}, 11, 0),
+            finalQuestionFormula("Image8", {96, 304, 81, 41}, 11, 1),
+            text("Label13", {184, 312}, questionPart(11, 2, final_test::Part::Kind::Text), {QStringLiteral("MS Sans Serif"), 19, true, false, ui::clWhite}),
 
-            finalOption("Label4",  {144, 80},  " медной"),
-            finalOption("Label5",  {144, 104}, " оловяной"),
-            finalOption("Label12", {152, 128}, "железной"),
-            finalOption("Label7",  {152, 184}, " Zn"),
-            finalOption("Label8",  {152, 208}, " Au"),
-            finalOption("Label9",  {152, 232}, " Co"),
-            finalOption("Label10", {152, 256}, " Na"),
-            finalOption("Label14", {152, 344}, " Al - Mg"),
-            finalOption("Label15", {152, 368}, " Al - Co"),
-            finalOption("Label16", {152, 392}, " Al - Na"),
-            finalOption("Label17", {152, 416}, " Al - Ca"),
+            finalOption("Label4",  {144, 80},  9, 1),
+            finalOption("Label5",  {144, 104}, 9, 2),
+            finalOption("Label12", {152, 128}, 9, 3),
+            finalOption("Label7",  {152, 184}, 10, 1),
+            finalOption("Label8",  {152, 208}, 10, 2),
+            finalOption("Label9",  {152, 232}, 10, 3),
+            finalOption("Label10", {152, 256}, 10, 4),
+            finalOption("Label14", {152, 344}, 11, 1),
+            finalOption("Label15", {152, 368}, 11, 2),
+            finalOption("Label16", {152, 392}, 11, 3),
+            finalOption("Label17", {152, 416}, 11, 4),
         },
         {
             {9,  "Panel2", {120, 80, 17, 65}},
@@ -66,16 +66,16 @@ const FinalScreen& design() {
             {11, "Panel4", {120, 344, 17, 89}},
         },
         {
-        //     Q   Opt Radio          Row top  Right
-            at(9,  1, "RadioButton1",  80,     true),
+        //     Q   Opt Radio          Row top
+            at(9,  1, "RadioButton1",  80),
             at(9,  2, "RadioButton2",  104),
             at(9,  3, "RadioButton11", 128),
-            at(10, 1, "RadioButton3",  184,    true),
+            at(10, 1, "RadioButton3",  184),
             at(10, 2, "RadioButton4",  208),
             at(10, 3, "RadioButton5",  232),
             at(10, 4, "RadioButton6",  256),
             at(11, 1, "RadioButton7",  344),
-            at(11, 2, "RadioButton8",  368,    true),
+            at(11, 2, "RadioButton8",  368),
             at(11, 3, "RadioButton9",  392),
             at(11, 4, "RadioButton10", 416),
         },

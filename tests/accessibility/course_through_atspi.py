@@ -2,7 +2,8 @@
 """The course as a screen reader meets it: started on real X displays with accessibility on, read
 back through the AT-SPI registry of a session bus of the test's own.
 
-Run under dbus-run-session (the test's session bus); the script starts its own X servers.
+The script starts its own session bus, with a runtime folder and home of its own so that the
+accessibility bus started on it keeps its socket apart from any other copy's, and its own X servers.
 Usage: course_through_atspi.py COURSE_EXECUTABLE
 """
 
@@ -46,6 +47,30 @@ def check(condition, what):
     if not condition:
         FAILURES.append(what)
     return condition
+
+
+INSIDE = "COURSE_THROUGH_ATSPI_SESSION"
+
+
+def run_in_a_session_of_its_own():
+    """Runs this script again on a session bus of its own, in folders of its own: the services the bus
+    starts (the accessibility bus launcher among them) see its runtime folder, never a shared one."""
+    root = tempfile.mkdtemp(prefix="atspi-session-")
+    try:
+        environment = dict(os.environ)
+        for variable in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY"):
+            environment.pop(variable, None)
+        for variable, folder in (("XDG_RUNTIME_DIR", "runtime"), ("HOME", "home"),
+                                 ("XDG_CACHE_HOME", "home/.cache"), ("XDG_CONFIG_HOME", "home/.config"),
+                                 ("XDG_DATA_HOME", "home/.local/share")):
+            path = os.path.join(root, folder)
+            os.makedirs(path, mode=0o700, exist_ok=True)
+            environment[variable] = path
+        environment[INSIDE] = "1"
+        return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                               *sys.argv[1:]], env=environment).returncode
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
 
 
 def main():
@@ -314,6 +339,8 @@ def read_back(course, first_display, second_display, folders):
 
 
 if __name__ == "__main__":
+    if not os.environ.get(INSIDE):
+        sys.exit(run_in_a_session_of_its_own())
     main()
     if FAILURES:
         print("%d checks failed" % len(FAILURES))

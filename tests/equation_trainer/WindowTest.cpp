@@ -376,7 +376,8 @@ TEST_F(TrainerWindowTest, TheTeachersViewIsLockedByAPasswordSetOnFirstUseAndList
 
     auto& table = find<QTableWidget>(*view, "Attempts");
     EXPECT_EQ(table.rowCount(), 3);
-    typeInto(&find<QLineEdit>(*view, "NameFilter"), QStringLiteral("ПЁТР"));
+    // Any case, and "е" typed for "ё".
+    typeInto(&find<QLineEdit>(*view, "NameFilter"), QStringLiteral("СИДОРОВ ПЕТР"));
     ASSERT_EQ(table.rowCount(), 1);
     EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("Сидоров Пётр"));
     find<QLineEdit>(*view, "NameFilter").clear();

@@ -144,9 +144,9 @@ TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheLatestTestAndTheirAtt
     // Of the two latest tests, both right at question 1, one at question 2.
     EXPECT_EQ(overview.shares.questions[0], 1.0);
     EXPECT_EQ(overview.shares.questions[1], 0.5);
-    // Of the three attempts, the couple right in all, the reactions in none.
+    // Of the three attempts, the couple right in all, the reactions only in the one marked 5.
     EXPECT_EQ(overview.shares.steps[journal::Couple], 1.0);
-    EXPECT_EQ(overview.shares.steps[journal::Reactions], 0.0);
+    EXPECT_EQ(overview.shares.steps[journal::Reactions], 1.0 / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -125,7 +125,7 @@ TEST_F(CourierTest, AServerThatIsAwayIsLeftAloneLongerAfterEachFailedRoundUpToAC
         const journal::RoundResult& result = rounds[i].result;
         ASSERT_TRUE(result.failure) << i;
         EXPECT_EQ(*result.failure, journal::JournalError::Unreachable) << i;
-        EXPECT_EQ(result.problem, QStringLiteral("нет связи с сервером журнала")) << i;
+        EXPECT_EQ(result.problem, QStringLiteral("Сервер журнала недоступен: сервер не запущен.")) << i;
         EXPECT_EQ(result.waiting, 3) << i; // every record still here is counted
         EXPECT_TRUE(result.stored.empty()) << i;
         if (i == 0)
@@ -255,7 +255,7 @@ TEST_F(CourierTest, WritingAResultPutsItInTheOutboxAndTheCourierAloneConnectsOnI
     EXPECT_NE(connectedFrom[0], QThread::currentThread());
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[1].where, journal::RecordState::OnThisComputer);
-    EXPECT_EQ(states[1].reason, QStringLiteral("нет связи с сервером журнала"));
+    EXPECT_EQ(states[1].reason, QStringLiteral("Сервер журнала недоступен: он не ответил вовремя."));
     EXPECT_EQ(journal::Outbox(outboxPath()).waiting(), 1);
 }
 

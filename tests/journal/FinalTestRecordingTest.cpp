@@ -182,7 +182,7 @@ TEST_F(FinalTestRecording, WithTheServerStoppedTheResultStaysHereAndTheNextStart
     const QString said = journal->stateLine()->text();
     EXPECT_TRUE(said.startsWith(
         QStringLiteral("Результат сохранён на этом компьютере и будет отправлен в журнал учителя.\nПока не "
-                       "отправлен: нет связи с сервером журнала.")))
+                       "отправлен. Сервер журнала недоступен: сервер не запущен.")))
         << said.toStdString();
     // Where the server is set, for whoever looks into it.
     EXPECT_TRUE(said.contains(home.filePath(QStringLiteral("config/tavrolin/journal.ini")) +

@@ -97,13 +97,16 @@ TEST_F(ClassOverview, OnTheServerTheTeacherSignsInFiltersAClassChartsItAndExport
     window.show();
 
     signIn(window, QStringLiteral("teacher_login"), QStringLiteral("wrong"));
-    EXPECT_TRUE(window.signIn()->refusal()->text().contains(QStringLiteral("не принял пароль")))
+    // The password typed is wrong, and no password file has anything to do with it.
+    EXPECT_TRUE(window.signIn()->refusal()->text().contains(QStringLiteral("Неверный пароль")))
         << window.signIn()->refusal()->text().toStdString();
-    signIn(window, QStringLiteral("student_login"), QStringLiteral("student-secret"));
+    EXPECT_FALSE(window.signIn()->refusal()->text().contains(QStringLiteral("pgpass")))
+        << window.signIn()->refusal()->text().toStdString();
+    signIn(window, QStringLiteral("student_login"), sharedServer().password(QStringLiteral("student_login")));
     EXPECT_TRUE(window.signIn()->refusal()->text().contains(QStringLiteral("не разрешает")))
         << window.signIn()->refusal()->text().toStdString();
     ASSERT_FALSE(window.page()->isVisible());
-    signIn(window, QStringLiteral("teacher_login"), QStringLiteral("teacher-secret"));
+    signIn(window, QStringLiteral("teacher_login"), sharedServer().password(QStringLiteral("teacher_login")));
     ASSERT_TRUE(window.page()->isVisible());
     EXPECT_EQ(window.page()->table()->rowCount(), 3);
 

@@ -27,7 +27,8 @@ journal::Attempt attemptOf(const QString& student, const QString& className, con
     a.medium = QStringLiteral("hydrogen");
     a.anode = QStringLiteral("Zn");
     a.cathode = QStringLiteral("Cu");
-    a.rightFirstTime = {true, false, true, mark > 3, mark > 4};
+    // As many steps right at the first try as the trainer's rule gives the mark for (two for a 2).
+    a.rightFirstTime = {true, mark >= 5, true, mark >= 4, mark >= 3};
     a.mark = mark;
     return a;
 }

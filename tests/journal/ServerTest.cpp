@@ -87,53 +87,76 @@ TEST(TeacherRole, ReadsEverythingAndMayDeleteButNotAdd) {
     EXPECT_TRUE(teacher.finalTestResults({}).empty());
 }
 
-TEST(PostgresJournal, AServerThatIsNotTheExpectedOneGetsAClearMessage) {
+TEST(PostgresJournal, EachWayOfNotReachingTheJournalGetsAPlainMessageOfItsOwnKind) {
     const QString database = freshJournalDatabase();
+    const QString older = freshJournalDatabase();
+    const QString newer = freshJournalDatabase();
+    sharedServer().psql(older, QStringLiteral("UPDATE tavrolin.schema_version SET version = 1"));
+    sharedServer().psql(newer, QStringLiteral("UPDATE tavrolin.schema_version SET version = 3"));
     sharedServer().psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE empty_db"));
-    sharedServer().psql(
-        database, QStringLiteral("CREATE ROLE stranger LOGIN PASSWORD 'right' IN ROLE tavrolin_student"));
-    const QString wrongPass = sharedServer().folder() + QStringLiteral("/wrong-pgpass");
-    {
-        QFile file(wrongPass);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("*:*:*:stranger:wrong\n").toUtf8());
+    sharedServer().psql(database, QStringLiteral("CREATE ROLE stranger LOGIN PASSWORD 'right'"));
+    const auto pgpass = [](const QString& name, const QString& lines) {
+        const QString path = sharedServer().folder() + QLatin1Char('/') + name;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write a pgpass file");
+        file.write(lines.toUtf8());
         file.close();
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
+        return path;
+    };
+    const QString wrongPass =
+        pgpass(QStringLiteral("wrong-pgpass"), QStringLiteral("*:*:*:stranger:wrong\n"));
+    const QString noLine = pgpass(QStringLiteral("empty-pgpass"), QStringLiteral("*:*:*:someone_else:x\n"));
+    const QByteArray rightPass = qgetenv("PGPASSFILE");
     struct Case {
         const char* what;
-        std::function<void()> arrange;
+        QByteArray passwords; // PGPASSFILE
         QString connection;
+        journal::JournalError::Kind kind;
         QString expected;
     };
     const QString student = QStringLiteral("student_login");
     const Case cases[] = {
-        {"another schema version",
-         [&] {
-             sharedServer().psql(database, QStringLiteral("UPDATE tavrolin.schema_version SET version = 2"));
-         },
-         sharedServer().connection(student, database),
-         QStringLiteral("другой версии (2, а программе нужна 1)")},
-        {"no schema at all", [] {}, sharedServer().connection(student, QStringLiteral("empty_db")),
-         QStringLiteral("server.sql")},
-        {"a wrong password", [&] { qputenv("PGPASSFILE", QFile::encodeName(wrongPass)); },
-         sharedServer().connection(QStringLiteral("stranger"), database), QStringLiteral("не принял пароль")},
-        {"a password in the connection string", [] {},
-         sharedServer().connection(student, database) + QStringLiteral(" password=student-secret"),
-         QStringLiteral("пароль хранится только в файле ~/.pgpass")},
-        {"a server that is not there", [] {},
+        {"an older journal", rightPass, sharedServer().connection(student, older),
+         journal::JournalError::Other,
+         QStringLiteral("старой версии (1, а программе нужна 2): администратор обновляет его командой "
+                        "tavrolin-journal-admin setup")},
+        {"a newer journal", rightPass, sharedServer().connection(student, newer),
+         journal::JournalError::Other, QStringLiteral("новее этой программы")},
+        {"no journal at all", rightPass, sharedServer().connection(student, QStringLiteral("empty_db")),
+         journal::JournalError::Other, QStringLiteral("tavrolin-journal-admin setup")},
+        {"a wrong password in the password file", QFile::encodeName(wrongPass),
+         sharedServer().connection(QStringLiteral("stranger"), database), journal::JournalError::Refused,
+         QStringLiteral(
+             "не принял пароль пользователя «stranger», записанный для этого сервера в файле ~/.pgpass")},
+        {"no password for the login in the file", QFile::encodeName(noLine),
+         sharedServer().connection(QStringLiteral("stranger"), database), journal::JournalError::Refused,
+         QStringLiteral("не найден пароль: его записывают для этого сервера в файл ~/.pgpass")},
+        {"a password in the connection string", rightPass,
+         sharedServer().connection(student, database) + QStringLiteral(" password=x"),
+         journal::JournalError::Other, QStringLiteral("пароль хранится только в файле ~/.pgpass")},
+        {"a server that is not there", rightPass,
          QStringLiteral("host=%1/nowhere port=1 dbname=x user=y").arg(sharedServer().folder()),
-         QStringLiteral("Сервер журнала недоступен")},
+         journal::JournalError::Unreachable, QStringLiteral("Сервер журнала недоступен: сервер не запущен.")},
+        {"a login the journal does not know", rightPass,
+         sharedServer().connection(QStringLiteral("nobody_here"), database), journal::JournalError::Refused,
+         QStringLiteral("пользователя «nobody_here»")},
     };
     for (const Case& c : cases) {
-        c.arrange();
+        qputenv("PGPASSFILE", c.passwords);
         try {
             journal::PostgresJournal journal(c.connection);
             ADD_FAILURE() << c.what << ": opened";
         } catch (const journal::JournalError& error) {
+            EXPECT_EQ(error.kind(), c.kind) << c.what;
             EXPECT_TRUE(error.message().contains(c.expected)) << c.what << ": " << error.what();
+            // libpq's own words never reach the student or the teacher.
+            for (const char* raw : {"FATAL", "connection to server", "\t", "SQLSTATE", "does not exist"})
+                EXPECT_FALSE(error.message().contains(QLatin1String(raw))) << c.what << ": " << error.what();
         }
     }
+    qputenv("PGPASSFILE", rightPass);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(TrainerOnServer, AttemptsReachTheServerAndWaitInTheOutboxWhileItIsDownNam
         configured.server->courier().waitForDone();
         EXPECT_EQ(state.where,
                   journal::RecordState::OnThisComputer); // never told it is in the teacher's journal
-        EXPECT_EQ(state.reason, QStringLiteral("нет связи с сервером журнала"));
+        EXPECT_EQ(state.reason, QStringLiteral("Сервер журнала недоступен: сервер не запущен."));
         const QString file = home.filePath(QStringLiteral("xdg/tavrolin/journal.ini"));
         EXPECT_TRUE(
             journal::describe(state).detail.contains(QStringLiteral("Сервер журнала задан в файле %1, "

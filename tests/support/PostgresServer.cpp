@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <netinet/in.h>
 #include <stdexcept>
@@ -32,8 +33,8 @@ int freePort() {
 
 } // namespace
 
-QString serverSqlFile() {
-    return QStringLiteral(JOURNAL_SERVER_SQL);
+QString adminTool() {
+    return QStringLiteral(JOURNAL_ADMIN_TOOL);
 }
 
 PostgresServer::PostgresServer(bool tcp) : port_(freePort()), tcp_(tcp) {
@@ -165,28 +166,61 @@ QString PostgresServer::psqlFile(const QString& database, const QString& file) c
                false);
 }
 
-void PostgresServer::makeJournal(const QString& database) {
-    psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(database));
-    psqlFile(database, serverSqlFile());
-    // Roles belong to the whole cluster: the second journal finds them made.
-    psql(database,
-         QStringLiteral("DO $$ BEGIN "
-                        "IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'student_login') THEN "
-                        "CREATE ROLE student_login LOGIN PASSWORD 'student-secret' IN ROLE tavrolin_student; "
-                        "CREATE ROLE teacher_login LOGIN PASSWORD 'teacher-secret' IN ROLE tavrolin_teacher; "
-                        "END IF; END $$"));
-    const QString pgpass = dir_.filePath(QStringLiteral("pgpass"));
-    QFile file(pgpass);
+QString PostgresServer::admin(const QString& database, const QStringList& arguments) const {
+    return run(adminTool(),
+               QStringList{QStringLiteral("--connection"),
+                           QStringLiteral("host=%1 port=%2 user=postgres").arg(dir_.path()).arg(port_),
+                           QStringLiteral("--database"), database} +
+                   arguments,
+               false);
+}
+
+QString PostgresServer::printedPassword(const QString& printed) {
+    // A class's: the line for ~/.pgpass; a teacher's: the line that names it.
+    static const QRegularExpression pgpass(QStringLiteral("line='[^']*:([^':]+)'"));
+    static const QRegularExpression teacher(QStringLiteral("пароль: (\\S+)"));
+    for (const QRegularExpression* pattern : {&pgpass, &teacher})
+        if (const QRegularExpressionMatch match = pattern->match(printed); match.hasMatch())
+            return match.captured(1);
+    throw std::runtime_error("no password in what the tool printed:\n" + printed.toStdString());
+}
+
+void PostgresServer::rememberPassword(const QString& login, const QString& password) {
+    passwords_.insert(login, password);
+    QFile file(dir_.filePath(QStringLiteral("pgpass")));
+    QStringList lines;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QString& line :
+             QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (line.section(QLatin1Char(':'), 3, 3) != login)
+                lines << line;
+    file.close();
+    // host:port:database:user:password, for the socket and for TCP; a folder's colons would need
+    // escaping, ours has none.
+    lines << QStringLiteral("%1:%2:*:%3:%4").arg(dir_.path()).arg(port_).arg(login, password)
+          << QStringLiteral("127.0.0.1:%1:*:%2:%3").arg(port_).arg(login, password);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write the pgpass file");
-    // host:port:database:user:password; a folder's colons would need escaping, ours has none.
-    file.write(QStringLiteral("%1:%2:*:student_login:student-secret\n%1:%2:*:teacher_login:teacher-secret\n")
-                   .arg(dir_.path())
-                   .arg(port_)
-                   .toUtf8());
+    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qputenv("PGPASSFILE", QFile::encodeName(pgpass));
+    qputenv("PGPASSFILE", QFile::encodeName(file.fileName()));
+}
+
+void PostgresServer::makeJournal(const QString& database) {
+    const QString school = QStringLiteral("Школа №1");
+    admin(database, {QStringLiteral("setup"), QStringLiteral("--school"), school});
+    const QStringList where{QStringLiteral("--school"), school, QStringLiteral("--server"), dir_.path()};
+    // As many connections as the tests' thirty computers of a class make at once.
+    rememberPassword(QStringLiteral("student_login"),
+                     printedPassword(admin(
+                         database, QStringList{QStringLiteral("add-class"), QStringLiteral("student_login"),
+                                               QStringLiteral("--connections"), QStringLiteral("40")} +
+                                       where)));
+    rememberPassword(
+        QStringLiteral("teacher_login"),
+        printedPassword(admin(
+            database, QStringList{QStringLiteral("add-teacher"), QStringLiteral("teacher_login")} + where)));
 }
 
 } // namespace testing_support

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -30,9 +32,19 @@ public:
     // Runs psql as the superuser; throws with psql's own words when it fails. Returns its output.
     QString psql(const QString& database, const QString& sql) const;
     QString psqlFile(const QString& database, const QString& file) const;
-    // A database with the journal's schema from the server's SQL file, a student login and a
-    // teacher login with their passwords in a pgpass file that PGPASSFILE then names.
+    // Runs the administrator's tool as the superuser over the socket, on `database`; throws with
+    // its words when it fails. Returns what it printed.
+    QString admin(const QString& database, const QStringList& arguments) const;
+    // A database set up by the administrator's tool, with a school "Школа №1", its class login
+    // student_login and its teacher login teacher_login, their passwords as the tool printed them
+    // in a pgpass file that PGPASSFILE then names.
     void makeJournal(const QString& database);
+    // Puts a login's password into that pgpass file, in place of any it had.
+    void rememberPassword(const QString& login, const QString& password);
+    // The password in what the tool printed for a login.
+    static QString printedPassword(const QString& printed);
+    // The password last remembered for a login, as its user would type it.
+    QString password(const QString& login) const { return passwords_.value(login); }
 
 private:
     QString run(const QString& program, const QStringList& arguments, bool asServer) const;
@@ -41,9 +53,10 @@ private:
     int port_ = 0;
     bool tcp_;
     std::unique_ptr<QProcess> watchdog_; // while the server runs
+    QHash<QString, QString> passwords_;
 };
 
-// The server's side of the journal, as the school's administrator applies it.
-QString serverSqlFile();
+// The administrator's tool, as the package installs it.
+QString adminTool();
 
 } // namespace testing_support

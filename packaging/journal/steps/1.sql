@@ -1,41 +1,6 @@
--- The classroom journal on a PostgreSQL server: what the school's administrator applies once to an
--- empty database, as a role that may create schemas and roles:
---
---     psql -v ON_ERROR_STOP=1 -d DB -f server.sql
---
--- It makes the schema "tavrolin" with its version, the two group roles and the two views the
--- teacher reads. Login roles are the administrator's own, one per student account or one for a
--- whole class, put in a group:
---
---     CREATE ROLE class_9a LOGIN PASSWORD '...' IN ROLE tavrolin_student;
---     CREATE ROLE ivanova LOGIN PASSWORD '...' IN ROLE tavrolin_teacher;
---
--- tavrolin_student may add records and nothing else: it cannot read any record (its own neither),
--- change or delete one. tavrolin_teacher reads everything and may delete records.
---
--- The views, for the teacher's class overview and for anyone's own reports (psql, a spreadsheet):
---
---   tavrolin.final_test_results  one row per final test taken:
---       id           the record's id, made on the student's computer
---       student      the name as the student typed it (surname and first name)
---       class        the class as the student typed it
---       computer     the computer's name
---       started      when the student gave the name and began
---       finished     when the result was first shown
---       answers      the 11 options chosen, counted from 1 top to bottom on the screen, 0 for none
---       right        the 11 answers, true where right
---       right_count  the number of right answers, 0 to 11, as the grade screen showed it
---       mark         the mark, 2 to 5, as the grade screen showed it
---
---   tavrolin.trainer_attempts  one row per finished attempt in the equation trainer:
---       id, student, class (empty: the trainer does not ask it), computer, finished,
---       medium ('oxygen' or 'hydrogen'), anode, cathode,
---       couple_right, reactions_right, coefficients_right, overall_right, product_right
---           (each step right at the first try), mark (2 to 5)
---
--- The programs refuse a journal whose schema_version is not theirs, with a message that says so.
-
-BEGIN;
+-- Version 1 of the journal's schema, as the first release made it: what a new journal starts from
+-- and what an old one holds. The administrator's tool applies it to an empty database and the
+-- later steps from there, each in the same transaction; it is never changed once released.
 
 DO $$
 BEGIN
@@ -115,5 +80,3 @@ GRANT INSERT (id, student, class, computer, finished, medium, anode, cathode, co
     ON tavrolin.attempts TO tavrolin_student;
 GRANT SELECT, DELETE ON tavrolin.final_tests, tavrolin.attempts TO tavrolin_teacher;
 GRANT SELECT ON tavrolin.final_test_results, tavrolin.trainer_attempts TO tavrolin_teacher;
-
-COMMIT;

@@ -1,0 +1,86 @@
+#include "Spoken.h"
+
+#include <QHash>
+
+namespace formula {
+
+QString symbolReading(const QString& symbol) {
+    // The readings of the Russian school: the non-metals that form formulas by their letters
+    // (H "аш", C "цэ"), several metals by their Latin names (Fe "феррум", Hg "гидраргирум"), the rest
+    // by their Russian names (Zn "цинк", Al "алюминий").
+    static const QHash<QString, QString> readings{
+        {QStringLiteral("H"), QStringLiteral("аш")},
+        {QStringLiteral("He"), QStringLiteral("гелий")},
+        {QStringLiteral("Li"), QStringLiteral("литий")},
+        {QStringLiteral("Be"), QStringLiteral("бериллий")},
+        {QStringLiteral("B"), QStringLiteral("бор")},
+        {QStringLiteral("C"), QStringLiteral("цэ")},
+        {QStringLiteral("N"), QStringLiteral("эн")},
+        {QStringLiteral("O"), QStringLiteral("о")},
+        {QStringLiteral("F"), QStringLiteral("фтор")},
+        {QStringLiteral("Ne"), QStringLiteral("неон")},
+        {QStringLiteral("Na"), QStringLiteral("натрий")},
+        {QStringLiteral("Mg"), QStringLiteral("магний")},
+        {QStringLiteral("Al"), QStringLiteral("алюминий")},
+        {QStringLiteral("Si"), QStringLiteral("силициум")},
+        {QStringLiteral("P"), QStringLiteral("пэ")},
+        {QStringLiteral("S"), QStringLiteral("эс")},
+        {QStringLiteral("Cl"), QStringLiteral("хлор")},
+        {QStringLiteral("Ar"), QStringLiteral("аргон")},
+        {QStringLiteral("K"), QStringLiteral("калий")},
+        {QStringLiteral("Ca"), QStringLiteral("кальций")},
+        {QStringLiteral("Sc"), QStringLiteral("скандий")},
+        {QStringLiteral("Ti"), QStringLiteral("титан")},
+        {QStringLiteral("V"), QStringLiteral("ванадий")},
+        {QStringLiteral("Cr"), QStringLiteral("хром")},
+        {QStringLiteral("Mn"), QStringLiteral("марганец")},
+        {QStringLiteral("Fe"), QStringLiteral("феррум")},
+        {QStringLiteral("Co"), QStringLiteral("кобальт")},
+        {QStringLiteral("Ni"), QStringLiteral("никель")},
+        {QStringLiteral("Cu"), QStringLiteral("купрум")},
+        {QStringLiteral("Zn"), QStringLiteral("цинк")},
+        {QStringLiteral("Ga"), QStringLiteral("галлий")},
+        {QStringLiteral("Ge"), QStringLiteral("германий")},
+        {QStringLiteral("As"), QStringLiteral("арсеникум")},
+        {QStringLiteral("Se"), QStringLiteral("селен")},
+        {QStringLiteral("Br"), QStringLiteral("бром")},
+        {QStringLiteral("Kr"), QStringLiteral("криптон")},
+        {QStringLiteral("Rb"), QStringLiteral("рубидий")},
+        {QStringLiteral("Sr"), QStringLiteral("стронций")},
+        {QStringLiteral("Y"), QStringLiteral("иттрий")},
+        {QStringLiteral("Zr"), QStringLiteral("цирконий")},
+        {QStringLiteral("Nb"), QStringLiteral("ниобий")},
+        {QStringLiteral("Mo"), QStringLiteral("молибден")},
+        {QStringLiteral("Tc"), QStringLiteral("технеций")},
+        {QStringLiteral("Ru"), QStringLiteral("рутений")},
+        {QStringLiteral("Rh"), QStringLiteral("родий")},
+        {QStringLiteral("Pd"), QStringLiteral("палладий")},
+        {QStringLiteral("Ag"), QStringLiteral("аргентум")},
+        {QStringLiteral("Cd"), QStringLiteral("кадмий")},
+        {QStringLiteral("In"), QStringLiteral("индий")},
+        {QStringLiteral("Sn"), QStringLiteral("станнум")},
+        {QStringLiteral("Sb"), QStringLiteral("стибиум")},
+        {QStringLiteral("Te"), QStringLiteral("теллур")},
+        {QStringLiteral("I"), QStringLiteral("йод")},
+        {QStringLiteral("Xe"), QStringLiteral("ксенон")},
+        {QStringLiteral("Cs"), QStringLiteral("цезий")},
+        {QStringLiteral("Ba"), QStringLiteral("барий")},
+        {QStringLiteral("La"), QStringLiteral("лантан")},
+        {QStringLiteral("Hf"), QStringLiteral("гафний")},
+        {QStringLiteral("Ta"), QStringLiteral("тантал")},
+        {QStringLiteral("W"), QStringLiteral("вольфрам")},
+        {QStringLiteral("Re"), QStringLiteral("рений")},
+        {QStringLiteral("Os"), QStringLiteral("осмий")},
+        {QStringLiteral("Ir"), QStringLiteral("иридий")},
+        {QStringLiteral("Pt"), QStringLiteral("платина")},
+        {QStringLiteral("Au"), QStringLiteral("аурум")},
+        {QStringLiteral("Hg"), QStringLiteral("гидраргирум")},
+        {QStringLiteral("Tl"), QStringLiteral("таллий")},
+        {QStringLiteral("Pb"), QStringLiteral("плюмбум")},
+        {QStringLiteral("Bi"), QStringLiteral("висмут")},
+        {QStringLiteral("U"), QStringLiteral("уран")},
+    };
+    return readings.value(symbol);
+}
+
+} // namespace formula

@@ -1,0 +1,397 @@
+-- The journal's functions, made again by every run of the administrator's tool (so a corrected
+-- function reaches a journal without a new version of its tables). The functions the tool writes
+-- from the programs' own tables come before these: fold(), has_hidden_characters(), has_letter(),
+-- final_test_key(), final_test_mark(), final_test_marks(), trainer_media(), trainer_metals(),
+-- trainer_mark(), trainer_marks() and the longest texts the journal keeps.
+--
+-- A student's login may call add_records, add_final_test, add_attempt and report_computer and
+-- nothing else. They run as tavrolin_owner, whom nobody logs in as, with a search path of their
+-- own; they take the school and the login from the connection, never from what is sent; they
+-- score the final test themselves, and they turn a record away with a reason rather than store
+-- what the programs could not have written. Their messages name no student, so the server's log
+-- never holds one.
+
+CREATE OR REPLACE FUNCTION tavrolin.journal_version() RETURNS integer
+    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$ SELECT max(version) FROM tavrolin.schema_version $$;
+
+-- The school of a login; NULL for a district's reader and for a login the tool did not make.
+CREATE OR REPLACE FUNCTION tavrolin.school_of(who name) RETURNS integer
+    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$ SELECT school FROM tavrolin.logins WHERE login = who $$;
+
+-- Why a text cannot be kept as `what`, or NULL when it can.
+CREATE OR REPLACE FUNCTION tavrolin.text_problem(value text, what text, longest integer, letter_needed boolean,
+                                                 empty_allowed boolean) RETURNS text
+    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT CASE
+        WHEN value IS NULL THEN what || ': нет значения'
+        WHEN length(value) > longest THEN what || ': длиннее ' || longest || ' знаков'
+        WHEN tavrolin.has_hidden_characters(value) THEN what || ': управляющие или невидимые знаки'
+        WHEN btrim(value) = '' AND NOT empty_allowed THEN what || ': пусто'
+        WHEN letter_needed AND NOT tavrolin.has_letter(value) THEN what || ': ни одной буквы'
+    END
+$$;
+
+-- Why the times of a record cannot be kept: none, not a real moment, out of order, later than
+-- the server's clock allows, or older than `oldest` (NULL: any age).
+CREATE OR REPLACE FUNCTION tavrolin.times_problem(started timestamptz, finished timestamptz,
+                                                  oldest timestamptz) RETURNS text
+    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT CASE
+        WHEN started IS NULL OR finished IS NULL THEN 'время: нет значения'
+        WHEN NOT isfinite(started) OR NOT isfinite(finished) THEN 'время: не дата'
+        WHEN started > finished THEN 'время: начало позже окончания'
+        WHEN finished > now() + interval '5 minutes' THEN 'время: позже часов сервера'
+        WHEN oldest IS NOT NULL AND started < oldest THEN 'время: запись старше года'
+    END
+$$;
+
+-- Why the 11 chosen options cannot be kept: each from 0 (no answer) to the question's options.
+CREATE OR REPLACE FUNCTION tavrolin.answers_problem(answers smallint[]) RETURNS text
+    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT CASE
+        WHEN answers IS NULL THEN 'ответы: нет значения'
+        WHEN array_ndims(answers) IS DISTINCT FROM 1 OR array_lower(answers, 1) <> 1
+             OR cardinality(answers) <> (SELECT count(*) FROM tavrolin.final_test_key())
+            THEN 'ответы: не ' || (SELECT count(*) FROM tavrolin.final_test_key()) || ' ответов подряд'
+        WHEN array_position(answers, NULL) IS NOT NULL THEN 'ответы: пропуск в ответе на вопрос '
+            || array_position(answers, NULL)
+        ELSE (SELECT 'ответы: на вопрос ' || k.question || ' нет варианта ' || answers[k.question]
+              FROM tavrolin.final_test_key() k
+              WHERE answers[k.question] NOT BETWEEN 0 AND k.options
+              ORDER BY k.question LIMIT 1)
+    END
+$$;
+
+-- The final test scored against the key: which answers are right, how many, and the mark.
+CREATE OR REPLACE FUNCTION tavrolin.score(answers smallint[],
+                                          OUT right_answers boolean[], OUT right_count smallint,
+                                          OUT mark smallint)
+    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT array_agg(coalesce(answers[k.question] = k.right_option, false) ORDER BY k.question),
+           count(*) FILTER (WHERE answers[k.question] = k.right_option)::smallint,
+           tavrolin.final_test_mark(count(*) FILTER (WHERE answers[k.question] = k.right_option)::integer)
+    FROM tavrolin.final_test_key() k
+$$;
+
+-- Why the student's name, the class or the computer cannot be kept; the trainer asks no class.
+CREATE OR REPLACE FUNCTION tavrolin.sender_problem(student text, class text, computer text,
+                                                   class_asked boolean) RETURNS text
+    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT coalesce(
+        tavrolin.text_problem(student, 'имя ученика', tavrolin.longest_name(), true, false),
+        tavrolin.text_problem(class, 'класс', tavrolin.longest_class(), false, NOT class_asked),
+        tavrolin.text_problem(computer, 'имя компьютера', tavrolin.longest_computer(), false, true))
+$$;
+
+CREATE OR REPLACE FUNCTION tavrolin.final_test_problem(student text, class text, computer text,
+                                                       started timestamptz, finished timestamptz,
+                                                       answers smallint[], shown_right_count integer,
+                                                       shown_mark integer, oldest timestamptz) RETURNS text
+    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT coalesce(
+        tavrolin.sender_problem(student, class, computer, true),
+        tavrolin.times_problem(started, finished, oldest),
+        tavrolin.answers_problem(answers),
+        CASE WHEN shown_right_count IS NULL
+                  OR shown_right_count NOT BETWEEN 0 AND (SELECT count(*) FROM tavrolin.final_test_key())
+            THEN 'число верных ответов на экране: нет такого числа' END,
+        CASE WHEN shown_mark IS NULL OR shown_mark NOT IN (SELECT tavrolin.final_test_marks())
+            THEN 'оценка на экране: нет такой оценки' END)
+$$;
+
+CREATE OR REPLACE FUNCTION tavrolin.attempt_problem(student text, class text, computer text,
+                                                    finished timestamptz, medium text, anode text,
+                                                    cathode text, steps boolean[], shown_mark integer,
+                                                    oldest timestamptz) RETURNS text
+    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT coalesce(
+        tavrolin.sender_problem(student, class, computer, false),
+        tavrolin.times_problem(finished, finished, oldest),
+        CASE WHEN medium IS NULL OR medium NOT IN (SELECT tavrolin.trainer_media())
+            THEN 'среда: не из тренажёра' END,
+        CASE WHEN anode IS NULL OR anode NOT IN (SELECT tavrolin.trainer_metals())
+            THEN 'анод: не металл тренажёра' END,
+        CASE WHEN cathode IS NULL OR cathode NOT IN (SELECT tavrolin.trainer_metals())
+            THEN 'катод: не металл тренажёра' END,
+        CASE WHEN anode = cathode THEN 'анод и катод: один металл' END,
+        CASE WHEN steps IS NULL OR array_ndims(steps) IS DISTINCT FROM 1 OR array_lower(steps, 1) <> 1
+                  OR cardinality(steps) <> tavrolin.trainer_steps() OR array_position(steps, NULL) IS NOT NULL
+            THEN 'шаги: не ' || tavrolin.trainer_steps() || ' ответов подряд' END,
+        CASE WHEN shown_mark IS NULL OR shown_mark NOT IN (SELECT tavrolin.trainer_marks())
+            THEN 'оценка на экране: нет такой оценки' END)
+$$;
+
+-- The class login this connection came in on, locked until the transaction ends so that its
+-- records are counted one round after another, and the records it may still add this hour.
+CREATE OR REPLACE FUNCTION tavrolin.class_login_allowance() RETURNS integer
+    LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, pg_temp
+    AS $$
+DECLARE
+    hourly integer;
+BEGIN
+    SELECT records_per_hour INTO hourly FROM tavrolin.logins
+        WHERE login = session_user AND kind = 'class' FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'this login is not a class login of a school in this journal'
+            USING ERRCODE = 'TV002';
+    END IF;
+    RETURN hourly
+        - (SELECT count(*) FROM tavrolin.final_tests
+           WHERE login = session_user AND received > now() - interval '1 hour')
+        - (SELECT count(*) FROM tavrolin.attempts
+           WHERE login = session_user AND received > now() - interval '1 hour');
+END
+$$;
+
+-- What is left of the allowance once a record is, or is not, added; past it, the round fails whole.
+CREATE OR REPLACE FUNCTION tavrolin.after_adding(added boolean, allowance integer) RETURNS integer
+    LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    IF added AND allowance < 1 THEN
+        RAISE EXCEPTION 'this class login has added as many records as it may in an hour'
+            USING ERRCODE = 'TV001';
+    END IF;
+    RETURN allowance - CASE WHEN added THEN 1 ELSE 0 END;
+END
+$$;
+
+-- Stores one final test unless it is there already; returns why it cannot be kept, or NULL, and
+-- whether a row was added.
+CREATE OR REPLACE FUNCTION tavrolin.store_final_test(record_id uuid, student text, class text, computer text,
+                                                     started timestamptz, finished timestamptz,
+                                                     answers smallint[], shown_right_count integer,
+                                                     shown_mark integer, OUT refusal text, OUT added boolean)
+    LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, pg_temp
+    AS $$
+DECLARE
+    scored record;
+BEGIN
+    added := false;
+    refusal := CASE WHEN record_id IS NULL THEN 'номер записи: нет значения' END;
+    refusal := coalesce(refusal, tavrolin.final_test_problem(student, class, computer, started, finished,
+        answers, shown_right_count, shown_mark, now() - interval '1 year'));
+    IF refusal IS NOT NULL THEN
+        RETURN;
+    END IF;
+    SELECT * INTO scored FROM tavrolin.score(answers);
+    INSERT INTO tavrolin.final_tests (id, school, login, student, student_folded, class, class_folded,
+                                      computer, started, finished, answers, right_answers, right_count,
+                                      mark, shown_right_count, shown_mark)
+    VALUES (record_id, tavrolin.school_of(session_user), session_user, student, tavrolin.fold(student),
+            class, tavrolin.fold(class), computer, started, finished, answers, scored.right_answers,
+            scored.right_count, scored.mark, shown_right_count, shown_mark)
+    ON CONFLICT DO NOTHING;
+    added := FOUND;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION tavrolin.store_attempt(record_id uuid, student text, class text, computer text,
+                                                  finished timestamptz, medium text, anode text,
+                                                  cathode text, steps boolean[], shown_mark integer,
+                                                  OUT refusal text, OUT added boolean)
+    LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    added := false;
+    refusal := CASE WHEN record_id IS NULL THEN 'номер записи: нет значения' END;
+    refusal := coalesce(refusal, tavrolin.attempt_problem(student, class, computer, finished, medium, anode,
+        cathode, steps, shown_mark, now() - interval '1 year'));
+    IF refusal IS NOT NULL THEN
+        RETURN;
+    END IF;
+    INSERT INTO tavrolin.attempts (id, school, login, student, student_folded, class, class_folded,
+                                   computer, finished, medium, anode, cathode, couple_right,
+                                   reactions_right, coefficients_right, overall_right, product_right,
+                                   mark, shown_mark)
+    VALUES (record_id, tavrolin.school_of(session_user), session_user, student, tavrolin.fold(student),
+            class, tavrolin.fold(class), computer, finished, medium, anode, cathode, steps[1], steps[2],
+            steps[3], steps[4], steps[5],
+            tavrolin.trainer_mark((SELECT count(*) FROM unnest(steps) s WHERE s)::integer), shown_mark)
+    ON CONFLICT DO NOTHING;
+    added := FOUND;
+END
+$$;
+
+-- A final test from a student's program: NULL when the journal has it (now or before), else why
+-- it cannot be kept.
+CREATE OR REPLACE FUNCTION tavrolin.add_final_test(record_id uuid, student text, class text, computer text,
+                                                   started timestamptz, finished timestamptz,
+                                                   answers smallint[], shown_right_count integer,
+                                                   shown_mark integer) RETURNS text
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+DECLARE
+    allowance integer := tavrolin.class_login_allowance();
+    stored record;
+BEGIN
+    SELECT * INTO stored FROM tavrolin.store_final_test(record_id, student, class, computer, started, finished,
+                                                        answers, shown_right_count, shown_mark);
+    PERFORM tavrolin.after_adding(stored.added, allowance);
+    RETURN stored.refusal;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION tavrolin.add_attempt(record_id uuid, student text, class text, computer text,
+                                                finished timestamptz, medium text, anode text, cathode text,
+                                                steps boolean[], shown_mark integer) RETURNS text
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+DECLARE
+    allowance integer := tavrolin.class_login_allowance();
+    stored record;
+BEGIN
+    SELECT * INTO stored FROM tavrolin.store_attempt(record_id, student, class, computer, finished, medium,
+                                                     anode, cathode, steps, shown_mark);
+    PERFORM tavrolin.after_adding(stored.added, allowance);
+    RETURN stored.refusal;
+END
+$$;
+
+-- A JSON value read as the type a record's field has, or NULL when it is not one.
+CREATE OR REPLACE FUNCTION tavrolin.json_text(value jsonb) RETURNS text
+    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    AS $$ SELECT CASE WHEN jsonb_typeof(value) = 'string' THEN value #>> '{}' END $$;
+
+-- Seconds since 1970 as the programs send them, within what a timestamp holds.
+CREATE OR REPLACE FUNCTION tavrolin.json_time(value jsonb) RETURNS timestamptz
+    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT CASE WHEN jsonb_typeof(value) = 'number' AND value::numeric BETWEEN -1e10 AND 1e11
+        THEN to_timestamp(value::numeric::double precision) END
+$$;
+
+CREATE OR REPLACE FUNCTION tavrolin.json_integer(value jsonb) RETURNS integer
+    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT CASE WHEN jsonb_typeof(value) = 'number' AND value::numeric BETWEEN -1e6 AND 1e6
+                     AND value::numeric = trunc(value::numeric)
+        THEN value::numeric::integer END
+$$;
+
+-- A list whose items that are not small whole numbers become NULL (and the record is turned away
+-- for them); NULL when it is not a list.
+CREATE OR REPLACE FUNCTION tavrolin.json_options(value jsonb) RETURNS smallint[]
+    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT CASE WHEN jsonb_typeof(value) = 'array' THEN
+        coalesce((SELECT array_agg(CASE WHEN tavrolin.json_integer(item) BETWEEN -32768 AND 32767
+                                        THEN tavrolin.json_integer(item)::smallint END ORDER BY n)
+                  FROM jsonb_array_elements(value) WITH ORDINALITY AS items(item, n)), '{}')
+    END
+$$;
+
+CREATE OR REPLACE FUNCTION tavrolin.json_booleans(value jsonb) RETURNS boolean[]
+    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT CASE WHEN jsonb_typeof(value) = 'array' THEN
+        coalesce((SELECT array_agg(CASE WHEN jsonb_typeof(item) = 'boolean' THEN item::boolean END ORDER BY n)
+                  FROM jsonb_array_elements(value) WITH ORDINALITY AS items(item, n)), '{}')
+    END
+$$;
+
+-- A round of records from a student's program, a JSON list of at most 1,000 objects:
+--   {"kind": "final_test", "id": UUID, "student", "class", "computer": text,
+--    "started", "finished": seconds since 1970, "answers": [11 options, 0 for none],
+--    "right_count", "mark": what the screen showed}
+--   {"kind": "attempt", "id", "student", "class", "computer", "finished",
+--    "medium", "anode", "cathode", "steps": [5 booleans, each step right at the first try],
+--    "mark": what the screen showed}
+-- One row back for each, in order: its id and why it cannot be kept, NULL when the journal has it
+-- (now or before). A round that would take the login past its records for the hour stores none.
+CREATE OR REPLACE FUNCTION tavrolin.add_records(records jsonb)
+    RETURNS TABLE (id text, refusal text)
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+DECLARE
+    allowance integer := tavrolin.class_login_allowance();
+    item jsonb;
+    record_id uuid;
+    added boolean;
+BEGIN
+    IF jsonb_typeof(records) IS DISTINCT FROM 'array' THEN
+        RAISE EXCEPTION 'the records are not a JSON list' USING ERRCODE = '22023';
+    END IF;
+    IF jsonb_array_length(records) > 1000 THEN
+        RAISE EXCEPTION 'a round holds at most 1000 records' USING ERRCODE = '54000';
+    END IF;
+    FOR item IN SELECT value FROM jsonb_array_elements(records) LOOP
+        id := coalesce(tavrolin.json_text(item -> 'id'), '');
+        record_id := CASE WHEN id ~* '^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$'
+                          THEN id::uuid END;
+        added := false;
+        IF record_id IS NULL THEN
+            refusal := 'номер записи: не UUID';
+        ELSIF tavrolin.json_text(item -> 'kind') = 'final_test' THEN
+            SELECT s.refusal, s.added INTO refusal, added FROM tavrolin.store_final_test(record_id,
+                tavrolin.json_text(item -> 'student'), tavrolin.json_text(item -> 'class'),
+                tavrolin.json_text(item -> 'computer'), tavrolin.json_time(item -> 'started'),
+                tavrolin.json_time(item -> 'finished'), tavrolin.json_options(item -> 'answers'),
+                tavrolin.json_integer(item -> 'right_count'), tavrolin.json_integer(item -> 'mark')) s;
+        ELSIF tavrolin.json_text(item -> 'kind') = 'attempt' THEN
+            SELECT s.refusal, s.added INTO refusal, added FROM tavrolin.store_attempt(record_id,
+                tavrolin.json_text(item -> 'student'), tavrolin.json_text(item -> 'class'),
+                tavrolin.json_text(item -> 'computer'), tavrolin.json_time(item -> 'finished'),
+                tavrolin.json_text(item -> 'medium'), tavrolin.json_text(item -> 'anode'),
+                tavrolin.json_text(item -> 'cathode'), tavrolin.json_booleans(item -> 'steps'),
+                tavrolin.json_integer(item -> 'mark')) s;
+        ELSE
+            refusal := 'вид записи: не итоговый тест и не попытка тренажёра';
+        END IF;
+        allowance := tavrolin.after_adding(added, allowance);
+        RETURN NEXT;
+    END LOOP;
+END
+$$;
+
+-- Where a classroom computer stands, as its program last said: records waiting to be sent and set
+-- aside, and what is wrong with its outbox (empty: nothing).
+CREATE OR REPLACE FUNCTION tavrolin.report_computer(reported_computer text, reported_account text,
+                                                    records_waiting integer, records_set_aside integer,
+                                                    problem text) RETURNS void
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+DECLARE
+    login_school integer := tavrolin.school_of(session_user);
+    refused text := coalesce(
+        tavrolin.text_problem(reported_computer, 'имя компьютера', tavrolin.longest_computer(), false, true),
+        tavrolin.text_problem(reported_account, 'учётная запись', tavrolin.longest_account(), false, true),
+        CASE WHEN problem IS NULL OR length(problem) > 2000 THEN 'описание: больше 2000 знаков' END,
+        CASE WHEN records_waiting IS NULL OR records_set_aside IS NULL OR records_waiting < 0
+                  OR records_set_aside < 0 THEN 'число записей: нет такого числа' END);
+BEGIN
+    IF NOT EXISTS (SELECT FROM tavrolin.logins WHERE login = session_user AND kind = 'class') THEN
+        RAISE EXCEPTION 'this login is not a class login of a school in this journal' USING ERRCODE = 'TV002';
+    END IF;
+    IF refused IS NOT NULL THEN
+        RAISE EXCEPTION 'the computer''s report cannot be kept: %', refused USING ERRCODE = '22023';
+    END IF;
+    UPDATE tavrolin.computers
+        SET login = session_user, last_contact = now(), waiting = records_waiting,
+            set_aside = records_set_aside, outbox_problem = problem
+        WHERE school = login_school AND computer = reported_computer AND account = reported_account;
+    IF FOUND THEN
+        RETURN;
+    END IF;
+    -- A login cannot fill the table with computers that are not there.
+    IF (SELECT count(*) FROM tavrolin.computers WHERE login = session_user) >= 500 THEN
+        RAISE EXCEPTION 'this class login reports more computers than a school has' USING ERRCODE = '54000';
+    END IF;
+    INSERT INTO tavrolin.computers (school, login, computer, account, last_contact, waiting, set_aside,
+                                    outbox_problem)
+    VALUES (login_school, session_user, reported_computer, reported_account, now(), records_waiting,
+            records_set_aside, problem)
+    ON CONFLICT (school, computer, account) DO UPDATE
+        SET login = excluded.login, last_contact = excluded.last_contact, waiting = excluded.waiting,
+            set_aside = excluded.set_aside, outbox_problem = excluded.outbox_problem;
+END
+$$;

@@ -1,0 +1,77 @@
+// What the server's functions do with what a class login sends: a round of records answered record
+// by record, the computers' reports, and the records no program could have written, each turned
+// away with its reason.
+#include "Records.h"
+#include "Stores.h"
+
+#include "journal/PostgresJournal.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+QString student() {
+    return QStringLiteral("student_login");
+}
+
+QString teacher() {
+    return QStringLiteral("teacher_login");
+}
+
+QString now(int secondsFromNow = 0) {
+    return QDateTime::currentDateTime().addSecs(secondsFromNow).toString(Qt::ISODate);
+}
+
+TEST(AddBatch, EachRecordOfARoundComesBackInOrderStoredOnceOrRefusedWithTheServersReason) {
+    const QString database = freshJournalDatabase();
+    journal::PostgresJournal journal(sharedServer().connection(student(), database));
+    const journal::FinalTestResult test = finalTestOf("Иванова Мария", "9А", now(-60), kKey);
+    journal::FinalTestResult impossible = finalTestOf("Петров Пётр", "9А", now(-60), kKey);
+    impossible.mark = 7;
+    const journal::Attempt attempt = attemptOf("Сидоров Пётр", "", now(-30), 4);
+    const std::vector<journal::Delivered> verdicts = journal.addBatch({test, impossible, attempt, test});
+    ASSERT_EQ(verdicts.size(), 4u);
+    const QString ids[] = {test.id, impossible.id, attempt.id, test.id};
+    for (std::size_t i = 0; i < verdicts.size(); ++i)
+        EXPECT_EQ(verdicts[i].id, ids[i]) << i;
+    EXPECT_EQ(verdicts[0].refusal, QString());
+    EXPECT_EQ(verdicts[1].refusal, QStringLiteral("оценка на экране: нет такой оценки"));
+    EXPECT_EQ(verdicts[2].refusal, QString());
+    EXPECT_EQ(verdicts[3].refusal, QString()); // the server has it from before
+    // Sent again, as after an answer lost on the way back: the same verdicts, nothing twice.
+    EXPECT_EQ(journal.addBatch({test, attempt})[1].refusal, QString());
+    journal::PostgresJournal reader(sharedServer().connection(teacher(), database));
+    EXPECT_EQ(reader.finalTestResults({}).size(), 1u);
+    EXPECT_EQ(reader.attempts({}).size(), 1u);
+}
+
+TEST(ComputerReports, TheTeacherSeesEachComputersLastReportAndTheStudentsLoginReadsNothing) {
+    const QString database = freshJournalDatabase();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    {
+        journal::PostgresJournal courier(sharedServer().connection(student(), database));
+        courier.report({QStringLiteral("pc-07"), QStringLiteral("ученик"), 3, 1, QString()});
+        courier.report({QStringLiteral("pc-08"), QStringLiteral("ученик"), 0, 0, QString()});
+        // The same computer again: its report replaces the one before.
+        courier.report({QStringLiteral("pc-07"), QStringLiteral("ученик"), 0, 2,
+                        QStringLiteral("журнал на компьютере был повреждён")});
+        EXPECT_THROW(courier.computers(), journal::JournalError);
+    }
+    const std::vector<journal::ComputerStatus> computers =
+        journal::PostgresJournal(sharedServer().connection(teacher(), database)).computers();
+    ASSERT_EQ(computers.size(), 2u);
+    EXPECT_EQ(computers[0].computer, QStringLiteral("pc-07"));
+    EXPECT_EQ(computers[0].account, QStringLiteral("ученик"));
+    EXPECT_EQ(computers[0].login, student());
+    EXPECT_EQ(computers[0].school, QStringLiteral("Школа №1"));
+    EXPECT_EQ(computers[0].waiting, 0);
+    EXPECT_EQ(computers[0].setAside, 2);
+    EXPECT_EQ(computers[0].outboxProblem, QStringLiteral("журнал на компьютере был повреждён"));
+    EXPECT_GE(computers[0].lastContact, before);
+    EXPECT_LE(computers[0].lastContact, QDateTime::currentDateTime().addSecs(1));
+    EXPECT_EQ(computers[1].computer, QStringLiteral("pc-08"));
+}
+
+} // namespace
