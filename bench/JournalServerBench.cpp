@@ -1,7 +1,7 @@
 // The classroom journal on a real PostgreSQL server, timed: a class of 30 sending at once (30
 // clients, 50 final tests each, every one through its outbox), then the teacher's overview query
 // on a school's 20,000 final tests and 20,000 trainer attempts. Not a test: it prints figures.
-#include "support/PostgresServer.h"
+#include "BenchJournal.h"
 
 #include "journal/ClassOverview.h"
 #include "journal/CourierRound.h"
@@ -54,23 +54,10 @@ template <typename Body> std::pair<double, double> timed(int runs, Body body) {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    testing_support::PostgresServer server(true);
-    server.makeJournal(QStringLiteral("school"));
-    // Over TCP on 127.0.0.1, as the classroom's computers reach the server.
-    const QString student =
-        QStringLiteral("host=127.0.0.1 port=%1 dbname=school user=student_login").arg(server.port());
-    const QString teacher =
-        QStringLiteral("host=127.0.0.1 port=%1 dbname=school user=teacher_login").arg(server.port());
-    {
-        // The pgpass file names the socket folder; the same lines for TCP.
-        QFile pgpass(server.folder() + QStringLiteral("/pgpass"));
-        pgpass.open(QIODevice::Append);
-        pgpass.write(
-            QStringLiteral("127.0.0.1:%1:*:student_login:student-secret\n127.0.0.1:%1:*:teacher_login:"
-                           "teacher-secret\n")
-                .arg(server.port())
-                .toUtf8());
-    }
+    BenchJournal school;
+    testing_support::PostgresServer& server = school.server();
+    const QString student = school.connection(QStringLiteral("student_login"));
+    const QString teacher = school.connection(QStringLiteral("teacher_login"));
     QTemporaryDir outboxes;
 
     std::atomic<int> keptLocally{0};

@@ -3,7 +3,7 @@
 // written until the courier has finished with it, against a host that never answers, one that
 // accepts and never replies, and a healthy server with 1,000 older records waiting; then how long
 // 1,000 waiting records take to reach the server. Not a test: it prints figures.
-#include "support/PostgresServer.h"
+#include "BenchJournal.h"
 #include "support/UnansweringHosts.h"
 
 #include "journal/Outbox.h"
@@ -84,17 +84,9 @@ int onServer(const testing_support::PostgresServer& server) {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    testing_support::PostgresServer server(true);
-    server.makeJournal(QStringLiteral("school"));
-    {
-        QFile pgpass(server.folder() + QStringLiteral("/pgpass"));
-        pgpass.open(QIODevice::Append);
-        pgpass.write(
-            QStringLiteral("127.0.0.1:%1:*:student_login:student-secret\n").arg(server.port()).toUtf8());
-    }
-    const auto tcp = [](int port) {
-        return QStringLiteral("host=127.0.0.1 port=%1 dbname=school user=student_login").arg(port);
-    };
+    BenchJournal school;
+    testing_support::PostgresServer& server = school.server();
+    const auto tcp = [&school](int port) { return school.connection(QStringLiteral("student_login"), port); };
     QTemporaryDir folder;
 
     // What another program left: 1,000 records, made once and copied for each run.

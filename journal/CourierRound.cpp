@@ -50,6 +50,12 @@ RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect) {
     } catch (const JournalError& error) {
         result.outboxProblem = error.message();
     }
+    if (const QStringList damaged = damagedCopies(input.outboxPath);
+        !damaged.isEmpty() && result.outboxProblem.isEmpty())
+        result.outboxProblem =
+            QStringLiteral("файл неотправленных результатов был повреждён; прочитанное из него "
+                           "отправлено, а сам он сохранён как %1")
+                .arg(damaged.last());
     if (outbox) {
         try {
             records = outbox->pending();

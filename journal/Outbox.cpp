@@ -182,10 +182,13 @@ void createPrivateFile(const QString& path) {
     ::close(fd);
 }
 
-QString datedName(const QString& path) {
+QString damagedStem(const QString& path) {
     const QFileInfo file(path);
-    const QString stem = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
-                         QStringLiteral(".damaged-") +
+    return file.completeBaseName() + QStringLiteral(".damaged-");
+}
+
+QString datedName(const QString& path) {
+    const QString stem = QFileInfo(path).absolutePath() + QLatin1Char('/') + damagedStem(path) +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString name = stem + QStringLiteral(".sqlite");
     for (int n = 2; QFileInfo::exists(name); ++n)
@@ -399,6 +402,15 @@ void Outbox::settle(const std::vector<QString>& stored,
                 throw failure(remove.lastError(), path_);
         }
     });
+}
+
+QStringList damagedCopies(const QString& path) {
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QStringList copies;
+    for (const QString& name :
+         folder.entryList({damagedStem(path) + QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name))
+        copies << folder.filePath(name);
+    return copies;
 }
 
 QString defaultOutboxPath() {

@@ -3,6 +3,7 @@
 #include "Records.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -58,6 +59,10 @@ private:
     std::unique_ptr<OutboxConnection> db_;
     std::optional<OutboxSalvage> salvaged_;
 };
+
+// The damaged outboxes moved aside beside `path` and still kept there, newest last: what the
+// teacher hears of until someone has looked at them and taken them away.
+QStringList damagedCopies(const QString& path);
 
 // Where this computer keeps its outbox: the user's data folder.
 QString defaultOutboxPath();

@@ -26,12 +26,6 @@ using namespace testing_support;
 
 namespace {
 
-int countOn(const QString& database, const QString& table) {
-    return sharedServer()
-        .psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.%1").arg(table))
-        .toInt();
-}
-
 // The outbox a program has left: `n` final tests, put one after another.
 std::vector<journal::FinalTestResult> leaveInOutbox(const QString& outboxPath, int n, const QString& who) {
     journal::Outbox outbox(outboxPath);
@@ -208,6 +202,18 @@ TEST_F(CourierTest, ARecordTheServerRefusesForWhatItHoldsIsSetAsideWithItsReason
     EXPECT_EQ(rounds[0].result.waiting, 0);
     EXPECT_EQ(rounds[0].result.setAside, 1);
     EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 1);
+    // The teacher sees where this computer stands.
+    const auto computers =
+        journal::PostgresJournal(sharedServer().connection(QStringLiteral("teacher_login"), database))
+            .computers();
+    ASSERT_EQ(computers.size(), 1u);
+    EXPECT_EQ(computers[0].computer, journal::thisComputer());
+    EXPECT_EQ(computers[0].account, journal::thisAccount());
+    EXPECT_EQ(computers[0].login, QStringLiteral("student_login"));
+    EXPECT_EQ(computers[0].waiting, 0);
+    EXPECT_EQ(computers[0].setAside, 1);
+    EXPECT_EQ(computers[0].outboxProblem, QString());
+    EXPECT_LE(std::abs(computers[0].lastContact.secsTo(QDateTime::currentDateTime())), 60);
 
     // The next student's result goes past it and is in the teacher's journal; the one set aside is
     // counted, kept, and never sent again.

@@ -217,6 +217,12 @@ TEST_F(DamagedOutbox, IsMovedAsideAndEveryRecordStillReadableIsSentWithTheStuden
             EXPECT_EQ(onServer[i], expected[i]);
         }
         EXPECT_EQ(journal::Outbox(path).waiting(), 0);
+        // The teacher hears of it from the computer, until the damaged file is taken away.
+        const auto computers =
+            journal::PostgresJournal(sharedServer().connection(QStringLiteral("teacher_login"), database))
+                .computers();
+        ASSERT_EQ(computers.size(), 1u);
+        EXPECT_TRUE(computers[0].outboxProblem.contains(keptAs)) << computers[0].outboxProblem.toStdString();
         // Told once: the fresh outbox is sound.
         journal.add(finalTestOf("Ещё Одна", "9А", "2026-12-02T10:05:00", kKey));
         journal.courier().waitForDone();

@@ -16,12 +16,6 @@ using namespace testing_support;
 
 namespace {
 
-int countOn(const QString& database, const QString& table) {
-    return sharedServer()
-        .psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.%1").arg(table))
-        .toInt();
-}
-
 TEST(StudentRole, MayAddButTheServerRefusesItSelectUpdateAndDelete) {
     const QString database = freshJournalDatabase();
     {

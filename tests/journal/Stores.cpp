@@ -19,6 +19,12 @@ QString freshJournalDatabase() {
     return name;
 }
 
+int countOn(const QString& database, const QString& table) {
+    return sharedServer()
+        .psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.%1").arg(table))
+        .toInt();
+}
+
 namespace {
 
 struct SqliteStore final : StoreUnderTest {

@@ -15,6 +15,8 @@ namespace testing_support {
 PostgresServer& sharedServer();
 // A database of its own with the journal's schema on the shared server.
 QString freshJournalDatabase();
+// The rows of one of the journal's tables there, as the server's superuser counts them.
+int countOn(const QString& database, const QString& table);
 
 // A store as a class uses it: the student's program writes, the teacher reads.
 struct StoreUnderTest {
