@@ -80,10 +80,16 @@ void Courier::beginRound() {
     input.reportDue = !reported_ || QDateTime::currentMSecsSinceEpoch() - reportedAtMs_ >= kReportEveryMs;
     input.lastReported = reported_;
     const ConnectToServer connect = connect_;
+    ++inFlight_;
     pool_.start([this, input, connect] {
         const RoundResult result = sendRound(input, connect);
         QMetaObject::invokeMethod(
-            this, [this, result] { roundDone(result); }, Qt::QueuedConnection);
+            this,
+            [this, result] {
+                --inFlight_;
+                roundDone(result);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -113,7 +119,7 @@ void Courier::roundDone(const RoundResult& result) {
 }
 
 void Courier::waitForDone() {
-    while (busy_) {
+    while (inFlight_ > 0) {
         pool_.waitForDone();
         QCoreApplication::sendPostedEvents(this);
     }

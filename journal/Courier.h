@@ -78,6 +78,7 @@ private:
     std::mt19937_64 random_;
     bool started_ = false;
     bool busy_ = false;
+    int inFlight_ = 0; // rounds started whose result has not been handled yet
     bool again_ = false;
     int failures_ = 0;
     QString lastProblem_;
