@@ -13,8 +13,11 @@
 #include "ui/VirtualClock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +25,8 @@ namespace {
 
 using namespace testing_support;
 
-class TrainerOnServer : public ::testing::Test {
+// The trainer's settings and data in a folder of the test's own.
+class TrainerSettings : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::keepDataAndSettingsIn(home);
@@ -34,21 +38,59 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(text.toUtf8());
     }
-    int attemptsOn(const QString& database) {
-        return sharedServer()
-            .psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.attempts"))
-            .toInt();
+    int attemptsOn(const QString& database) { return countOn(database, QStringLiteral("attempts")); }
+    void onServer(const QString& database) {
+        writeSettings(QStringLiteral("[journal]\nstore=postgresql\nconnection=%1\n")
+                          .arg(sharedServer().connection(QStringLiteral("student_login"), database)));
     }
 
     QTemporaryDir home;
-    ui::ScopedVirtualClock clock;
     RecordedMessages messages;
 };
 
+// In virtual time.
+class TrainerOnServer : public TrainerSettings {
+protected:
+    ui::ScopedVirtualClock clock;
+};
+
+// On the real clock, as the program runs.
+using TrainerOnTheRealClock = TrainerSettings;
+
+// Runs the event loop until `done` holds, or for at most `limitMs` of real time.
+bool eventually(const std::function<bool()>& done, int limitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+TEST_F(TrainerOnTheRealClock, WhatThePreviousRunLeftGoesWithinSecondsOfStartAndAnAttemptAsSoonAsItIsWritten) {
+    const QString database = freshJournalDatabase();
+    onServer(database);
+    journal::Outbox(journal::defaultOutboxPath())
+        .put(attemptOf("Иванова Мария", "", "2026-12-01T09:15:00", 5));
+    trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
+    ASSERT_NE(configured.server, nullptr);
+    EXPECT_TRUE(eventually([&] { return attemptsOn(database) == 1; }, 20'000));
+
+    journal::RecordState state{journal::RecordState::NotKept, {}, {}};
+    const auto attempt = attemptOf("Сидоров Пётр", "", "2026-12-01T09:30:00", 4);
+    configured.access->journal().add(attempt);
+    configured.access->journal().follow(attempt.id,
+                                        [&state](const journal::RecordState& now) { state = now; });
+    EXPECT_TRUE(eventually([&] { return state.where == journal::RecordState::InJournal; }, 20'000));
+    EXPECT_EQ(attemptsOn(database), 2);
+    EXPECT_EQ(journal::Outbox(journal::defaultOutboxPath()).waiting(), 0);
+}
+
 TEST_F(TrainerOnServer, AttemptsReachTheServerAndWaitInTheOutboxWhileItIsDownNamingTheSettingsFile) {
     const QString database = freshJournalDatabase();
-    writeSettings(QStringLiteral("[journal]\nstore=postgresql\nconnection=%1\n")
-                      .arg(sharedServer().connection(QStringLiteral("student_login"), database)));
+    onServer(database);
     {
         trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
         ASSERT_NE(configured.access, nullptr);
