@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -188,9 +189,14 @@ void runOnce(BenchJournal& district, const Run& run, const QString& where, const
     clock.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        onServer =
-            server.psql(QStringLiteral("school"), QStringLiteral("SELECT count(*) FROM tavrolin.final_tests"))
-                .toInt();
+        try {
+            onServer = server
+                           .psql(QStringLiteral("school"),
+                                 QStringLiteral("SELECT count(*) FROM tavrolin.final_tests"))
+                           .toInt();
+        } catch (const std::runtime_error&) {
+            // Every connection is taken, the superuser's too: the next look.
+        }
         if (onServer >= int(sent.size()) || clock.elapsed() > kGiveUpMs)
             QCoreApplication::exit(0);
     });

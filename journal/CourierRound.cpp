@@ -75,32 +75,38 @@ RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect) {
     if (records.empty() && !input.reportDue && unchanged)
         return result;
 
+    // What the server has of a batch leaves the outbox, only now that the server has it: a program
+    // stopped before sends it again, and the server keeps each once. Between batches at once; the
+    // last batch once the connection is let go, so that no server connection waits on this
+    // computer's disk.
+    std::vector<QString> stored;
+    std::vector<std::pair<QString, QString>> refused;
+    const auto settle = [&] {
+        if (outbox && (!stored.empty() || !refused.empty())) {
+            try {
+                outbox->settle(stored, refused);
+            } catch (const JournalError& error) {
+                // A full disk cannot clear them: they are sent again, and stored once.
+                result.outboxProblem = error.message();
+            }
+        }
+        stored.clear();
+        refused.clear();
+    };
     try {
         const std::unique_ptr<RoundServer> server = connect(input.connection);
         const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(1, input.batch)),
                                                        PostgresJournal::kLargestBatch);
         for (std::size_t from = 0; from < records.size(); from += size) {
+            settle();
+            const auto begin = records.begin() + static_cast<std::ptrdiff_t>(from);
             const std::vector<Record> batch(
-                records.begin() + static_cast<std::ptrdiff_t>(from),
-                records.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                      records.size(), from + static_cast<std::size_t>(input.batch))));
-            std::vector<QString> stored;
-            std::vector<std::pair<QString, QString>> refused;
+                begin, begin + static_cast<std::ptrdiff_t>(std::min(size, records.size() - from)));
             for (const Delivered& delivered : server->addBatch(batch)) {
                 if (delivered.refusal.isEmpty())
                     stored.push_back(delivered.id);
                 else
                     refused.push_back({delivered.id, delivered.refusal});
-            }
-            // Only now that the server has them; a program stopped right here sends them again
-            // next time, and the server keeps each once.
-            if (outbox) {
-                try {
-                    outbox->settle(stored, refused);
-                } catch (const JournalError& error) {
-                    // A full disk cannot clear them: they are sent again, and stored once.
-                    result.outboxProblem = error.message();
-                }
             }
             result.waiting -= static_cast<int>(stored.size() + refused.size());
             result.setAside += static_cast<int>(refused.size());
@@ -117,6 +123,7 @@ RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect) {
         result.failure = error.kind();
         result.problem = error.message();
     }
+    settle();
     return result;
 }
 
