@@ -1,6 +1,7 @@
 #include "FormulaPicture.h"
 
 #include "formula/Formula.h"
+#include "formula/Spoken.h"
 
 #include <QFontMetrics>
 
@@ -57,7 +58,7 @@ ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Q
             style.baseline = line->second + labelBaseline(line->first);
         return formula::render(text, size, style, ratio);
     });
-    picture.describedAs(formula::plainText(text));
+    picture.describedAs(formula::plainText(text)).spokenAs(formula::spokenForm(text));
     return picture;
 }
 

@@ -53,10 +53,9 @@ StudentSignIn::StudentSignIn(QWidget* over) : QDialog(over) {
 }
 
 void StudentSignIn::accept() {
-    const QString student = name_->text().trimmed();
-    const QString className = class_->text().trimmed();
     // The same rules as the trainer's and the server's: a name and a class must show as themselves
-    // in the teacher's journal, and a name holds a letter.
+    // in the teacher's journal, and a name holds a letter. Both are kept with their blanks trimmed
+    // and collapsed, as the trainer keeps a name: "Иванова  Мария" is found as "Иванова Мария".
     for (QLineEdit* field : {name_, class_})
         if (journal::hasHiddenCharacters(field->text())) {
             ui::showMessage(QStringLiteral("В поле есть невидимые или управляющие символы (они бывают в "
@@ -64,11 +63,14 @@ void StudentSignIn::accept() {
             field->setFocus();
             return;
         }
-    if (const QString refusal = journal::checkStudentName(student).refusal; !refusal.isEmpty()) {
-        ui::showMessage(QString(refusal).replace(QStringLiteral("\\\\"), QStringLiteral(" ")));
+    const journal::StudentName name = journal::checkStudentName(name_->text());
+    if (!name.refusal.isEmpty()) {
+        ui::showMessage(QString(name.refusal).replace(QStringLiteral("\\\\"), QStringLiteral(" ")));
         name_->setFocus();
         return;
     }
+    const QString student = name.name;
+    const QString className = class_->text().simplified();
     if (student.isEmpty()) {
         ui::showMessage(QStringLiteral("Введите фамилию и имя."));
         name_->setFocus();

@@ -15,7 +15,7 @@ class StudentSignIn final : public QDialog {
 public:
     explicit StudentSignIn(QWidget* over);
 
-    // The name and the class as typed, trimmed.
+    // The name and the class as typed, their blanks trimmed and collapsed.
     std::function<void(const QString& student, const QString& className)> OnSigned;
 
     QLineEdit* nameEdit() const { return name_; }

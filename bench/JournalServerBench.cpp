@@ -2,6 +2,7 @@
 // clients, 50 final tests each, every one through its outbox), then the teacher's overview query
 // on a school's 20,000 final tests and 20,000 trainer attempts. Not a test: it prints figures.
 #include "BenchJournal.h"
+#include "Timed.h"
 
 #include "journal/ClassOverview.h"
 #include "journal/CourierRound.h"
@@ -34,19 +35,6 @@ journal::FinalTestResult resultOf(int client, int i) {
     r.rightCount = 4;
     r.mark = 2;
     return r;
-}
-
-// Median and worst of `runs` timings of `body`, in milliseconds.
-template <typename Body> std::pair<double, double> timed(int runs, Body body) {
-    std::vector<double> ms;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        body();
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
 }
 
 } // namespace

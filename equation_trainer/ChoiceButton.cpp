@@ -1,6 +1,7 @@
 #include "ChoiceButton.h"
 
 #include "formula/Formula.h"
+#include "formula/Spoken.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,12 +22,15 @@ void ChoiceButton::setAnswer(int number, const QString& formula) {
     number_ = number;
     formula_ = formula;
     verdict_ = Verdict::None;
-    setAccessibleName(QStringLiteral("%1. %2").arg(number).arg(formula::plainText(formula)));
+    setAccessibleName(QStringLiteral("%1. %2").arg(number).arg(formula::spokenForm(formula)));
+    setAccessibleDescription({});
     update();
 }
 
 void ChoiceButton::setVerdict(Verdict verdict) {
     verdict_ = verdict;
+    if (verdict == Verdict::None)
+        setAccessibleDescription({}); // the verdict it was described by no longer holds
     update();
 }
 

@@ -45,6 +45,8 @@ CoefficientsPage::CoefficientsPage(QWidget* parent) : QWidget(parent) {
 void CoefficientsPage::setUp(const chem::Exercise& e) {
     anodeHalf_->setFormula(e.anodeReaction);
     cathodeHalf_->setFormula(e.cathodeReaction);
+    anode_->setAccessibleName(QStringLiteral("Множитель реакции на аноде: ") + anodeHalf_->spokenText());
+    cathode_->setAccessibleName(QStringLiteral("Множитель реакции на катоде: ") + cathodeHalf_->spokenText());
     anode_->setValue(kNotChosen);
     cathode_->setValue(kNotChosen);
     anode_->setFocus();

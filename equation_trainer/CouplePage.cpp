@@ -5,6 +5,7 @@
 
 #include "chemistry/Formulas.h"
 #include "chemistry/Metals.h"
+#include "formula/Spoken.h"
 
 #include "ui/Label.h"
 
@@ -51,8 +52,10 @@ CouplePage::CouplePage(QWidget* parent) : QWidget(parent) {
         }
         elements_.push_back(element);
         const chem::Metal* metal = chem::findMetal(symbol);
-        const QString potential =
-            chem::volts(metal ? metal->potential : chem::kHydrogenPotential).chopped(2); // without " В"
+        const QString volts = chem::volts(metal ? metal->potential : chem::kHydrogenPotential);
+        element->setAccessibleName(
+            QStringLiteral("%1, %2").arg(formula::spokenForm(symbol), formula::spokenForm(volts)));
+        const QString potential = volts.chopped(2); // without " В"
         auto* label = new ui::Label(this, QStringLiteral("Potential") + symbol, {0, 76},
                                     arial(12, ui::clWhite), potential);
         label->measure();
@@ -69,8 +72,13 @@ CouplePage::CouplePage(QWidget* parent) : QWidget(parent) {
 }
 
 void CouplePage::showChosen(const QString& anode, const QString& cathode) {
+    // What was said of an earlier pick no longer holds: only the latest pick is described by it.
+    for (ElementButton* element : elements_)
+        element->setAccessibleDescription({});
     anodeChosen_->setCaption(anode);
     cathodeChosen_->setCaption(cathode);
+    anodeChosen_->setAccessibleName(anode.isEmpty() ? QString() : formula::spokenForm(anode));
+    cathodeChosen_->setAccessibleName(cathode.isEmpty() ? QString() : formula::spokenForm(cathode));
 }
 
 void CouplePage::focusRow() {

@@ -37,6 +37,11 @@ void ElementButton::keyPressEvent(QKeyEvent* event) {
         if (OnCathode)
             ui::dispatch(OnCathode);
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter goes on to the next step, from whichever element the focus is on.
+        event->ignore();
+        return;
     case Qt::Key_Left:
         if (left)
             left->setFocus(Qt::OtherFocusReason);

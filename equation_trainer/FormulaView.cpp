@@ -1,6 +1,8 @@
 #include "FormulaView.h"
 
 #include "formula/Formula.h"
+#include "formula/Spoken.h"
+#include "ui/Announcements.h"
 
 #include <QPainter>
 
@@ -15,14 +17,21 @@ FormulaView::FormulaView(QWidget* parent, const QString& name, QPoint place, con
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void FormulaView::setFormula(const QString& text) {
+void FormulaView::setFormula(const QString& text, const QString& spoken) {
     text_ = text;
-    setAccessibleName(plainText());
+    spoken_ = spoken;
+    setAccessibleName(spokenText());
     const QSize natural = text.isEmpty() ? QSize() : formula::naturalSize(text, ui::makeFont(font_));
     resize(std::min(natural.width(), widest_),
            natural.width() > widest_ ? natural.height() * widest_ / std::max(1, natural.width()) + 2
                                      : natural.height());
     update();
+    if (announced_ && !text.isEmpty())
+        ui::announce(*window(), spokenText());
+}
+
+void FormulaView::announceEachText() {
+    announced_ = true;
 }
 
 void FormulaView::setColour(const QColor& colour) {
@@ -32,6 +41,12 @@ void FormulaView::setColour(const QColor& colour) {
 
 QString FormulaView::plainText() const {
     return text_.isEmpty() ? QString() : formula::plainText(text_);
+}
+
+QString FormulaView::spokenText() const {
+    if (!spoken_.isEmpty() || text_.isEmpty())
+        return spoken_;
+    return formula::spokenForm(text_);
 }
 
 void FormulaView::paintEvent(QPaintEvent*) {

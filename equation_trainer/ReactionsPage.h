@@ -30,6 +30,8 @@ public:
     std::function<void(bool atAnode, int index)> OnChoose;
 
 private:
+    QWidget* anodeGroup_ = nullptr;
+    QWidget* cathodeGroup_ = nullptr;
     ui::Label* anodeTitle_ = nullptr;
     ui::Label* cathodeTitle_ = nullptr;
     std::vector<ChoiceButton*> anode_;

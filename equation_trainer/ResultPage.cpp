@@ -49,6 +49,7 @@ ResultPage::ResultPage(QWidget* parent) : QWidget(parent) {
 
 void ResultPage::setUp(const Session& session) {
     lines_[0]->setCaption(QStringLiteral("1. Имя и вид деполяризации — выполнено"));
+    lines_[0]->setAccessibleName(lines_[0]->caption());
     const char* const names[] = {"2. Анод и катод", "3. Реакции на аноде и катоде", "4. Коэффициенты",
                                  "5. Суммарное уравнение", "6. Продукт коррозии"};
     for (int step = 0; step < journal::kJudgedSteps; ++step) {
@@ -56,6 +57,8 @@ void ResultPage::setUp(const Session& session) {
         ui::Label* line = lines_[static_cast<size_t>(step) + 1];
         line->setCaption(QString::fromUtf8(names[step]) + (right ? QStringLiteral(" — верно с первой попытки")
                                                                  : QStringLiteral(" — с ошибкой")));
+        // Named at once, whole: a screen reader reads the page as the student arrives on it.
+        line->setAccessibleName(line->caption());
         line->setFontColor(right ? kRightColour : kWrongColour);
     }
     mark_->setCaption(QStringLiteral("Оценка: %1").arg(session.mark()));
@@ -73,6 +76,10 @@ void ResultPage::showState(const journal::RecordState& state) {
     recorded_->setCaption(text.headline);
     detail_->setText(text.detail);
     retry_->Hide();
+}
+
+QString ResultPage::markText() const {
+    return mark_->caption() + QLatin1Char('.');
 }
 
 void ResultPage::focusAgain() {

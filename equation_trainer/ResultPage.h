@@ -32,6 +32,7 @@ public:
     // Where the attempt written stands, with the reason below while it waits.
     void showState(const journal::RecordState& state);
     void focusAgain();
+    QString markText() const; // "Оценка: 4."
 
     std::function<void()> OnAgain; // "Ещё раз"
     std::function<void()> OnRetry; // "Записать ещё раз"

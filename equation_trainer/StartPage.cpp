@@ -7,6 +7,8 @@
 #include "ui/SpeedButton.h"
 
 #include <QCompleter>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
 
@@ -27,6 +29,9 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
     name_->setGeometry(170, 8, 380, 34);
     name_->setFont(ui::makeFont(arial(19, ui::clBlack)));
     name_->setMaxLength(80);
+    name_->setAccessibleName(QStringLiteral("Фамилия и имя"));
+    // 1 and 2 choose the medium wherever the student is, the name field too: a name has no digits.
+    name_->installEventFilter(this);
     // On a classroom computer the next student is someone else: the field starts empty every run, and
     // the name last given is only offered in the list that opens as it is typed.
     auto* remembered = new QCompleter(QSettings().value(kRemembered).toStringList(), name_);
@@ -72,10 +77,25 @@ QString StartPage::typedName() const {
 }
 
 void StartPage::showMedium(std::optional<chem::Medium> medium) {
-    for (size_t i = 0; i < media_.size(); ++i)
-        media_[i]->setVerdict(medium && static_cast<int>(i) == static_cast<int>(*medium)
-                                  ? ChoiceButton::Verdict::Right
-                                  : ChoiceButton::Verdict::None);
+    for (size_t i = 0; i < media_.size(); ++i) {
+        const bool chosen = medium && static_cast<int>(i) == static_cast<int>(*medium);
+        media_[i]->setVerdict(chosen ? ChoiceButton::Verdict::Right : ChoiceButton::Verdict::None);
+        if (chosen)
+            media_[i]->setAccessibleDescription(QStringLiteral("выбрано"));
+    }
+}
+
+bool StartPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == name_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_1 || key->key() == Qt::Key_2)) {
+            // The window chooses the medium by its number, as it does from every other control.
+            QCoreApplication::sendEvent(window(), event);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void StartPage::rememberName(const QString& name) {

@@ -36,6 +36,9 @@ public:
     std::function<void()> OnStart; // "Начать", or Enter in the name
     std::function<void(chem::Medium)> OnMedium;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLineEdit* name_ = nullptr;
     std::vector<ChoiceButton*> media_;

@@ -4,6 +4,9 @@
 #include "journal/Journal.h"
 #include "journal/TeacherPassword.h"
 
+#include "TrainerAccessibility.h"
+
+#include "ui/Announcements.h"
 #include "ui/Fonts.h"
 
 #include <QCheckBox>
@@ -12,6 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,10 +55,12 @@ void TeacherView::buildLock() {
     password_ = new QLineEdit(lockPage_);
     password_->setObjectName(QStringLiteral("Password"));
     password_->setEchoMode(QLineEdit::Password);
+    prompt_->setBuddy(password_); // the field is named by the prompt above it
     repeated_ = new QLineEdit(lockPage_);
     repeated_->setObjectName(QStringLiteral("RepeatedPassword"));
     repeated_->setEchoMode(QLineEdit::Password);
     repeated_->setPlaceholderText(QStringLiteral("повторите пароль"));
+    repeated_->setAccessibleName(QStringLiteral("Повторите пароль"));
     refusal_ = new QLabel(lockPage_);
     refusal_->setObjectName(QStringLiteral("Refusal"));
     refusal_->setStyleSheet(QStringLiteral("color: #B00000"));
@@ -95,7 +101,9 @@ void TeacherView::buildList() {
     }
     exportButton_ = new QPushButton(QStringLiteral("Экспорт в CSV…"), listPage_);
     exportButton_->setObjectName(QStringLiteral("ExportButton"));
-    filters->addWidget(new QLabel(QStringLiteral("Ученик:"), listPage_));
+    auto* student = new QLabel(QStringLiteral("Ученик:"), listPage_);
+    student->setBuddy(name_);
+    filters->addWidget(student);
     filters->addWidget(name_, 1);
     filters->addWidget(fromOn_);
     filters->addWidget(from_);
@@ -145,7 +153,7 @@ void TeacherView::lock() {
     repeated_->setVisible(first);
     password_->clear();
     repeated_->clear();
-    refusal_->clear();
+    refuse({});
     table_->setRowCount(0);
     listed_.clear();
     readFailure_.clear();
@@ -159,21 +167,21 @@ void TeacherView::submitPassword(const QString& password, const QString& repeate
         if (!access.passwordSet()) {
             const QString why = access.setFirstPassword(password, repeated);
             if (!why.isEmpty()) {
-                refusal_->setText(why);
+                refuse(why);
                 return;
             }
         } else if (!access.unlock(password)) {
             password_->clear();
-            refusal_->setText(QStringLiteral("Неверный пароль."));
+            refuse(QStringLiteral("Пароль неверен."));
             return;
         }
     } catch (const journal::JournalError& error) {
-        refusal_->setText(error.message());
+        refuse(error.message());
         return;
     }
     password_->clear();
     repeated_->clear();
-    refusal_->clear();
+    refuse({});
     pages_->setCurrentWidget(listPage_);
     refresh();
 }
@@ -215,6 +223,15 @@ void TeacherView::refresh() {
                                             : readFailure_);
 }
 
+void TeacherView::refuse(const QString& why) {
+    refusal_->setText(why);
+    // Said at once to a screen reader's user, whose focus stays in the field to try again, and
+    // kept as that field's description until the password is taken.
+    describeFocused(*this, why);
+    if (!why.isEmpty())
+        ui::announce(*this, why);
+}
+
 QString TeacherView::exportTo(const QString& path) {
     if (!unlocked())
         return QStringLiteral("Журнал закрыт паролем.");
@@ -232,6 +249,14 @@ void TeacherView::chooseExportFile() {
                                                       QStringLiteral("Таблица CSV (*.csv)"));
     if (!path.isEmpty())
         exportTo(path);
+}
+
+void TeacherView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TeacherView::showEvent(QShowEvent* event) {

@@ -34,6 +34,7 @@ public:
     QString exportTo(const QString& path);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -42,6 +43,8 @@ private:
     void buildList();
     void lock();
     void chooseExportFile();
+    // Shows why the password was not taken (nothing: clears it).
+    void refuse(const QString& why);
 
     journal::Journal& journal_;
     QStackedLayout* pages_ = nullptr;

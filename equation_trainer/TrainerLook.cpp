@@ -1,5 +1,7 @@
 #include "TrainerLook.h"
 
+#include "TrainerAccessibility.h"
+
 #include "ui/SpeedButton.h"
 
 #include <QWidget>
@@ -8,6 +10,7 @@ namespace trainer::look {
 
 void placePage(QWidget* page, const QString& name) {
     page->setObjectName(name);
+    markAsGroup(*page);
     page->setGeometry(0, kPageTop, kClient.width(), kPageHeight);
     page->hide();
 }

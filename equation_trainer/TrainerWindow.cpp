@@ -11,6 +11,7 @@
 #include "StartPage.h"
 #include "Summary.h"
 #include "TeacherView.h"
+#include "TrainerAccessibility.h"
 #include "TrainerLook.h"
 #include "journal/StudentName.h"
 
@@ -84,6 +85,7 @@ void TrainerWindow::buildFrame() {
     summary_ =
         new FormulaView(client(), QStringLiteral("Summary"), {500, kPageTop + 26}, formulaFace(17), 280);
     feedback_ = new FormulaView(client(), QStringLiteral("Feedback"), {16, 500}, arial(16, ui::clWhite), 760);
+    feedback_->announceEachText();
     teacher_ = button(client(), QStringLiteral("TeacherButton"), {16, 596, 200, 34},
                       QStringLiteral("Журнал учителя"));
     quit_ = button(client(), QStringLiteral("QuitButton"), {226, 596, 100, 34}, QStringLiteral("Выход"));
@@ -176,27 +178,35 @@ void TrainerWindow::again() {
     showStage();
 }
 
-void TrainerWindow::say(const Feedback& feedback) {
+void TrainerWindow::say(const Feedback& feedback, QWidget* answered) {
     feedback_->setColour(feedback.right ? kRightColour : kWrongColour);
     feedback_->setFormula(feedback.text);
+    const QString words = feedback_->spokenText();
+    if (answered)
+        describe(*answered, words);
+    else
+        describeFocused(*this, words);
 }
 
 void TrainerWindow::choose(const std::vector<ChoiceButton*>& buttons, int index,
                            Feedback (Session::*judge)(int)) {
     const Feedback feedback = (session_.*judge)(index);
     markChoice(buttons, index, feedback.right);
-    say(feedback);
+    say(feedback, buttons[static_cast<size_t>(index)]);
     showStage();
 }
 
 void TrainerWindow::pickElement(const QString& symbol, bool asAnode) {
     const auto feedback = asAnode ? session_.pickAnode(symbol) : session_.pickCathode(symbol);
     couplePage_->showChosen(session_.anode(), session_.cathode());
-    if (feedback)
+    if (feedback) {
         say(*feedback);
-    else
-        feedback_->setFormula(asAnode ? QStringLiteral("Теперь выберите катод — правой кнопкой мыши.")
-                                      : QStringLiteral("Теперь выберите анод — левой кнопкой мыши."));
+    } else {
+        const QString prompt = asAnode ? QStringLiteral("Теперь выберите катод — правой кнопкой мыши.")
+                                       : QStringLiteral("Теперь выберите анод — левой кнопкой мыши.");
+        feedback_->setFormula(prompt);
+        describeFocused(*this, feedback_->spokenText());
+    }
     showStage();
 }
 
@@ -222,10 +232,19 @@ void TrainerWindow::showStage() {
         {resultPage_, Stage::Done}};
     for (const auto& [widget, its] : pages)
         widget->setVisible(its == stage);
-    summary_->setFormula(summaryOf(session_));
+    summary_->setFormula(summaryOf(session_), spokenSummaryOf(session_));
     next_->setShown(session_.solved() && stage != Stage::Done);
     if (shownStage_ != stage)
         enterStage(stage);
+    // Moving into the page tells a screen reader's user which step this is and how it is done; at
+    // the end, the mark first.
+    for (const auto& [widget, its] : pages)
+        if (its == stage)
+            widget->setAccessibleName(QStringList{heading_->caption(),
+                                                  stage == Stage::Done ? resultPage_->markText() : QString(),
+                                                  hint_->caption()}
+                                          .join(QLatin1Char(' '))
+                                          .simplified());
 }
 
 // What each step shows when the student arrives at it.

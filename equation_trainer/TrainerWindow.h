@@ -62,7 +62,9 @@ private:
 
     void showStage();
     void enterStage(Stage stage);
-    void say(const trainer::Feedback& feedback);
+    // Shows the reply below the page, and describes the control it answers (the focused one unless
+    // named) by it.
+    void say(const trainer::Feedback& feedback, QWidget* answered = nullptr);
     void choose(const std::vector<ChoiceButton*>& buttons, int index, Feedback (Session::*judge)(int));
     void chooseMedium(chem::Medium medium);
     void pickElement(const QString& symbol, bool asAnode);

@@ -2,6 +2,7 @@
 #include "OpenJournal.h"
 #include "QuitOnSignal.h"
 #include "SelfTest.h"
+#include "TrainerAccessibility.h"
 #include "TrainerWindow.h"
 
 #include "journal/Settings.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     }
 
+    // Screen readers hear the trainer as they hear the course: names, roles, states and verdicts.
+    trainer::installAccessibility();
     ui::warnOfMissingFaces();
     trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
     const QString problem = configured.problem;

@@ -40,6 +40,24 @@ QStringList belowThousand(int n, Gender gender) {
     return words;
 }
 
+const std::array<const char*, 20> belowTwentyGenitive{
+    "нуля",         "одного",     "двух",        "трёх",       "четырёх",      "пяти",        "шести",
+    "семи",         "восьми",     "девяти",      "десяти",     "одиннадцати",  "двенадцати",  "тринадцати",
+    "четырнадцати", "пятнадцати", "шестнадцати", "семнадцати", "восемнадцати", "девятнадцати"};
+const std::array<const char*, 10> tensGenitive{"",
+                                               "",
+                                               "двадцати",
+                                               "тридцати",
+                                               "сорока",
+                                               "пятидесяти",
+                                               "шестидесяти",
+                                               "семидесяти",
+                                               "восьмидесяти",
+                                               "девяноста"};
+const std::array<const char*, 10> hundredsGenitive{"",           "ста",      "двухсот",  "трёхсот",
+                                                   "четырёхсот", "пятисот",  "шестисот", "семисот",
+                                                   "восьмисот",  "девятисот"};
+
 // How many places after the comma name the fraction: десятые, сотые, тысячные.
 struct Fraction {
     const char* one;
@@ -81,6 +99,24 @@ QString cardinal(long long n, Gender gender) {
               << agreeing(thousands, QStringLiteral("тысяча"), QStringLiteral("тысячи"),
                           QStringLiteral("тысяч"));
     words << belowThousand(static_cast<int>(n % 1000), gender);
+    return words.join(QLatin1Char(' '));
+}
+
+QString cardinalGenitive(long long n) {
+    if (n < 0 || n >= 1000)
+        return cardinal(n); // beyond what the course compares with
+    if (n < 20)
+        return QString::fromUtf8(belowTwentyGenitive[static_cast<size_t>(n)]);
+    QStringList words;
+    if (n >= 100)
+        words << QString::fromUtf8(hundredsGenitive[static_cast<size_t>(n / 100)]);
+    if (n % 100 >= 20) {
+        words << QString::fromUtf8(tensGenitive[static_cast<size_t>(n % 100 / 10)]);
+        if (n % 10)
+            words << QString::fromUtf8(belowTwentyGenitive[static_cast<size_t>(n % 10)]);
+    } else if (n % 100) {
+        words << QString::fromUtf8(belowTwentyGenitive[static_cast<size_t>(n % 100)]);
+    }
     return words.join(QLatin1Char(' '));
 }
 

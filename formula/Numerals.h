@@ -11,6 +11,9 @@ enum class Gender { Masculine, Feminine };
 // 0 "ноль", 2 "два" or "две", 81 "восемьдесят один" or "восемьдесят одна"; up to 999 999 999.
 QString cardinal(long long n, Gender gender = Gender::Masculine);
 
+// The same in the genitive, as after "больше", "меньше": 0 "нуля", 1 "одного", 12 "двенадцати".
+QString cardinalGenitive(long long n);
+
 // The noun's form after a count: one 1, 21, 101; few 2-4, 22-24; many 0, 5-20, 25-30 ...
 QString agreeing(long long n, const QString& one, const QString& few, const QString& many);
 

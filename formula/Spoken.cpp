@@ -297,6 +297,8 @@ private:
             ++i_;
             speech_.say(t.text);
             scripts(t);
+            if (t.text == QStringLiteral("больше") || t.text == QStringLiteral("меньше"))
+                comparedWith(end);
             return;
         case Token::Kind::Space:
             ++i_;
@@ -457,6 +459,17 @@ private:
         scripts(t);
     }
 
+    // "больше нуля", "не меньше одного": a whole number compared with takes the genitive.
+    void comparedWith(size_t end) {
+        const size_t next = isAt(i_, Token::Kind::Space) ? i_ + 1 : i_;
+        if (next >= end || !isAt(next, Token::Kind::Number) || at(next)->text.contains(QLatin1Char(',')) ||
+            at(next)->sub || at(next)->sup || isAt(next + 1, Token::Kind::Symbol) ||
+            isAt(next + 1, Token::Kind::Electron))
+            return;
+        i_ = next + 1;
+        speech_.say(numerals::cardinalGenitive(at(next)->text.toLongLong()));
+    }
+
     void parenthesis(size_t end) {
         const std::optional<size_t> close = closing(i_);
         if (close && *close < end) {
@@ -517,19 +530,14 @@ private:
             // 2 · 2ē a product; Fe₂O₃ · nH₂O water bound in a crystal.
             if (s == QStringLiteral("×") || previousIsNumber())
                 speech_.say(QStringLiteral("умножить на"));
-            else
+            else if (!previousIs(QStringLiteral("|"))) // "| ·2": the factor is named by the bar already
                 speech_.mark(QStringLiteral(","));
         } else if (s == QLatin1String("|")) {
             speech_.mark(QStringLiteral(","));
             speech_.say(QStringLiteral("множитель"));
         } else if (s == QLatin1String(">") || s == QLatin1String("<")) {
             speech_.say(s == QLatin1String(">") ? QStringLiteral("больше") : QStringLiteral("меньше"));
-            // "больше нуля": the number compared with takes the genitive, said here of zero alone.
-            const size_t next = isAt(i_, Token::Kind::Space) ? i_ + 1 : i_;
-            if (next < end && isAt(next, Token::Kind::Number) && at(next)->text == QLatin1String("0")) {
-                i_ = next + 1;
-                speech_.say(QStringLiteral("нуля"));
-            }
+            comparedWith(end);
         } else if (s == QStringLiteral("°")) {
             speech_.say(QStringLiteral("градусов"));
         } else if (s == QStringLiteral("–")) {
@@ -542,13 +550,20 @@ private:
         scripts(t);
     }
 
+    // The token before the sign just read, blanks skipped.
+    const Token* previous() const {
+        for (size_t j = i_ - 1; j-- > 0;)
+            if (tokens_[j].kind != Token::Kind::Space)
+                return &tokens_[j];
+        return nullptr;
+    }
     bool previousIsNumber() const {
-        for (size_t j = i_ - 1; j-- > 0;) {
-            if (tokens_[j].kind == Token::Kind::Space)
-                continue;
-            return tokens_[j].kind == Token::Kind::Number && !tokens_[j].sub;
-        }
-        return false;
+        const Token* t = previous();
+        return t && t->kind == Token::Kind::Number && !t->sub;
+    }
+    bool previousIs(const QString& sign) const {
+        const Token* t = previous();
+        return t && t->kind == Token::Kind::Sign && t->text == sign;
     }
 
     Tokens tokens_;

@@ -10,44 +10,89 @@ namespace journal {
 
 namespace {
 
-QString keyOf(const QString& student) {
-    return folded(student);
+size_t at(int i) {
+    return static_cast<size_t>(i);
 }
 
 // A student of a class of a school, folded.
 using Key = std::tuple<QString, QString, QString>;
 
+Key keyOf(const QString& school, const QString& student, const QString& className) {
+    return {folded(school), classKey(className), nameKey(student)};
+}
+
+void addTypedName(StudentRow& row, const QString& typed) {
+    const QString key = nameKey(typed);
+    if (std::none_of(row.typedAs.begin(), row.typedAs.end(),
+                     [&key](const QString& name) { return nameKey(name) == key; }))
+        row.typedAs << typed;
+}
+
 } // namespace
+
+QString nameKey(const QString& name) {
+    return folded(name);
+}
+
+QString classKey(const QString& className) {
+    return folded(className);
+}
 
 ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
                          const std::vector<Attempt>& attempts) {
+    std::map<Key, TestsSummary> tests;
+    for (const FinalTestResult& result : finalTests) {
+        const auto [found, added] = tests.try_emplace(keyOf(result.school, result.student, result.className),
+                                                      TestsSummary{result, result, 1});
+        if (added)
+            continue;
+        TestsSummary& summary = found->second;
+        ++summary.taken;
+        if (result.finished < summary.first.finished)
+            summary.first = result;
+        if (summary.latest.finished <= result.finished)
+            summary.latest = result;
+    }
     std::map<Key, AttemptSummary> summed;
+    std::map<std::tuple<QString, QString, QString>, CouplePractice> couples;
     for (const Attempt& attempt : attempts) {
-        AttemptSummary& summary =
-            summed[{keyOf(attempt.school), keyOf(attempt.className), keyOf(attempt.student)}];
+        AttemptSummary& summary = summed[keyOf(attempt.school, attempt.student, attempt.className)];
+        CouplePractice& couple = couples[{attempt.medium, attempt.anode, attempt.cathode}];
         if (summary.attempts == 0) {
             summary.school = attempt.school;
             summary.student = attempt.student;
             summary.className = attempt.className;
         }
+        couple.medium = attempt.medium;
+        couple.anode = attempt.anode;
+        couple.cathode = attempt.cathode;
         ++summary.attempts;
+        ++couple.attempts;
         summary.bestMark = std::max(summary.bestMark, attempt.mark);
-        for (int step = 0; step < kJudgedSteps; ++step)
-            summary.stepsRight[static_cast<size_t>(step)] +=
-                attempt.rightFirstTime[static_cast<size_t>(step)] ? 1 : 0;
+        for (int step = 0; step < kJudgedSteps; ++step) {
+            const int right = attempt.rightFirstTime[at(step)] ? 1 : 0;
+            summary.stepsRight[at(step)] += right;
+            couple.stepsRight[at(step)] += right;
+        }
     }
-    std::vector<AttemptSummary> summaries;
+    std::vector<TestsSummary> testSummaries;
+    for (auto& [key, summary] : tests)
+        testSummaries.push_back(std::move(summary));
+    std::vector<AttemptSummary> attemptSummaries;
     for (auto& [key, summary] : summed)
-        summaries.push_back(std::move(summary));
-    return overviewOf(finalTests, summaries);
+        attemptSummaries.push_back(std::move(summary));
+    std::vector<CouplePractice> practised;
+    for (auto& [key, couple] : couples)
+        practised.push_back(std::move(couple));
+    return overviewOf(testSummaries, attemptSummaries, std::move(practised));
 }
 
-ClassOverview overviewOf(const std::vector<FinalTestResult>& latestTests,
-                         const std::vector<AttemptSummary>& attempts) {
+ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vector<AttemptSummary>& attempts,
+                         std::vector<CouplePractice> couples) {
     std::map<Key, StudentRow> byStudent;
     const auto rowOf = [&byStudent](const QString& school, const QString& student,
                                     const QString& className) -> StudentRow& {
-        StudentRow& row = byStudent[{keyOf(school), keyOf(className), keyOf(student)}];
+        StudentRow& row = byStudent[keyOf(school, student, className)];
         if (row.student.isEmpty()) {
             row.school = school;
             row.student = student;
@@ -55,52 +100,74 @@ ClassOverview overviewOf(const std::vector<FinalTestResult>& latestTests,
         }
         return row;
     };
-    for (const FinalTestResult& result : latestTests) {
-        StudentRow& row = rowOf(result.school, result.student, result.className);
-        if (!row.finalTest || row.finalTest->finished <= result.finished)
-            row.finalTest = result;
+    for (const TestsSummary& summary : tests) {
+        StudentRow& row = rowOf(summary.latest.school, summary.latest.student, summary.latest.className);
+        addTypedName(row, summary.latest.student);
+        row.finalTests += summary.taken;
+        if (!row.firstTest || summary.first.finished < row.firstTest->finished)
+            row.firstTest = summary.first;
+        if (!row.finalTest || row.finalTest->finished <= summary.latest.finished)
+            row.finalTest = summary.latest;
     }
     // The students who took the test, by school and name alone, for the attempts that carry no
     // class.
     std::map<std::pair<QString, QString>, StudentRow*> byName;
     for (auto& [key, row] : byStudent)
         byName.emplace(std::pair{std::get<0>(key), std::get<2>(key)}, &row);
-    std::array<int, kJudgedSteps> stepRight{};
-    int attemptCount = 0;
     for (const AttemptSummary& summary : attempts) {
         StudentRow* row = nullptr;
         if (summary.className.isEmpty())
-            if (const auto found = byName.find({keyOf(summary.school), keyOf(summary.student)});
+            if (const auto found = byName.find({folded(summary.school), nameKey(summary.student)});
                 found != byName.end())
                 row = found->second;
         if (!row)
             row = &rowOf(summary.school, summary.student, summary.className);
+        addTypedName(*row, summary.student);
         row->attempts += summary.attempts;
         row->bestMark = std::max(row->bestMark, summary.bestMark);
-        attemptCount += summary.attempts;
         for (int step = 0; step < kJudgedSteps; ++step)
-            stepRight[static_cast<size_t>(step)] += summary.stepsRight[static_cast<size_t>(step)];
+            row->stepsRight[at(step)] += summary.stepsRight[at(step)];
     }
-
     ClassOverview overview;
+    for (auto& [key, row] : byStudent)
+        overview.rows.push_back(std::move(row));
+    std::sort(couples.begin(), couples.end(), [](const CouplePractice& a, const CouplePractice& b) {
+        return std::tie(a.medium, a.anode, a.cathode) < std::tie(b.medium, b.anode, b.cathode);
+    });
+    overview.couples = std::move(couples);
+    return overview;
+}
+
+RightShares sharesOf(const std::vector<StudentRow>& rows, WhichTest which) {
+    RightShares shares;
     std::array<int, kFinalQuestions> questionRight{};
+    std::array<int, kJudgedSteps> stepRight{};
     int tests = 0;
-    for (auto& [key, row] : byStudent) {
-        if (row.finalTest) {
+    int attempts = 0;
+    for (const StudentRow& row : rows) {
+        if (const auto& test = row.test(which)) {
             ++tests;
             for (int q = 0; q < kFinalQuestions; ++q)
-                questionRight[static_cast<size_t>(q)] +=
-                    row.finalTest->answers[static_cast<size_t>(q)].right ? 1 : 0;
+                questionRight[at(q)] += test->answers[at(q)].right ? 1 : 0;
         }
-        overview.rows.push_back(row);
+        attempts += row.attempts;
+        for (int step = 0; step < kJudgedSteps; ++step)
+            stepRight[at(step)] += row.stepsRight[at(step)];
     }
     for (int q = 0; q < kFinalQuestions && tests > 0; ++q)
-        overview.shares.questions[static_cast<size_t>(q)] =
-            double(questionRight[static_cast<size_t>(q)]) / tests;
-    for (int step = 0; step < kJudgedSteps && attemptCount > 0; ++step)
-        overview.shares.steps[static_cast<size_t>(step)] =
-            double(stepRight[static_cast<size_t>(step)]) / attemptCount;
-    return overview;
+        shares.questions[at(q)] = double(questionRight[at(q)]) / tests;
+    for (int step = 0; step < kJudgedSteps && attempts > 0; ++step)
+        shares.steps[at(step)] = double(stepRight[at(step)]) / attempts;
+    return shares;
+}
+
+std::vector<std::array<FinalAnswer, kFinalQuestions>> answersOf(const std::vector<StudentRow>& rows,
+                                                                WhichTest which) {
+    std::vector<std::array<FinalAnswer, kFinalQuestions>> answers;
+    for (const StudentRow& row : rows)
+        if (const auto& test = row.test(which))
+            answers.push_back(test->answers);
+    return answers;
 }
 
 } // namespace journal

@@ -3,6 +3,7 @@
 #include "Journal.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -10,27 +11,54 @@
 
 namespace journal {
 
-// One student as the teacher's overview shows them: the latest final test and the trainer's
-// attempts. A trainer attempt, which carries no class, belongs to the student of the same name.
+// Which of a student's final tests in the filter counts: the first shows what the lessons taught,
+// the latest where the student stands now.
+enum class WhichTest { First, Latest };
+
+// One student as the teacher's overview shows them: their final tests and trainer attempts. A
+// trainer attempt, which carries no class, belongs to the student of the same name.
 struct StudentRow {
     QString school; // empty where the journal does not know it (a file on one computer)
     QString student;
     QString className;
+    std::optional<FinalTestResult> firstTest;
     std::optional<FinalTestResult> finalTest; // the latest one
+    int finalTests = 0;
     int attempts = 0;
-    int bestMark = 0; // 0: no attempt
+    int bestMark = 0;                           // 0: no attempt
+    std::array<int, kJudgedSteps> stepsRight{}; // attempts with the step right at the first try
+    // The names as typed whose records this row holds: one, or several a class list put together.
+    QStringList typedAs;
+    // Set where the class has a list: whether the student is on it, and for a name that matches no
+    // one there, the listed names nearest to it.
+    bool listed = false;
+    QStringList nearest;
+
+    const std::optional<FinalTestResult>& test(WhichTest which) const {
+        return which == WhichTest::First ? firstTest : finalTest;
+    }
 };
 
-// How often the students shown answered right: per final-test question (their latest tests)
-// and per trainer step (every attempt at it, right at the first try). Empty when nothing counts.
+// How often the students shown answered right: per final-test question (the test of each that
+// counts) and per trainer step (every attempt at it, right at the first try). Empty when nothing
+// counts.
 struct RightShares {
     std::array<std::optional<double>, kFinalQuestions> questions{};
     std::array<std::optional<double>, kJudgedSteps> steps{};
 };
 
+// How the trainer's attempts at one couple in one medium went.
+struct CouplePractice {
+    QString medium;
+    QString anode;
+    QString cathode;
+    int attempts = 0;
+    std::array<int, kJudgedSteps> stepsRight{};
+};
+
 struct ClassOverview {
-    std::vector<StudentRow> rows; // by school, then class, then name
-    RightShares shares;
+    std::vector<StudentRow> rows;        // by school, then class, then name
+    std::vector<CouplePractice> couples; // by medium, anode, cathode
 };
 
 // One student's trainer attempts, summed up.
@@ -40,14 +68,29 @@ struct AttemptSummary {
     QString className;
     int attempts = 0;
     int bestMark = 0;
-    std::array<int, kJudgedSteps> stepsRight{}; // attempts with the step right at the first try
+    std::array<int, kJudgedSteps> stepsRight{};
 };
+
+// Whose records are one student's: the key of a name or a class, so that the case and the blanks
+// of what was typed make no second student.
+QString nameKey(const QString& name);
+QString classKey(const QString& className);
 
 ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
                          const std::vector<Attempt>& attempts);
-// The same from each student's latest final test and the summaries of their attempts, as a
-// server that does the summing gives them.
-ClassOverview overviewOf(const std::vector<FinalTestResult>& latestTests,
-                         const std::vector<AttemptSummary>& attempts);
+// The same from each student's first and latest final tests (with how many they took) and the
+// summaries of their attempts, as a store that does the summing gives them.
+struct TestsSummary {
+    FinalTestResult first;
+    FinalTestResult latest;
+    int taken = 1;
+};
+ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vector<AttemptSummary>& attempts,
+                         std::vector<CouplePractice> couples);
+
+RightShares sharesOf(const std::vector<StudentRow>& rows, WhichTest which);
+// Each student's test that counts, for the item analysis.
+std::vector<std::array<FinalAnswer, kFinalQuestions>> answersOf(const std::vector<StudentRow>& rows,
+                                                                WhichTest which);
 
 } // namespace journal

@@ -47,18 +47,21 @@ private:
 };
 
 template <typename Records> QString writeWhole(const Records& records, const QString& path) {
+    return writePrivateFile(toCsv(records), path);
+}
+
+} // namespace
+
+QString writePrivateFile(const QByteArray& bytes, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("Не удаётся создать файл %1: %2").arg(path, file.errorString());
-    // The names and marks are for the teacher alone, whatever the file held before.
+    // Whatever the file held before.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = toCsv(records);
     if (file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("Не удаётся записать файл %1: %2").arg(path, file.errorString());
     return {};
 }
-
-} // namespace
 
 QString finalAnswerTitle(const FinalAnswer& answer) {
     if (answer.chosen == 0)

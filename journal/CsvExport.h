@@ -27,6 +27,10 @@ QByteArray toCsv(const std::vector<FinalTestResult>& results);
 QString exportCsv(const std::vector<FinalTestResult>& results, const QString& path);
 QString finalAnswerTitle(const FinalAnswer& answer);
 
+// Writes `bytes` to `path` whole or not at all, readable by this user alone (names and marks are
+// for the teacher alone); returns why it could not, or an empty text.
+QString writePrivateFile(const QByteArray& bytes, const QString& path);
+
 // How the journal names a medium and a step's result to a person.
 QString mediumTitle(const QString& mediumKey);
 QString stepTitle(int step);

@@ -6,6 +6,7 @@
 #include <QSysInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <tuple>
 
 namespace journal {
@@ -45,6 +46,10 @@ bool passes(const QString& student, const QString& className, const QDateTime& f
     if (const QString wanted = folded(filter.nameContains);
         !wanted.isEmpty() && !folded(student).contains(wanted))
         return false;
+    if (!filter.students.isEmpty() &&
+        std::none_of(filter.students.begin(), filter.students.end(),
+                     [key = nameKey(student)](const QString& name) { return nameKey(name) == key; }))
+        return false;
     const QDate day = finished.date();
     if (filter.from && day < *filter.from)
         return false;
@@ -65,6 +70,14 @@ bool FinalTestResult::operator==(const FinalTestResult& other) const {
 
 ClassOverview Journal::overview(const Filter& filter) const {
     return overviewOf(finalTestResults(filter), attempts(filter));
+}
+
+void Journal::setClassList(const ClassList&) {
+    throw JournalError(JournalError::Other, QStringLiteral("Этот журнал не хранит списков классов."));
+}
+
+void Journal::setAlias(const NameAlias&) {
+    throw JournalError(JournalError::Other, QStringLiteral("Этот журнал не хранит списков классов."));
 }
 
 bool matches(const Attempt& attempt, const Filter& filter) {

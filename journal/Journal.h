@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -89,6 +90,8 @@ struct Filter {
     // attempt without one belongs to each class in which its student (the same name) took the
     // final test.
     QString className = {};
+    // Exactly these students, each name in any case and spacing; empty: every student.
+    QStringList students = {};
 };
 
 // Why the journal could not do what was asked, with a message for the student or teacher.
@@ -120,6 +123,20 @@ struct RecordState {
     bool operator==(const RecordState&) const = default;
 };
 
+// A class's list of students as the teacher keeps it, in the teacher's order.
+struct ClassList {
+    QString className;
+    QStringList students;
+};
+
+// A name a student typed, which the teacher says is a listed student of the class. The records
+// keep the name as typed; the overview puts them under the listed student.
+struct NameAlias {
+    QString className;
+    QString typed;
+    QString student; // as the list has it
+};
+
 class Journal {
 public:
     virtual ~Journal() = default;
@@ -136,6 +153,13 @@ public:
     // The teacher's view of the students the filter lets through (ClassOverview.h); by default
     // worked out from every record, a store that can sum on its side does it there.
     virtual ClassOverview overview(const Filter& filter) const;
+    // The class lists and the names attached to them; a store that keeps none has none. Setting a
+    // class's list replaces the one it had (an empty one removes it); an alias with no student
+    // removes the one the typed name had. Throws JournalError.
+    virtual std::vector<ClassList> classLists() const { return {}; }
+    virtual void setClassList(const ClassList& list);
+    virtual std::vector<NameAlias> aliases() const { return {}; }
+    virtual void setAlias(const NameAlias& alias);
     // The teacher password's slow hash, never the password; empty until it is first set.
     virtual QString teacherPasswordHash() const = 0;
     virtual void setTeacherPasswordHash(const QString& hash) = 0;

@@ -1,5 +1,6 @@
 #include "PostgresJournal.h"
 
+#include "ClassList.h"
 #include "ClassOverview.h"
 #include "Fold.h"
 #include "Pq.h"
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <map>
 
 namespace journal {
 
@@ -126,8 +129,20 @@ QJsonValue seconds(const QDateTime& time) {
     return time.isValid() ? QJsonValue(double(time.toSecsSinceEpoch())) : QJsonValue();
 }
 
+// The moment at this computer's offset from UTC. Asking the system for the offset of every moment
+// read is most of the cost of reading a school's records, so the offset of each quarter of an
+// hour (zones change theirs on a quarter hour) is asked once.
 QDateTime fromSeconds(const pq::Result& result, int row, int column) {
-    return QDateTime::fromSecsSinceEpoch(result.bigInteger(row, column));
+    const qint64 seconds = result.bigInteger(row, column);
+    thread_local std::map<qint64, int> offsets;
+    const qint64 quarter = seconds >= 0 ? seconds / 900 : (seconds - 899) / 900;
+    auto found = offsets.find(quarter);
+    if (found == offsets.end()) {
+        if (offsets.size() > 100'000)
+            offsets.clear();
+        found = offsets.emplace(quarter, QDateTime::fromSecsSinceEpoch(quarter * 900).offsetFromUtc()).first;
+    }
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, found->second);
 }
 
 QJsonObject jsonOf(const FinalTestResult& r) {
@@ -199,6 +214,12 @@ void addDaysAndName(Where& where, const Filter& filter) {
         where.sql += QStringLiteral(" AND r.student_folded LIKE %1")
                          .arg(where.next(QLatin1Char('%') + pattern + QLatin1Char('%')));
     }
+    if (!filter.students.isEmpty()) {
+        QStringList names;
+        for (const QString& student : filter.students)
+            names << where.next(folded(student));
+        where.sql += QStringLiteral(" AND r.student_folded IN (%1)").arg(names.join(QStringLiteral(", ")));
+    }
 }
 
 Where testsWhere(const Filter& filter) {
@@ -218,10 +239,15 @@ QString attemptsFrom(const Filter& filter, Where& where) {
     if (className.isEmpty())
         return QStringLiteral("tavrolin.attempts r");
     const QString wanted = where.next(className);
+    // The names that belong to the class: of its tests, of its list (either way round) and
+    // attached to its list.
     return QStringLiteral(
                "(SELECT a.* FROM tavrolin.attempts a WHERE a.class_folded = %1 UNION ALL "
-               "SELECT a.* FROM (SELECT DISTINCT t.school, t.student_folded FROM tavrolin.final_tests t "
-               "WHERE t.class_folded = %1) n JOIN tavrolin.attempts a ON a.school = n.school AND "
+               "SELECT a.* FROM (SELECT t.school, t.student_folded FROM tavrolin.final_tests t "
+               "WHERE t.class_folded = %1 UNION SELECT l.school, k FROM tavrolin.class_lists l, "
+               "unnest(l.keys) k "
+               "WHERE l.class_folded = %1 UNION SELECT n.school, n.typed_folded FROM tavrolin.name_aliases n "
+               "WHERE n.class_folded = %1) n JOIN tavrolin.attempts a ON a.school = n.school AND "
                "a.class_folded = '' AND a.student_folded = n.student_folded) r")
         .arg(wanted);
 }
@@ -232,25 +258,49 @@ const QString kFinalTestColumns = QStringLiteral(
     "floor(extract(epoch FROM r.finished))::bigint, r.answers, r.right_answers, r.right_count, r.mark, "
     "r.shown_right_count, r.shown_mark");
 
-FinalTestResult finalTestFrom(const pq::Result& rows, int row) {
-    FinalTestResult r;
-    r.id = rows.text(row, 0);
-    r.school = rows.text(row, 1);
-    r.student = rows.text(row, 2);
-    r.className = rows.text(row, 3);
-    r.computer = rows.text(row, 4);
-    r.started = fromSeconds(rows, row, 5);
-    r.finished = fromSeconds(rows, row, 6);
-    const std::vector<int> chosen = rows.integers(row, 7);
-    const std::vector<bool> right = rows.booleans(row, 8);
+constexpr int kFinalTestColumnCount = 13;
+
+// The same columns of the final test named `as` instead of `r`.
+QString finalTestColumns(const QString& as) {
+    return QString(kFinalTestColumns).replace(QStringLiteral("r."), as + QLatin1Char('.'));
+}
+
+// A row of kFinalTestColumns, from column `first` on.
+// A record to fill in, made without the id and computer a new record gets: a school's records are
+// read by the thousand.
+template <typename Record> Record blank() {
+    static const Record none = [] {
+        Record r;
+        r.id.clear();
+        r.computer.clear();
+        return r;
+    }();
+    return none;
+}
+
+FinalTestResult finalTestAt(const pq::Result& rows, int row, int first) {
+    FinalTestResult r = blank<FinalTestResult>();
+    r.id = rows.text(row, first + 0);
+    r.school = rows.text(row, first + 1);
+    r.student = rows.text(row, first + 2);
+    r.className = rows.text(row, first + 3);
+    r.computer = rows.text(row, first + 4);
+    r.started = fromSeconds(rows, row, first + 5);
+    r.finished = fromSeconds(rows, row, first + 6);
+    const std::vector<int> chosen = rows.integers(row, first + 7);
+    const std::vector<bool> right = rows.booleans(row, first + 8);
     for (std::size_t q = 0; q < r.answers.size() && q < chosen.size() && q < right.size(); ++q)
         r.answers[q] = {chosen[q], right[q]};
-    r.rightCount = rows.integer(row, 9);
-    r.mark = rows.integer(row, 10);
-    const FinalTestResult::Shown shown{rows.integer(row, 11), rows.integer(row, 12)};
+    r.rightCount = rows.integer(row, first + 9);
+    r.mark = rows.integer(row, first + 10);
+    const FinalTestResult::Shown shown{rows.integer(row, first + 11), rows.integer(row, first + 12)};
     if (shown != FinalTestResult::Shown{r.rightCount, r.mark})
         r.screenDiffers = shown;
     return r;
+}
+
+FinalTestResult finalTestFrom(const pq::Result& rows, int row) {
+    return finalTestAt(rows, row, 0);
 }
 
 // Each row as `parse` reads it.
@@ -263,7 +313,7 @@ template <typename Parse> auto each(const pq::Result& rows, Parse parse) {
 
 // A row of the attempts' columns in the order attempts() reads them.
 Attempt attemptFrom(const pq::Result& rows, int row) {
-    Attempt a;
+    Attempt a = blank<Attempt>();
     a.id = rows.text(row, 0);
     a.school = rows.text(row, 1);
     a.student = rows.text(row, 2);
@@ -456,41 +506,133 @@ std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& fil
     return each(rows, finalTestFrom);
 }
 
-// The server does the summing: each student's latest test and the sums of their attempts, so the
-// overview reads a row per student, not every record.
+// The server does the summing: each student's first and latest test and the sums of their
+// attempts, so the overview reads a row per student, not every record. A student's tests are
+// grouped by hashing, then the first and latest found through the index by their moments.
 ClassOverview PostgresJournal::overview(const Filter& filter) const {
     const Where tests = testsWhere(filter);
-    const pq::Result latest =
-        run(QStringLiteral("SELECT DISTINCT ON (r.school, r.class_folded, r.student_folded) %1 FROM "
-                           "tavrolin.final_tests r JOIN tavrolin.schools s ON s.id = r.school WHERE %2 "
-                           "ORDER BY r.school, r.class_folded, r.student_folded, r.finished DESC, r.id DESC")
-                .arg(kFinalTestColumns, tests.sql),
+    const QString byMoment = QStringLiteral(
+        "SELECT * FROM tavrolin.final_tests %1 WHERE %1.school = g.school AND %1.class_folded = "
+        "g.class_folded AND "
+        "%1.student_folded = g.student_folded AND %1.finished = g.%2 ORDER BY %1.id %3 LIMIT 1");
+    const pq::Result taken =
+        run(QStringLiteral(
+                "SELECT %1, %2, g.taken FROM (SELECT r.school, r.class_folded, r.student_folded, "
+                "min(r.finished) AS first_at, max(r.finished) AS latest_at, count(*) AS taken FROM "
+                "tavrolin.final_tests r WHERE %3 GROUP BY r.school, r.class_folded, r.student_folded) g "
+                "CROSS JOIN LATERAL (%4) r CROSS JOIN LATERAL (%5) f JOIN tavrolin.schools s ON "
+                "s.id = r.school")
+                .arg(kFinalTestColumns, finalTestColumns(QStringLiteral("f")), tests.sql,
+                     byMoment.arg(QStringLiteral("r"), QStringLiteral("latest_at"), QStringLiteral("DESC")),
+                     byMoment.arg(QStringLiteral("f"), QStringLiteral("first_at"), QString())),
             tests.values);
-    const std::vector<FinalTestResult> latestTests = each(latest, finalTestFrom);
+    const std::vector<TestsSummary> testSummaries = each(taken, [](const pq::Result& rows, int row) {
+        return TestsSummary{finalTestAt(rows, row, kFinalTestColumnCount), finalTestAt(rows, row, 0),
+                            rows.integer(row, 2 * kFinalTestColumnCount)};
+    });
 
+    // The students' sums and the couples' in one pass over the attempts.
+    QString stepCounts;
+    for (const char* column :
+         {"couple_right", "reactions_right", "coefficients_right", "overall_right", "product_right"})
+        stepCounts += QStringLiteral(", count(*) FILTER (WHERE r.%1)").arg(QLatin1String(column));
     Where attempts;
     const QString from = attemptsFrom(filter, attempts);
     const pq::Result summed =
         run(QStringLiteral(
-                "SELECT min(s.name), min(r.student), min(r.class), count(*), max(r.mark), "
-                "count(*) FILTER (WHERE r.couple_right), count(*) FILTER (WHERE r.reactions_right), "
-                "count(*) FILTER (WHERE r.coefficients_right), count(*) FILTER (WHERE r.overall_right), "
-                "count(*) FILTER (WHERE r.product_right) FROM %1 JOIN tavrolin.schools s ON "
-                "s.id = r.school WHERE %2 GROUP BY r.school, r.class_folded, r.student_folded")
-                .arg(from, attempts.sql),
+                "SELECT GROUPING(r.medium), min(s.name), min(r.student), min(r.class), r.medium, r.anode, "
+                "r.cathode, count(*), max(r.mark)%1 FROM %2 JOIN tavrolin.schools s ON s.id = r.school "
+                "WHERE %3 GROUP BY GROUPING SETS ((r.school, r.class_folded, r.student_folded), "
+                "(r.medium, r.anode, r.cathode))")
+                .arg(stepCounts, from, attempts.sql),
             attempts.values);
-    const std::vector<AttemptSummary> summaries = each(summed, [](const pq::Result& rows, int row) {
-        AttemptSummary summary;
-        summary.school = rows.text(row, 0);
-        summary.student = rows.text(row, 1);
-        summary.className = rows.text(row, 2);
-        summary.attempts = rows.integer(row, 3);
-        summary.bestMark = rows.integer(row, 4);
+    std::vector<AttemptSummary> summaries;
+    std::vector<CouplePractice> couples;
+    for (int row = 0; row < summed.rows(); ++row) {
+        std::array<int, kJudgedSteps> stepsRight{};
         for (int step = 0; step < kJudgedSteps; ++step)
-            summary.stepsRight[static_cast<std::size_t>(step)] = rows.integer(row, 5 + step);
-        return summary;
-    });
-    return overviewOf(latestTests, summaries);
+            stepsRight[static_cast<std::size_t>(step)] = summed.integer(row, 9 + step);
+        if (summed.integer(row, 0) == 1)
+            summaries.push_back({summed.text(row, 1), summed.text(row, 2), summed.text(row, 3),
+                                 summed.integer(row, 7), summed.integer(row, 8), stepsRight});
+        else
+            couples.push_back({summed.text(row, 4), summed.text(row, 5), summed.text(row, 6),
+                               summed.integer(row, 7), stepsRight});
+    }
+    return overviewOf(testSummaries, summaries, std::move(couples));
+}
+
+std::vector<ClassList> PostgresJournal::classLists() const {
+    const pq::Result rows = run(QStringLiteral(
+        "SELECT class, student FROM tavrolin.class_lists WHERE school = tavrolin.school_of(current_user) "
+        "ORDER BY class_folded, position"));
+    std::vector<ClassList> lists;
+    for (int row = 0; row < rows.rows(); ++row) {
+        if (lists.empty() || classKey(lists.back().className) != classKey(rows.text(row, 0)))
+            lists.push_back({rows.text(row, 0), {}});
+        lists.back().students << rows.text(row, 1);
+    }
+    return lists;
+}
+
+namespace {
+
+// An array of texts as PostgreSQL reads one: each element quoted, its quotes and backslashes
+// escaped.
+QString textArray(const QStringList& items) {
+    QStringList quoted;
+    for (QString item : items)
+        quoted << QLatin1Char('"') +
+                      item.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                          .replace(QLatin1Char('"'), QStringLiteral("\\\"")) +
+                      QLatin1Char('"');
+    return QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+} // namespace
+
+// One statement: the positions the list no longer has go, the others are written over.
+void PostgresJournal::setClassList(const ClassList& list) {
+    QStringList keys;
+    for (const QString& student : list.students)
+        keys << textArray(matchKeys(student));
+    run(QStringLiteral(
+            "WITH gone AS (DELETE FROM tavrolin.class_lists WHERE school = tavrolin.school_of(current_user) "
+            "AND "
+            "class_folded = tavrolin.fold($1) AND position >= cardinality($2::text[])) "
+            "INSERT INTO tavrolin.class_lists (school, class, class_folded, position, student, keys) "
+            "SELECT tavrolin.school_of(current_user), btrim($1), tavrolin.fold($1), n.position - 1, "
+            "n.student, "
+            "CAST(n.keys AS text[]) FROM unnest($2::text[], $3::text[]) WITH ORDINALITY AS n(student, keys, "
+            "position) ON CONFLICT (school, class_folded, position) DO UPDATE SET class = EXCLUDED.class, "
+            "student = EXCLUDED.student, keys = EXCLUDED.keys"),
+        {list.className, textArray(list.students), textArray(keys)});
+}
+
+std::vector<NameAlias> PostgresJournal::aliases() const {
+    const pq::Result rows = run(QStringLiteral("SELECT class, typed, student FROM tavrolin.name_aliases "
+                                               "WHERE school = tavrolin.school_of(current_user) "
+                                               "ORDER BY class_folded, typed_folded"));
+    std::vector<NameAlias> found;
+    for (int row = 0; row < rows.rows(); ++row)
+        found.push_back({rows.text(row, 0), rows.text(row, 1), rows.text(row, 2)});
+    return found;
+}
+
+void PostgresJournal::setAlias(const NameAlias& alias) {
+    if (alias.student.isEmpty()) {
+        run(QStringLiteral(
+                "DELETE FROM tavrolin.name_aliases WHERE school = tavrolin.school_of(current_user) AND "
+                "class_folded = tavrolin.fold($1) AND typed_folded = tavrolin.fold($2)"),
+            {alias.className, alias.typed});
+        return;
+    }
+    run(QStringLiteral(
+            "INSERT INTO tavrolin.name_aliases (school, class, class_folded, typed, typed_folded, student) "
+            "VALUES (tavrolin.school_of(current_user), btrim($1), tavrolin.fold($1), $2, tavrolin.fold($2), "
+            "$3) ON CONFLICT (school, class_folded, typed_folded) DO UPDATE SET class = EXCLUDED.class, "
+            "typed = EXCLUDED.typed, student = EXCLUDED.student"),
+        {alias.className, alias.typed, alias.student});
 }
 
 pq::Result PostgresJournal::run(const QString& sql, const std::vector<pq::Value>& values) const {

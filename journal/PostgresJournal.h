@@ -13,7 +13,7 @@
 namespace journal {
 
 // The schema the programs write and read; the server's side says which it holds.
-constexpr int kServerSchemaVersion = 2;
+constexpr int kServerSchemaVersion = 3;
 
 // The journal on a PostgreSQL server, through a libpq connection string (host, port, dbname,
 // user, sslmode, service...). The password is libpq's own business: ~/.pgpass, PGPASSFILE or a
@@ -49,6 +49,11 @@ public:
     std::vector<Attempt> attempts(const Filter& filter) const override;
     std::vector<FinalTestResult> finalTestResults(const Filter& filter) const override;
     ClassOverview overview(const Filter& filter) const override;
+    // The lists of the teacher's own school (a district's reader keeps none).
+    std::vector<ClassList> classLists() const override;
+    void setClassList(const ClassList& list) override;
+    std::vector<NameAlias> aliases() const override;
+    void setAlias(const NameAlias& alias) override;
     // The server checks the teacher's login itself; no password of ours is kept there.
     QString teacherPasswordHash() const override { return {}; }
     void setTeacherPasswordHash(const QString& hash) override;

@@ -1,5 +1,7 @@
 #include "SqliteJournal.h"
 
+#include "ClassList.h"
+#include "ClassOverview.h"
 #include "SqliteErrors.h"
 
 #include <QAtomicInt>
@@ -244,13 +246,13 @@ void SqliteJournal::addRecordColumns() {
     QStringList have;
     while (columns.next())
         have << columns.value(0).toString();
-    QSqlQuery tables = prepared(
-        connection_,
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'final_tests'"),
-        path_);
+    QSqlQuery tables = prepared(connection_,
+                                QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                               "name IN ('final_tests', 'class_lists', 'name_aliases')"),
+                                path_);
     run(tables, path_);
     tables.next();
-    const bool finalTestsThere = tables.value(0).toInt() == 1;
+    const bool tablesThere = tables.value(0).toInt() == 3;
     // The reads end before the write begins: a connection still reading cannot wait for the lock.
     columns.finish();
     tables.finish();
@@ -259,7 +261,7 @@ void SqliteJournal::addRecordColumns() {
     for (const char* column : added)
         if (!have.contains(QLatin1String(column)))
             missing << QLatin1String(column);
-    if (missing.isEmpty() && finalTestsThere)
+    if (missing.isEmpty() && tablesThere)
         return;
     inTransaction(connection_, path_, [&] {
         for (const QString& column : missing)
@@ -286,6 +288,16 @@ void SqliteJournal::addRecordColumns() {
              path_);
         exec(connection_,
              QStringLiteral("CREATE INDEX IF NOT EXISTS final_tests_finished ON final_tests (finished)"),
+             path_);
+        // The teacher's lists, a row per listed student in the list's order, and the typed names
+        // attached to listed students. A class or name is found by its key, worked out here.
+        exec(connection_,
+             QStringLiteral("CREATE TABLE IF NOT EXISTS class_lists (class TEXT NOT NULL, position INTEGER "
+                            "NOT NULL, student TEXT NOT NULL, PRIMARY KEY (class, position))"),
+             path_);
+        exec(connection_,
+             QStringLiteral("CREATE TABLE IF NOT EXISTS name_aliases (class TEXT NOT NULL, typed TEXT NOT "
+                            "NULL, student TEXT NOT NULL, PRIMARY KEY (class, typed))"),
              path_);
     });
 }
@@ -417,13 +429,16 @@ std::vector<Attempt> SqliteJournal::attempts(const Filter& filter) const {
     query.addBindValue(from);
     query.addBindValue(to);
     run(query, path_);
-    // The students who took the final test in the class asked for, for the attempts without one.
+    // The students who took the final test in the class asked for, or are on its list, for the
+    // attempts without one.
     QSet<QString> classStudents;
     if (!filter.className.trimmed().isEmpty()) {
         Filter inClass;
         inClass.className = filter.className;
         for (const FinalTestResult& result : finalTestResults(inClass))
-            classStudents.insert(result.student.toCaseFolded());
+            classStudents.insert(nameKey(result.student));
+        for (const QString& key : listedKeys(*this, filter.className))
+            classStudents.insert(key);
     }
     std::vector<Attempt> found;
     while (query.next()) {
@@ -440,7 +455,7 @@ std::vector<Attempt> SqliteJournal::attempts(const Filter& filter) const {
         a.className = query.value(7 + kJudgedSteps).toString();
         a.computer = query.value(8 + kJudgedSteps).toString();
         if (a.className.isEmpty() && !filter.className.trimmed().isEmpty() &&
-            !classStudents.contains(a.student.toCaseFolded()))
+            !classStudents.contains(nameKey(a.student)))
             continue;
         if (matches(a, filter))
             found.push_back(a);
@@ -448,6 +463,83 @@ std::vector<Attempt> SqliteJournal::attempts(const Filter& filter) const {
     if (query.lastError().isValid())
         throw failure(query.lastError(), path_);
     return found;
+}
+
+std::vector<ClassList> SqliteJournal::classLists() const {
+    QSqlQuery query =
+        prepared(connection_,
+                 QStringLiteral("SELECT class, student FROM class_lists ORDER BY class, position"), path_);
+    run(query, path_);
+    std::vector<ClassList> lists;
+    while (query.next()) {
+        const QString className = query.value(0).toString();
+        if (lists.empty() || lists.back().className != className)
+            lists.push_back({className, {}});
+        lists.back().students << query.value(1).toString();
+    }
+    return lists;
+}
+
+void SqliteJournal::setClassList(const ClassList& list) {
+    const QString key = classKey(list.className);
+    std::vector<QString> same;
+    for (const ClassList& kept : classLists())
+        if (classKey(kept.className) == key)
+            same.push_back(kept.className);
+    inTransaction(connection_, path_, [&] {
+        for (const QString& className : same) {
+            QSqlQuery remove =
+                prepared(connection_, QStringLiteral("DELETE FROM class_lists WHERE class = ?"), path_);
+            remove.addBindValue(className);
+            run(remove, path_);
+        }
+        for (int position = 0; position < list.students.size(); ++position) {
+            QSqlQuery insert = prepared(
+                connection_,
+                QStringLiteral("INSERT INTO class_lists (class, position, student) VALUES (?, ?, ?)"), path_);
+            insert.addBindValue(text(list.className.simplified()));
+            insert.addBindValue(position);
+            insert.addBindValue(text(list.students[position]));
+            run(insert, path_);
+        }
+    });
+}
+
+std::vector<NameAlias> SqliteJournal::aliases() const {
+    QSqlQuery query = prepared(
+        connection_, QStringLiteral("SELECT class, typed, student FROM name_aliases ORDER BY class, typed"),
+        path_);
+    run(query, path_);
+    std::vector<NameAlias> found;
+    while (query.next())
+        found.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+    return found;
+}
+
+void SqliteJournal::setAlias(const NameAlias& alias) {
+    std::vector<NameAlias> same;
+    for (const NameAlias& kept : aliases())
+        if (classKey(kept.className) == classKey(alias.className) &&
+            nameKey(kept.typed) == nameKey(alias.typed))
+            same.push_back(kept);
+    inTransaction(connection_, path_, [&] {
+        for (const NameAlias& kept : same) {
+            QSqlQuery remove = prepared(
+                connection_, QStringLiteral("DELETE FROM name_aliases WHERE class = ? AND typed = ?"), path_);
+            remove.addBindValue(kept.className);
+            remove.addBindValue(kept.typed);
+            run(remove, path_);
+        }
+        if (alias.student.isEmpty())
+            return;
+        QSqlQuery insert = prepared(
+            connection_, QStringLiteral("INSERT INTO name_aliases (class, typed, student) VALUES (?, ?, ?)"),
+            path_);
+        insert.addBindValue(text(alias.className.simplified()));
+        insert.addBindValue(text(alias.typed));
+        insert.addBindValue(text(alias.student));
+        run(insert, path_);
+    });
 }
 
 QString SqliteJournal::teacherPasswordHash() const {

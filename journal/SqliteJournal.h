@@ -24,6 +24,10 @@ public:
     void add(const FinalTestResult& result) override;
     std::vector<Attempt> attempts(const Filter& filter) const override;
     std::vector<FinalTestResult> finalTestResults(const Filter& filter) const override;
+    std::vector<ClassList> classLists() const override;
+    void setClassList(const ClassList& list) override;
+    std::vector<NameAlias> aliases() const override;
+    void setAlias(const NameAlias& alias) override;
     QString teacherPasswordHash() const override;
     void setTeacherPasswordHash(const QString& hash) override;
 

@@ -73,9 +73,11 @@ QString loginNameProblem(const QString& login) {
 
 int addSchool(pq::Connection& connection, const QString& name) {
     if (name.trimmed().isEmpty() || name.size() > 200)
-        throw std::runtime_error("a school's name is 1 to 200 characters");
+        throw std::runtime_error("название школы — от 1 до 200 знаков");
+    // A school that is there takes no number from the sequence: a second run changes nothing.
     connection.run(
-        QStringLiteral("INSERT INTO tavrolin.schools (name) VALUES ($1) ON CONFLICT (name) DO NOTHING"),
+        QStringLiteral("INSERT INTO tavrolin.schools (name) SELECT $1 WHERE NOT EXISTS (SELECT FROM "
+                       "tavrolin.schools WHERE name = $1) ON CONFLICT (name) DO NOTHING"),
         {name.trimmed()});
     return connection.run(QStringLiteral("SELECT id FROM tavrolin.schools WHERE name = $1"), {name.trimmed()})
         .integer(0, 0);

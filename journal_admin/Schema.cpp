@@ -38,7 +38,7 @@ QString escapedRanges(const std::vector<journal::CharacterRange>& ranges) {
 
 QString function(const QString& signature, const QString& returns, const QString& body) {
     return QStringLiteral("CREATE OR REPLACE FUNCTION tavrolin.%1 RETURNS %2\n"
-                          "    LANGUAGE sql IMMUTABLE PARALLEL SAFE SET search_path = pg_catalog, pg_temp\n"
+                          "    LANGUAGE sql IMMUTABLE PARALLEL SAFE\n"
                           "    AS $$ %3 $$;\n")
         .arg(signature, returns, body);
 }
@@ -92,6 +92,18 @@ QString generatedFunctions() {
     sql += function(QStringLiteral("final_test_key()"),
                     QStringLiteral("TABLE (question smallint, options smallint, right_option smallint)"),
                     valuesOf(key));
+    // The key again as plain expressions, which the planner folds into the query that scores.
+    QStringList rights;
+    QStringList counted;
+    for (const final_test::Question& q : final_test::questions()) {
+        rights << QStringLiteral("answers[%1] IS NOT DISTINCT FROM %2").arg(q.number).arg(q.right);
+        counted
+            << QStringLiteral("(answers[%1] IS NOT DISTINCT FROM %2)::integer").arg(q.number).arg(q.right);
+    }
+    sql += function(QStringLiteral("right_answers(answers smallint[])"), QStringLiteral("boolean[]"),
+                    QStringLiteral("SELECT ARRAY[%1]").arg(rights.join(QStringLiteral(", "))));
+    sql += function(QStringLiteral("right_count(answers smallint[])"), QStringLiteral("smallint"),
+                    QStringLiteral("SELECT (%1)::smallint").arg(counted.join(QStringLiteral(" + "))));
     sql += function(QStringLiteral("final_test_mark(right_count integer)"), QStringLiteral("smallint"),
                     markCase(
                         QStringLiteral("right_count"), final_test::markThresholds(),

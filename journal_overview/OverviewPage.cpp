@@ -1,17 +1,31 @@
 #include "OverviewPage.h"
 
+#include "ClassListPage.h"
+#include "ClassReport.h"
+#include "ComputersPage.h"
+#include "ItemAnalysisPage.h"
+#include "JournalThread.h"
 #include "SharesChart.h"
+#include "StudentPage.h"
+#include "StudentsModel.h"
+#include "Tables.h"
+#include "TrainerStepsPage.h"
 
 #include "journal/CsvExport.h"
+#include "journal/FiguresCsv.h"
+#include "journal/PostgresJournal.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace overview {
@@ -24,6 +38,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& placeholder) 
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setPlaceholderText(placeholder);
+    edit->setAccessibleName(placeholder);
     return edit;
 }
 
@@ -33,63 +48,130 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
+enum Tab { StudentsTab, QuestionsTab, StepsTab, StudentTab, ClassListTab, ComputersTab };
+
 } // namespace
 
-OverviewPage::OverviewPage(QWidget* parent) : QWidget(parent) {
+OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(parent), thread_(thread) {
     setObjectName(QStringLiteral("OverviewPage"));
     class_ = field(this, "ClassFilter", QStringLiteral("класс"));
     name_ = field(this, "NameFilter", QStringLiteral("фамилия или имя"));
     from_ = field(this, "FromFilter", QStringLiteral("с дд.мм.гггг"));
     to_ = field(this, "ToFilter", QStringLiteral("по дд.мм.гггг"));
+    which_ = new QComboBox(this);
+    which_->setObjectName(QStringLiteral("WhichTest"));
+    which_->setAccessibleName(QStringLiteral("Какой тест ученика считать"));
+    which_->addItems(
+        {QStringLiteral("Считать первый тест ученика"), QStringLiteral("Считать последний тест ученика")});
     auto* show = button(this, "ShowButton", QStringLiteral("Показать"));
-    auto* exportTests = button(this, "ExportFinalTests", QStringLiteral("Итоговые тесты в CSV…"));
-    auto* exportAttempts = button(this, "ExportAttempts", QStringLiteral("Попытки тренажёра в CSV…"));
-
-    QStringList heading{QStringLiteral("Ученик"), QStringLiteral("Класс"), QStringLiteral("Оценка за тест"),
-                        QStringLiteral("Дата теста")};
-    for (int q = 1; q <= journal::kFinalQuestions; ++q)
-        heading << QString::number(q);
-    heading << QStringLiteral("Попыток в тренажёре") << QStringLiteral("Лучшая оценка");
-    table_ = new QTableWidget(0, int(heading.size()), this);
-    table_->setObjectName(QStringLiteral("StudentTable"));
-    table_->setHorizontalHeaderLabels(heading);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->verticalHeader()->hide();
-    chart_ = new SharesChart(this);
+    loadingBar_ = new QProgressBar(this);
+    loadingBar_->setObjectName(QStringLiteral("Loading"));
+    loadingBar_->setAccessibleName(QStringLiteral("Журнал читается"));
+    loadingBar_->setRange(0, 0);
+    loadingBar_->setMaximumWidth(160);
+    loadingBar_->setTextVisible(false);
+    loadingBar_->hide();
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
 
+    model_ = new StudentsModel(this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("StudentTable"));
+    table_->setAccessibleName(QStringLiteral("Ученики"));
+    table_->setModel(model_);
+    table_->setSortingEnabled(true);
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->horizontalHeader()->setSortIndicatorClearable(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setTabKeyNavigation(false);
+    compactRows(*table_);
+    // Columns fitted to the rows in sight: measuring every row of a whole school would hold the
+    // window for a tenth of a second.
+    table_->horizontalHeader()->setResizeContentsPrecision(0);
+    chart_ = new SharesChart(this);
+    auto* studentsTab = new QWidget(this);
+    auto* studentsColumn = new QVBoxLayout(studentsTab);
+    studentsColumn->addWidget(table_, 1);
+    studentsColumn->addWidget(chart_);
+    questions_ = new ItemAnalysisPage(this);
+    steps_ = new TrainerStepsPage(this);
+    student_ = new StudentPage(this);
+    classList_ = new ClassListPage(this);
+    computers_ = new ComputersPage(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("Pages"));
+    tabs_->addTab(studentsTab, QStringLiteral("Ученики"));
+    tabs_->addTab(questions_, QStringLiteral("Вопросы теста"));
+    tabs_->addTab(steps_, QStringLiteral("Шаги тренажёра"));
+    tabs_->addTab(student_, QStringLiteral("Ученик"));
+    tabs_->addTab(classList_, QStringLiteral("Список класса"));
+    tabs_->addTab(computers_, QStringLiteral("Компьютеры"));
+
+    auto* report = button(this, "ExportReport", QStringLiteral("Отчёт в PDF…"));
+    auto* figures = button(this, "ExportFigures", QStringLiteral("Показатели в CSV…"));
+    auto* exportTests = button(this, "ExportFinalTests", QStringLiteral("Итоговые тесты в CSV…"));
+    auto* exportAttempts = button(this, "ExportAttempts", QStringLiteral("Попытки тренажёра в CSV…"));
+
     auto* filters = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{class_, name_, from_, to_, show})
+    for (QWidget* w : std::initializer_list<QWidget*>{class_, name_, from_, to_, which_, show})
         filters->addWidget(w);
+    auto* state = new QHBoxLayout;
+    state->addWidget(loadingBar_);
+    state->addWidget(status_, 1);
     auto* exports = new QHBoxLayout;
-    exports->addWidget(status_, 1);
-    exports->addWidget(exportTests);
-    exports->addWidget(exportAttempts);
+    exports->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{report, figures, exportTests, exportAttempts})
+        exports->addWidget(w);
     auto* column = new QVBoxLayout(this);
     column->addLayout(filters);
-    column->addWidget(table_, 1);
-    column->addWidget(chart_);
+    column->addLayout(state);
+    column->addWidget(tabs_, 1);
     column->addLayout(exports);
 
     connect(show, &QPushButton::clicked, this, &OverviewPage::refresh);
     for (QLineEdit* edit : {class_, name_, from_, to_})
         connect(edit, &QLineEdit::returnPressed, this, &OverviewPage::refresh);
+    connect(which_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!shown_)
+            return;
+        showLoaded({journal::refigured(*shown_, which()), lists_, aliases_, computersShown_});
+    });
+    connect(&thread_, &JournalThread::busyChanged, this,
+            [this](bool busy) { loadingBar_->setVisible(busy); });
+    connect(table_, &QTableView::activated, this, &OverviewPage::activated);
+    chart_->OnChosen = [this](int bar) { chooseBar(bar); };
+    connect(report, &QPushButton::clicked, this, [this] { exportFigures(true); });
+    connect(figures, &QPushButton::clicked, this, [this] { exportFigures(false); });
     connect(exportTests, &QPushButton::clicked, this, [this] { exportRecords(true); });
     connect(exportAttempts, &QPushButton::clicked, this, [this] { exportRecords(false); });
-    chooseFile = [this](const QString& title, const QString& suggested) {
+    classList_->OnSaveList = [this](const journal::ClassList& list) {
+        change([list](journal::Journal& journal) { journal.setClassList(list); },
+               QStringLiteral("Список класса %1 сохранён.").arg(list.className));
+    };
+    classList_->OnSetAlias = [this](const journal::NameAlias& alias) {
+        change([alias](journal::Journal& journal) { journal.setAlias(alias); },
+               alias.student.isEmpty()
+                   ? QStringLiteral("Имя «%1» отвязано.").arg(alias.typed)
+                   : QStringLiteral("Имя «%1» привязано к ученику %2; записи не изменены.")
+                         .arg(alias.typed, alias.student));
+    };
+    chooseFile = [this](const QString& title, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(
             this, title,
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
                 suggested,
-            QStringLiteral("CSV (*.csv)"));
+            filter);
     };
 }
 
-void OverviewPage::setJournal(std::unique_ptr<journal::Journal> journal) {
-    journal_ = std::move(journal);
-    refresh();
+bool OverviewPage::loading() const {
+    return thread_.busy();
+}
+
+journal::WhichTest OverviewPage::which() const {
+    return which_->currentIndex() == 1 ? journal::WhichTest::Latest : journal::WhichTest::First;
 }
 
 std::optional<journal::Filter> OverviewPage::filter() {
@@ -112,39 +194,119 @@ std::optional<journal::Filter> OverviewPage::filter() {
 }
 
 void OverviewPage::refresh() {
-    shown_.reset();
-    table_->setRowCount(0);
-    chart_->setShares({});
     const std::optional<journal::Filter> f = filter();
-    if (!f || !journal_)
-        return;
-    journal::ClassOverview overview;
-    try {
-        overview = journal_->overview(*f);
-    } catch (const journal::JournalError& error) {
-        status_->setText(error.message());
+    if (!f) {
+        failed(status_->text());
         return;
     }
-    shown_ = *f;
-    table_->setRowCount(int(overview.rows.size()));
-    for (int r = 0; r < int(overview.rows.size()); ++r) {
-        const journal::StudentRow& row = overview.rows[static_cast<size_t>(r)];
-        QStringList cells{row.student, row.className};
-        if (row.finalTest) {
-            cells << QString::number(row.finalTest->mark) << row.finalTest->finished.toString(kDay);
-            for (const journal::FinalAnswer& answer : row.finalTest->answers)
-                cells << (answer.right ? QStringLiteral("✓") : QStringLiteral("✗"));
-        } else {
-            for (int c = 0; c < 2 + journal::kFinalQuestions; ++c)
-                cells << QString();
-        }
-        cells << QString::number(row.attempts) << (row.bestMark ? QString::number(row.bestMark) : QString());
-        for (int c = 0; c < int(cells.size()); ++c)
-            table_->setItem(r, c, new QTableWidgetItem(cells[c]));
-    }
+    const int generation = ++generation_;
+    status_->setText(QStringLiteral("Журнал читается…"));
+    thread_.run<Loaded>(
+        [f = *f, which = which()](journal::Journal& journal) {
+            Loaded loaded{
+                journal::classFigures(journal, f, which), journal.classLists(), journal.aliases(), {}};
+            // Only a journal on a server hears from the classroom computers.
+            if (const auto* server = dynamic_cast<const journal::PostgresJournal*>(&journal))
+                loaded.computers = server->computers();
+            return loaded;
+        },
+        this,
+        [this, generation](Loaded loaded) {
+            if (generation == generation_)
+                showLoaded(std::move(loaded));
+        },
+        [this, generation](const journal::JournalError& error) {
+            if (generation == generation_)
+                failed(error.message());
+        });
+}
+
+void OverviewPage::failed(const QString& why) {
+    shown_.reset();
+    model_->setRows({}, which());
+    chart_->setShares({});
+    status_->setText(why);
+}
+
+void OverviewPage::showLoaded(Loaded loaded) {
+    shown_ = std::move(loaded.figures);
+    lists_ = std::move(loaded.lists);
+    aliases_ = std::move(loaded.aliases);
+    computersShown_ = std::move(loaded.computers);
+    if (computersShown_)
+        computers_->show(*computersShown_, QDateTime::currentDateTime());
+    else
+        computers_->clear(
+            QStringLiteral("Журнал ведётся на этом компьютере: другие компьютеры в него не пишут."));
+    const journal::ClassFigures& figures = *shown_;
+    model_->setRows(figures.overview.rows, figures.which);
+    const QHeaderView* header = table_->horizontalHeader();
+    if (header->sortIndicatorSection() >= 0)
+        model_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
     table_->resizeColumnsToContents();
-    chart_->setShares(overview.shares);
-    status_->setText(QStringLiteral("Учеников: %1").arg(overview.rows.size()));
+    chart_->setShares(figures.shares);
+    questions_->show(figures);
+    steps_->show(figures);
+    classList_->show(figures, lists_, aliases_);
+    int listed = 0;
+    int notTaken = 0;
+    for (const journal::StudentRow& row : figures.overview.rows) {
+        listed += row.listed ? 1 : 0;
+        notTaken += row.listed && !row.finalTest ? 1 : 0;
+    }
+    QString said = QStringLiteral("Учеников: %1").arg(figures.overview.rows.size());
+    if (listed)
+        said +=
+            QStringLiteral(" (в списке класса %1, из них не проходили тест %2)").arg(listed).arg(notTaken);
+    said += QStringLiteral(". Прочитано в %1.").arg(figures.made.toString(QStringLiteral("HH:mm:ss")));
+    status_->setText(said);
+}
+
+void OverviewPage::activated(const QModelIndex& index) {
+    if (const int question = StudentsModel::questionOf(index.column())) {
+        chooseBar(question - 1);
+        return;
+    }
+    openStudent(index.row());
+}
+
+void OverviewPage::chooseBar(int bar) {
+    if (bar < journal::kFinalQuestions) {
+        tabs_->setCurrentIndex(QuestionsTab);
+        questions_->choose(bar + 1);
+    } else {
+        tabs_->setCurrentIndex(StepsTab);
+        steps_->choose(bar - journal::kFinalQuestions);
+    }
+}
+
+void OverviewPage::openStudent(int row) {
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    const journal::StudentRow chosen = model_->rowAt(row);
+    tabs_->setCurrentIndex(StudentTab);
+    student_->clear(QStringLiteral("%1: записи читаются…").arg(chosen.student));
+    thread_.run<StudentRecords>(
+        [chosen](journal::Journal& journal) {
+            const journal::Filter whose = recordsOf(chosen);
+            return StudentRecords{chosen, journal.finalTestResults(whose), journal.attempts(whose)};
+        },
+        this, [this](StudentRecords records) { student_->show(records); },
+        [this](const journal::JournalError& error) { student_->clear(error.message()); });
+}
+
+void OverviewPage::change(std::function<void(journal::Journal&)> change, const QString& done) {
+    thread_.run<bool>(
+        [change = std::move(change)](journal::Journal& journal) {
+            change(journal);
+            return true;
+        },
+        this,
+        [this, done](bool) {
+            refresh();
+            classList_->status()->setText(done);
+        },
+        [this](const journal::JournalError& error) { classList_->status()->setText(error.message()); });
 }
 
 void OverviewPage::exportRecords(bool finalTests) {
@@ -154,18 +316,46 @@ void OverviewPage::exportRecords(bool finalTests) {
     }
     const QString path = chooseFile(
         finalTests ? QStringLiteral("Итоговые тесты в CSV") : QStringLiteral("Попытки тренажёра в CSV"),
-        finalTests ? QStringLiteral("итоговый-тест.csv") : QStringLiteral("тренажёр.csv"));
+        journal::datedFileName(finalTests ? QStringLiteral("итоговый-тест") : QStringLiteral("тренажёр"),
+                               *shown_, QStringLiteral("csv")),
+        QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    // Every record of the students shown, read afresh: the table holds only a row per student.
-    QString problem;
-    try {
-        problem = finalTests ? journal::exportCsv(journal_->finalTestResults(*shown_), path)
-                             : journal::exportCsv(journal_->attempts(*shown_), path);
-    } catch (const journal::JournalError& error) {
-        problem = error.message();
+    // Every record of the students shown, read afresh: the pages hold only a row per student.
+    thread_.run<QString>(
+        [filter = shown_->filter, finalTests, path](journal::Journal& journal) {
+            return finalTests ? journal::exportCsv(journal.finalTestResults(filter), path)
+                              : journal::exportCsv(journal.attempts(filter), path);
+        },
+        this,
+        [this, path](const QString& problem) {
+            status_->setText(problem.isEmpty() ? QStringLiteral("Сохранено: %1").arg(path) : problem);
+        },
+        [this](const journal::JournalError& error) { status_->setText(error.message()); });
+}
+
+void OverviewPage::exportFigures(bool pdf) {
+    if (!shown_) {
+        status_->setText(QStringLiteral("Журнал не прочитан: выгружать нечего."));
+        return;
     }
-    status_->setText(problem.isEmpty() ? QStringLiteral("Сохранено: %1").arg(path) : problem);
+    const QString path =
+        chooseFile(pdf ? QStringLiteral("Отчёт в PDF") : QStringLiteral("Показатели в CSV"),
+                   journal::datedFileName(pdf ? QStringLiteral("отчёт") : QStringLiteral("показатели"),
+                                          *shown_, pdf ? QStringLiteral("pdf") : QStringLiteral("csv")),
+                   pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    // Set and written on the journal's thread, so a long class list never holds the window.
+    thread_.run<QString>(
+        [figures = *shown_, pdf, path](journal::Journal&) {
+            return pdf ? writeReport(figures, path) : journal::exportFigures(figures, path);
+        },
+        this,
+        [this, path](const QString& problem) {
+            status_->setText(problem.isEmpty() ? QStringLiteral("Сохранено: %1").arg(path) : problem);
+        },
+        [this](const journal::JournalError& error) { status_->setText(error.message()); });
 }
 
 } // namespace overview

@@ -1,52 +1,105 @@
 #pragma once
 
-#include "journal/ClassOverview.h"
+#include "journal/ClassFigures.h"
+#include "journal/Delivery.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <memory>
+#include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
 
 namespace overview {
 
+class ClassListPage;
+class ComputersPage;
+class ItemAnalysisPage;
+class JournalThread;
 class SharesChart;
+class StudentPage;
+class StudentsModel;
+class TrainerStepsPage;
 
-// The class at a glance: filters by class, name and days; a row per student with the latest
-// final test's mark, date and eleven ticks or crosses, the trainer's attempts and best mark; the
-// chart of right answers; and both kinds of record exported for a spreadsheet.
+// The class at a glance: filters by class, name and days and which test counts; a page of the
+// students (a sortable row each with the marks coloured, and the chart of right answers), one of
+// the final test's questions with their item analysis, one of the trainer's steps, one of the
+// student chosen, and the class's list. Every read runs on the journal's thread while the window
+// says it is loading; the figures go out as a PDF report or CSV, and the records as CSV.
 class OverviewPage final : public QWidget {
 public:
-    explicit OverviewPage(QWidget* parent);
+    OverviewPage(QWidget* parent, JournalThread& thread);
 
-    void setJournal(std::unique_ptr<journal::Journal> journal);
-    // Reads the journal afresh with the filters as they are; on failure the table is emptied and
+    // Reads the journal afresh with the filters as they are; on failure the pages are emptied and
     // the reason shown.
     void refresh();
+    // Whether a read is under way.
+    bool loading() const;
 
     // Where an export goes; by default the teacher chooses in a file dialog. Empty: not exported.
-    std::function<QString(const QString& title, const QString& suggested)> chooseFile;
+    std::function<QString(const QString& title, const QString& suggested, const QString& filter)> chooseFile;
 
-    QTableWidget* table() const { return table_; }
+    QTableView* table() const { return table_; }
+    StudentsModel* students() const { return model_; }
     SharesChart* chart() const { return chart_; }
     QLabel* status() const { return status_; }
+    QTabWidget* tabs() const { return tabs_; }
+    ItemAnalysisPage* questions() const { return questions_; }
+    TrainerStepsPage* steps() const { return steps_; }
+    StudentPage* student() const { return student_; }
+    ClassListPage* classList() const { return classList_; }
+    ComputersPage* computers() const { return computers_; }
+    const std::optional<journal::ClassFigures>& shown() const { return shown_; }
+
+    // Opens the student of a row of the table on their own page.
+    void openStudent(int row);
 
 private:
-    void exportRecords(bool finalTests);
-    std::optional<journal::Filter> filter();
+    struct Loaded {
+        journal::ClassFigures figures;
+        std::vector<journal::ClassList> lists;
+        std::vector<journal::NameAlias> aliases;
+        std::optional<std::vector<journal::ComputerStatus>> computers; // none: the journal keeps none
+    };
 
-    std::unique_ptr<journal::Journal> journal_;
+    std::optional<journal::Filter> filter();
+    journal::WhichTest which() const;
+    void showLoaded(Loaded loaded);
+    void failed(const QString& why);
+    void chooseBar(int bar);
+    void activated(const QModelIndex& index);
+    void exportRecords(bool finalTests);
+    void exportFigures(bool pdf);
+    void change(std::function<void(journal::Journal&)> change, const QString& done);
+
+    JournalThread& thread_;
     QLineEdit* class_;
     QLineEdit* name_;
     QLineEdit* from_;
     QLineEdit* to_;
-    QTableWidget* table_;
+    QComboBox* which_;
+    QProgressBar* loadingBar_;
+    QTabWidget* tabs_;
+    QTableView* table_;
+    StudentsModel* model_;
     SharesChart* chart_;
+    ItemAnalysisPage* questions_;
+    TrainerStepsPage* steps_;
+    StudentPage* student_;
+    ClassListPage* classList_;
+    ComputersPage* computers_;
     QLabel* status_;
-    std::optional<journal::Filter> shown_; // the filter of what is shown, which an export writes
+    std::optional<journal::ClassFigures> shown_; // what the pages show, which the exports write
+    std::vector<journal::ClassList> lists_;
+    std::vector<journal::NameAlias> aliases_;
+    std::optional<std::vector<journal::ComputerStatus>> computersShown_;
+    int generation_ = 0; // of the read asked for last; an older one's answer is dropped
 };
 
 } // namespace overview

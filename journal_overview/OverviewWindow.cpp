@@ -1,5 +1,6 @@
 #include "OverviewWindow.h"
 
+#include "JournalThread.h"
 #include "OverviewPage.h"
 #include "TeacherSignIn.h"
 
@@ -12,13 +13,14 @@ OverviewWindow::OverviewWindow(const journal::Settings& settings) : QWidget(null
     setWindowTitle(QStringLiteral("Журнал класса"));
     resize(1100, 720);
     pages_ = new QStackedLayout(this);
-    signIn_ = new TeacherSignIn(this, settings);
-    page_ = new OverviewPage(this);
+    thread_ = new JournalThread(this);
+    signIn_ = new TeacherSignIn(this, settings, *thread_);
+    page_ = new OverviewPage(this, *thread_);
     pages_->addWidget(signIn_);
     pages_->addWidget(page_);
-    signIn_->OnOpened = [this](std::unique_ptr<journal::Journal> journal) {
+    signIn_->OnOpened = [this] {
         pages_->setCurrentWidget(page_);
-        page_->setJournal(std::move(journal));
+        page_->refresh();
     };
 }
 

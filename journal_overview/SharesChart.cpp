@@ -2,23 +2,23 @@
 
 #include "journal/CsvExport.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace overview {
 
-SharesChart::SharesChart(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("SharesChart"));
-    setMinimumHeight(200);
-}
-
-void SharesChart::setShares(const journal::RightShares& shares) {
-    shares_ = shares;
-    update();
-}
-
 namespace {
+
+constexpr int kTitleHeight = 24;
+constexpr int kLabelHeight = 38;
+constexpr int kShareHeight = 18;
+// The steps' names are words, the questions' numbers: a step's bar stands in a wider slot.
+constexpr double kStepWeight = 1.8;
 
 // Red below one half, amber to three quarters, green above: the colours a teacher reads first.
 QColor colourOf(double share) {
@@ -29,11 +29,15 @@ QColor colourOf(double share) {
     return QColor(0x30, 0x90, 0x40);
 }
 
-// The face the titles are set in: the size of the questions' numbers, or smaller until every word
-// of every title fits its slot, so a step's name is never cut and all stand alike.
+QString percent(double share) {
+    return QStringLiteral("%1 %").arg(qRound(share * 100));
+}
+
+// The face the steps' names are set in: 13 pixels, or smaller down to 11 until every word of
+// every name fits its slot, so a name is never cut and all stand alike.
 QFont fittedTo(QFont font, const QStringList& titles, int width) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (int size = 13; size > 7; --size) {
+    for (int size = 13; size >= 11; --size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
         bool fits = true;
@@ -46,53 +50,152 @@ QFont fittedTo(QFont font, const QStringList& titles, int width) {
     return font;
 }
 
+QStringList stepTitles() {
+    QStringList titles;
+    for (int step = 0; step < journal::kJudgedSteps; ++step)
+        titles << journal::stepTitle(step);
+    return titles;
+}
+
 } // namespace
+
+// One bar with its title below and its share above.
+class ShareBar final : public QAbstractButton {
+public:
+    ShareBar(QWidget* parent, int index) : QAbstractButton(parent), index_(index) {
+        setObjectName(QStringLiteral("Bar%1").arg(index + 1));
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+        setShare(std::nullopt);
+    }
+
+    bool isStep() const { return index_ >= journal::kFinalQuestions; }
+    QString title() const {
+        return isStep() ? journal::stepTitle(index_ - journal::kFinalQuestions) : QString::number(index_ + 1);
+    }
+    void setShare(std::optional<double> share) {
+        share_ = share;
+        const QString what = isStep()
+                                 ? QStringLiteral("Шаг тренажёра «%1»: верно с первой попытки").arg(title())
+                                 : QStringLiteral("Вопрос %1: верно").arg(title());
+        setText(share ? QStringLiteral("%1 %2").arg(what, percent(*share))
+                      : what + QStringLiteral(" — нет данных"));
+        setAccessibleName(text());
+        setToolTip(text() + QStringLiteral(". Нажмите, чтобы открыть подробности."));
+        update();
+    }
+    void setTitleFont(const QFont& font) {
+        titleFont_ = font;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRect plot(0, 0, width(), height() - kLabelHeight);
+        QFont numbers = font();
+        numbers.setPixelSize(13);
+        if (share_) {
+            const int barHeight = int((plot.height() - kShareHeight) * *share_);
+            const int barWidth = std::max(8, int(std::min(width(), 70) * 3 / 5));
+            const QRect bar((width() - barWidth) / 2, plot.bottom() - barHeight + 1, barWidth, barHeight);
+            painter.fillRect(bar, colourOf(*share_));
+            painter.setFont(numbers);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(0, bar.top() - kShareHeight, width(), kShareHeight), Qt::AlignCenter,
+                             percent(*share_));
+        }
+        painter.setPen(QColor(0x50, 0x50, 0x50));
+        painter.drawLine(0, plot.bottom() + 1, width(), plot.bottom() + 1);
+        painter.setPen(Qt::black);
+        painter.setFont(isStep() ? titleFont_ : numbers);
+        painter.drawText(QRect(0, plot.bottom() + 3, width(), kLabelHeight - 3),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title());
+        if (hasFocus() || underMouse()) {
+            painter.setPen(QPen(palette().highlight().color(), 2, hasFocus() ? Qt::SolidLine : Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+        if (step == 0) {
+            if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+                click();
+                return;
+            }
+            QAbstractButton::keyPressEvent(event);
+            return;
+        }
+        const QString next =
+            QStringLiteral("Bar%1").arg((index_ + step + SharesChart::kBars) % SharesChart::kBars + 1);
+        if (auto* neighbour = parentWidget()->findChild<ShareBar*>(next, Qt::FindDirectChildrenOnly))
+            neighbour->setFocus(Qt::TabFocusReason);
+    }
+    void enterEvent(QEnterEvent*) override { update(); }
+    void leaveEvent(QEvent*) override { update(); }
+
+private:
+    int index_;
+    std::optional<double> share_;
+    QFont titleFont_;
+};
+
+SharesChart::SharesChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SharesChart"));
+    setAccessibleName(QStringLiteral("Доля верных ответов по вопросам теста и шагам тренажёра"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    for (int i = 0; i < kBars; ++i) {
+        auto* bar = new ShareBar(this, i);
+        connect(bar, &QAbstractButton::clicked, this, [this, i] {
+            if (OnChosen)
+                OnChosen(i);
+        });
+        bars_.push_back(bar);
+    }
+    placeBars();
+}
+
+QAbstractButton* SharesChart::bar(int index) const {
+    return bars_[static_cast<size_t>(index)];
+}
+
+void SharesChart::setShares(const journal::RightShares& shares) {
+    shares_ = shares;
+    for (int q = 0; q < journal::kFinalQuestions; ++q)
+        bars_[static_cast<size_t>(q)]->setShare(shares.questions[static_cast<size_t>(q)]);
+    for (int step = 0; step < journal::kJudgedSteps; ++step)
+        bars_[static_cast<size_t>(journal::kFinalQuestions + step)]->setShare(
+            shares.steps[static_cast<size_t>(step)]);
+}
+
+void SharesChart::resizeEvent(QResizeEvent*) {
+    placeBars();
+}
+
+void SharesChart::placeBars() {
+    const double unit = width() / (journal::kFinalQuestions + kStepWeight * int(journal::kJudgedSteps));
+    const QFont names = fittedTo(font(), stepTitles(), int(unit * kStepWeight) - 4);
+    double left = 0;
+    for (ShareBar* bar : bars_) {
+        const double slot = bar->isStep() ? unit * kStepWeight : unit;
+        bar->setGeometry(int(left), kTitleHeight, int(left + slot) - int(left), height() - kTitleHeight);
+        bar->setTitleFont(names);
+        left += slot;
+    }
+}
 
 void SharesChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    std::vector<std::pair<QString, std::optional<double>>> bars;
-    for (int q = 0; q < journal::kFinalQuestions; ++q)
-        bars.emplace_back(QString::number(q + 1), shares_.questions[static_cast<size_t>(q)]);
-    for (int step = 0; step < journal::kJudgedSteps; ++step)
-        bars.emplace_back(journal::stepTitle(step), shares_.steps[static_cast<size_t>(step)]);
-    const int top = 24;
-    const int bottom = height() - 40;
-    // The steps' names are words, the questions' numbers; a step's bar stands in a wider slot.
-    const double stepWeight = 1.5;
-    const double unit = width() / (journal::kFinalQuestions + stepWeight * int(journal::kJudgedSteps));
-    const int stepSlot = int(unit * stepWeight);
-    QStringList stepTitles;
-    for (int step = 0; step < journal::kJudgedSteps; ++step)
-        stepTitles << journal::stepTitle(step);
-    QFont numbers = font();
-    numbers.setPixelSize(13);
-    const QFont names = fittedTo(font(), stepTitles, stepSlot - 4);
-    painter.setFont(numbers);
-    painter.drawText(QRect(0, 0, width(), top), Qt::AlignCenter,
+    QFont title = font();
+    title.setPixelSize(13);
+    painter.setFont(title);
+    painter.drawText(QRect(0, 0, width(), kTitleHeight), Qt::AlignCenter,
                      QStringLiteral("Доля верных ответов: вопросы итогового теста 1–11 и шаги тренажёра"));
-    double left = 0;
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        const bool isStep = int(i) >= journal::kFinalQuestions;
-        const int slot = isStep ? stepSlot : int(unit);
-        const auto& [title, share] = bars[i];
-        const int x = int(left);
-        left += isStep ? unit * stepWeight : unit;
-        painter.setFont(isStep ? names : numbers);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(x, bottom + 2, slot, 36), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                         title);
-        if (!share)
-            continue;
-        const int barHeight = int((bottom - top - 16) * *share);
-        const int barWidth = int(unit * 3 / 5);
-        const QRect bar(x + (slot - barWidth) / 2, bottom - barHeight, barWidth, barHeight);
-        painter.fillRect(bar, colourOf(*share));
-        painter.setFont(numbers);
-        painter.drawText(QRect(x, bar.top() - 16, slot, 16), Qt::AlignCenter,
-                         QStringLiteral("%1%").arg(qRound(*share * 100)));
-    }
-    painter.drawLine(0, bottom, width(), bottom);
 }
 
 } // namespace overview

@@ -1,5 +1,7 @@
 #include "TeacherSignIn.h"
 
+#include "JournalThread.h"
+
 #include "journal/OpenStore.h"
 #include "journal/PostgresJournal.h"
 #include "journal/SqliteJournal.h"
@@ -12,8 +14,8 @@
 
 namespace overview {
 
-TeacherSignIn::TeacherSignIn(QWidget* parent, const journal::Settings& settings)
-    : QWidget(parent), settings_(settings) {
+TeacherSignIn::TeacherSignIn(QWidget* parent, const journal::Settings& settings, JournalThread& thread)
+    : QWidget(parent), settings_(settings), thread_(thread) {
     setObjectName(QStringLiteral("TeacherSignIn"));
     const bool onServer = settings.store == journal::Store::Postgresql;
     auto* prompt =
@@ -34,14 +36,17 @@ TeacherSignIn::TeacherSignIn(QWidget* parent, const journal::Settings& settings)
     password_->setObjectName(QStringLiteral("Password"));
     password_->setEchoMode(QLineEdit::Password);
     password_->setPlaceholderText(QStringLiteral("пароль"));
+    waiting_ = new QLabel(this);
+    waiting_->setObjectName(QStringLiteral("SignInProgress"));
     refusal_ = new QLabel(this);
     refusal_->setObjectName(QStringLiteral("Refusal"));
     refusal_->setWordWrap(true);
     refusal_->setStyleSheet(QStringLiteral("color: #B00000"));
-    auto* enter = new QPushButton(QStringLiteral("Открыть журнал"), this);
+    auto* enter = enter_ = new QPushButton(QStringLiteral("Открыть журнал"), this);
     enter->setObjectName(QStringLiteral("EnterButton"));
     enter->setDefault(true);
     column->addWidget(password_);
+    column->addWidget(waiting_);
     column->addWidget(refusal_);
     column->addWidget(enter);
     column->addStretch();
@@ -53,48 +58,64 @@ TeacherSignIn::TeacherSignIn(QWidget* parent, const journal::Settings& settings)
 }
 
 void TeacherSignIn::submit() {
+    if (thread_.busy())
+        return;
     const QString password = password_->text();
     password_->clear();
-    try {
-        std::unique_ptr<journal::Journal> journal;
-        if (login_) {
-            if (login_->text().trimmed().isEmpty()) {
-                refusal_->setText(QStringLiteral("Введите имя учителя."));
-                return;
-            }
-            journal = std::make_unique<journal::PostgresJournal>(settings_.connection,
-                                                                 login_->text().trimmed(), password);
+    JournalThread::Opener opener;
+    if (login_) {
+        const QString login = login_->text().trimmed();
+        if (login.isEmpty()) {
+            refusal_->setText(QStringLiteral("Введите имя учителя."));
+            return;
+        }
+        opener = [connection = settings_.connection, login, password]() -> std::unique_ptr<journal::Journal> {
+            auto journal = std::make_unique<journal::PostgresJournal>(connection, login, password);
             // A login the server lets in but not read from (a student's) is refused here, not
             // shown an empty class.
             journal::Filter nothing;
             nothing.from = nothing.to = QDate(1970, 1, 1);
             journal->finalTestResults(nothing);
-        } else {
+            return journal;
+        };
+    } else {
+        opener = [password]() -> std::unique_ptr<journal::Journal> {
             auto local = std::make_unique<journal::SqliteJournal>(journal::localJournalPath());
             const journal::TeacherAccess access(*local);
-            if (!access.passwordSet()) {
-                refusal_->setText(
-                    QStringLiteral("Пароль учителя ещё не задан: его задают в тренажёре, кнопкой "
-                                   "журнала учителя."));
-                return;
-            }
-            if (!access.unlock(password)) {
-                refusal_->setText(QStringLiteral("Пароль неверен."));
-                return;
-            }
-            journal = std::move(local);
-        }
-        refusal_->clear();
-        if (OnOpened)
-            OnOpened(std::move(journal));
-    } catch (const journal::JournalError& error) {
-        QString text = error.message();
-        if (login_ && error.kind() == journal::JournalError::Unreachable &&
-            !settings_.connectionFile.isEmpty())
-            text += QStringLiteral("\nСервер журнала задан в файле %1, раздел [journal], ключ connection.")
-                        .arg(settings_.connectionFile);
-        refusal_->setText(text);
+            if (!access.passwordSet())
+                throw journal::JournalError(
+                    journal::JournalError::Refused,
+                    QStringLiteral("Пароль учителя ещё не задан: его задают в тренажёре, "
+                                   "кнопкой журнала учителя."));
+            if (!access.unlock(password))
+                throw journal::JournalError(journal::JournalError::Refused,
+                                            QStringLiteral("Пароль неверен."));
+            return local;
+        };
     }
+    refusal_->clear();
+    waiting_->setText(login_ ? QStringLiteral("Подключение к серверу журнала…")
+                             : QStringLiteral("Проверка пароля…"));
+    enter_->setEnabled(false);
+    thread_.open(
+        std::move(opener), this,
+        [this] {
+            enter_->setEnabled(true);
+            waiting_->clear();
+            if (OnOpened)
+                OnOpened();
+        },
+        [this](const journal::JournalError& error) { refused(error); });
+}
+
+void TeacherSignIn::refused(const journal::JournalError& error) {
+    enter_->setEnabled(true);
+    waiting_->clear();
+    QString text = error.message();
+    if (login_ && error.kind() == journal::JournalError::Unreachable && !settings_.connectionFile.isEmpty())
+        text += QStringLiteral("\nСервер журнала задан в файле %1, раздел [journal], ключ connection.")
+                    .arg(settings_.connectionFile);
+    refusal_->setText(text);
 }
 
 } // namespace overview

@@ -14,12 +14,14 @@ course_dir=$(dirname "$(readlink -f "$prefix/bin/tavrolin")")
 [[ -x "$course_dir/tavrolin" ]] || fail "no executable behind bin/tavrolin"
 [[ "$course_dir" == "$prefix"/* ]] || fail "bin/tavrolin points outside the prefix"
 for file in share/applications/ru.tavrolin.Corrosion.desktop share/metainfo/ru.tavrolin.Corrosion.metainfo.xml \
+            share/metainfo/ru.tavrolin.Journal.metainfo.xml \
             share/icons/hicolor/48x48/apps/ru.tavrolin.Corrosion.png \
             share/icons/hicolor/128x128/apps/ru.tavrolin.Corrosion.png \
             share/icons/hicolor/256x256/apps/ru.tavrolin.Corrosion.png \
             bin/tavrolin-journal bin/tavrolin-journal-admin share/applications/ru.tavrolin.Journal.desktop \
             share/man/man1/tavrolin.1 share/man/ru/man1/tavrolin.1 \
-            share/man/man1/tavrolin-journal.1 share/man/ru/man1/tavrolin-journal.1; do
+            share/man/man1/tavrolin-journal.1 share/man/ru/man1/tavrolin-journal.1 \
+            share/man/man1/tavrolin-journal-admin.1 share/man/ru/man1/tavrolin-journal-admin.1; do
     [[ -s "$prefix/$file" ]] || fail "missing $file"
 done
 # Whatever the course finds beside itself in the build folder, it finds beside itself installed.
@@ -32,8 +34,10 @@ for beside in Фильмы тренажер; do
 done
 desktop-file-validate "$prefix/share/applications/ru.tavrolin.Corrosion.desktop"
 desktop-file-validate "$prefix/share/applications/ru.tavrolin.Journal.desktop"
-appstreamcli validate --no-net --explain "$prefix/share/metainfo/ru.tavrolin.Corrosion.metainfo.xml" >"$runtime/appstream" 2>&1 ||
-    { cat "$runtime/appstream"; fail "the metainfo does not validate"; }
+for program in Corrosion Journal; do
+    appstreamcli validate --no-net --explain "$prefix/share/metainfo/ru.tavrolin.$program.metainfo.xml" \
+        >"$runtime/appstream" 2>&1 || { cat "$runtime/appstream"; fail "the metainfo of $program does not validate"; }
+done
 
 # The installed course starts, through its link, from another folder.
 chmod 700 "$runtime"

@@ -1,12 +1,16 @@
 #include "Accessibility.h"
 
+#include "Announcements.h"
 #include "AssistiveRequests.h"
 #include "PictureTable.h"
+#include "ReadingGroups.h"
 #include "SpokenCaption.h"
+#include "SpokenTree.h"
 
 #include "Button.h"
 #include "CheckBox.h"
 #include "Form.h"
+#include "HelperObjects.h"
 #include "Image.h"
 #include "Label.h"
 #include "Panel.h"
@@ -28,6 +32,13 @@ namespace ui {
 
 namespace {
 
+// The control a label names, kept by the label.
+class LabelledControl final : public QObject {
+public:
+    LabelledControl(QWidget& label, QWidget& named) : QObject(&label), control(&named) {}
+    QPointer<QWidget> control;
+};
+
 QAccessible::Role roleOf(const Control* control) {
     if (qobject_cast<const Label*>(control))
         return QAccessible::StaticText;
@@ -46,28 +57,6 @@ QAccessible::Role roleOf(const Control* control) {
     return QAccessible::Client;
 }
 
-// A picture nobody described, that does nothing when clicked, is there for the eye alone: a
-// background, a gear, a bullet, an arrow. A frame or a rule is decoration too.
-bool isDecoration(const QWidget& widget) {
-    if (qobject_cast<const Shape*>(&widget))
-        return true;
-    const auto* image = qobject_cast<const Image*>(&widget);
-    return image && image->accessibleName().isEmpty() && image->source().description().isEmpty() &&
-           !image->OnClick && !tableOf(*image);
-}
-
-// What a screen reader walks inside a window's client area or a panel: every control in the order
-// of the design, decoration left out.
-QList<QWidget*> spokenChildren(const QWidget& container) {
-    QList<QWidget*> spoken;
-    for (QObject* child : container.children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && !widget->isWindow() && !isDecoration(*widget))
-            spoken << widget;
-    }
-    return spoken;
-}
-
 QAccessibleInterface* interfaceOf(QWidget* widget) {
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
@@ -81,32 +70,30 @@ public:
     // What precedes the controls (a window's menu bar).
     virtual QList<QWidget*> leading() const { return {}; }
 
-    QList<QWidget*> all() const {
-        QList<QWidget*> list = leading();
+    QList<QAccessibleInterface*> all() const {
+        QList<QAccessibleInterface*> list;
+        for (QWidget* widget : leading())
+            list << interfaceOf(widget);
         if (QWidget* inside = container())
-            list += spokenChildren(*inside);
+            list += withReadingGroups(spokenChildren(*inside));
         return list;
     }
     int childCount() const override { return static_cast<int>(all().size()); }
     QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> list = all();
-        return index >= 0 && index < list.size() ? interfaceOf(list.at(index)) : nullptr;
+        const QList<QAccessibleInterface*> list = all();
+        return index >= 0 && index < list.size() ? list.at(index) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child || !child->object())
-            return -1;
-        return static_cast<int>(all().indexOf(qobject_cast<QWidget*>(child->object())));
+        return child ? static_cast<int>(all().indexOf(const_cast<QAccessibleInterface*>(child))) : -1;
     }
 };
 
-// The controls of a window's client area belong, for a screen reader, to the window itself.
+// A control belongs, for a screen reader, to its group or else to its container.
 QAccessibleInterface* spokenParentOf(QWidget* widget) {
+    if (QAccessibleInterface* group = readingGroupOf(*widget))
+        return group;
     QWidget* parent = widget->parentWidget();
-    if (!parent)
-        return nullptr;
-    if (auto* form = qobject_cast<Form*>(parent->window()); form && form->client() == parent)
-        return QAccessible::queryAccessibleInterface(form);
-    return QAccessible::queryAccessibleInterface(parent);
+    return parent ? spokenInterfaceOf(*parent) : nullptr;
 }
 
 class AccessibleControl final : public SpokenContainer<QAccessibleWidget>, public QAccessibleTextInterface {
@@ -127,6 +114,15 @@ public:
     }
 
     QAccessibleInterface* parent() const override { return spokenParentOf(control()); }
+    // A label names its control one way only: a radio button labelled by its option would have the
+    // option read again as the name of its group.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        const LabelledControl* labelled = helperOf<LabelledControl>(*control());
+        if (labelled && labelled->control && (match & QAccessible::Labelled))
+            return {{QAccessible::queryAccessibleInterface(labelled->control), QAccessible::Labelled}};
+        return {};
+    }
     int childCount() const override { return table() ? table()->cellCount() : SpokenContainer::childCount(); }
     QAccessibleInterface* child(int index) const override {
         return table() ? table()->child(index) : SpokenContainer::child(index);
@@ -141,7 +137,7 @@ public:
         if (!control()->accessibleName().isEmpty())
             return spokenName(control()->accessibleName());
         if (const auto* image = qobject_cast<const Image*>(control()))
-            return spokenName(image->source().description());
+            return spokenName(image->source().spoken());
         if (const QString* typed = spokenSoFar(*control()))
             return spokenName(*typed);
         if (!control()->caption().trimmed().isEmpty())
@@ -244,6 +240,19 @@ public:
         return {};
     }
 
+    // After the controls, the status line of what the window has announced.
+    int childCount() const override { return SpokenContainer::childCount() + (statusLine() ? 1 : 0); }
+    QAccessibleInterface* child(int index) const override {
+        const int controls = SpokenContainer::childCount();
+        return index == controls ? statusLine() : SpokenContainer::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && child == statusLine())
+            return SpokenContainer::childCount();
+        return SpokenContainer::indexOfChild(child);
+    }
+    QAccessibleInterface* statusLine() const { return announcementsOf(*form()); }
+
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
@@ -298,6 +307,37 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
 }
 
 } // namespace
+
+// A picture nobody described, that does nothing when clicked, is there for the eye alone: a
+// background, a gear, a bullet, an arrow. A frame or a rule is decoration too.
+bool isDecoration(const QWidget& widget) {
+    if (qobject_cast<const Shape*>(&widget))
+        return true;
+    const auto* image = qobject_cast<const Image*>(&widget);
+    return image && image->accessibleName().isEmpty() && image->source().description().isEmpty() &&
+           !image->OnClick && !tableOf(*image);
+}
+
+QList<QWidget*> spokenChildren(const QWidget& container) {
+    QList<QWidget*> spoken;
+    for (QObject* child : container.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && !isDecoration(*widget))
+            spoken << widget;
+    }
+    return spoken;
+}
+
+QAccessibleInterface* spokenInterfaceOf(QWidget& container) {
+    if (auto* form = qobject_cast<Form*>(container.window()); form && form->client() == &container)
+        return QAccessible::queryAccessibleInterface(form);
+    return QAccessible::queryAccessibleInterface(&container);
+}
+
+void readAsLabelOf(QWidget& label, QWidget& control) {
+    delete helperOf<LabelledControl>(label);
+    new LabelledControl(label, control);
+}
 
 void installAccessibility() {
     static bool installed = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace ui {
 
 // Makes every design control readable by screen readers: its role (text, button, picture, table,
@@ -9,5 +11,9 @@ namespace ui {
 // decoration and stay out of what a screen reader walks. Installed once, before the first window is
 // shown.
 void installAccessibility();
+
+// `label` is the text that names `control` (an option's text beside its radio button): a screen
+// reader then reads it as the control's label, not as a text of its own.
+void readAsLabelOf(QWidget& label, QWidget& control);
 
 } // namespace ui

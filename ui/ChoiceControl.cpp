@@ -1,5 +1,6 @@
 #include "ChoiceControl.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace ui {
@@ -36,6 +37,11 @@ bool ChoiceControl::storeChecked(bool on) {
         return false;
     checked_ = on;
     update();
+    // A screen reader says the new state of the choice it is on.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
     return true;
 }
 

@@ -57,9 +57,9 @@ void Control::makeKeyboardOperable() {
 
 void Control::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    // Space presses the focused control, as it presses a button on every desktop; Enter is left to
-    // the window, where it means "go on".
-    if (keyboardOperable_ && event->modifiers() == Qt::NoModifier && key == Qt::Key_Space) {
+    // Space or Enter presses the focused control, as they press a button on every desktop.
+    const bool presses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (keyboardOperable_ && presses && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

@@ -39,9 +39,11 @@ public:
     // enabled and not hidden in its window.
     virtual void click();
 
-protected:
-    // Buttons and choices take the keyboard focus by Tab, and Space clicks them.
+    // Buttons and choices take the keyboard focus by Tab, and Space or Enter clicks them; so does a
+    // picture that does something when clicked, once made so.
     void makeKeyboardOperable();
+
+protected:
     // The dotted frame of the control that has the focus, once the keyboard has moved it there.
     void drawFocusFrame(QPainter& painter, const QRect& box) const;
     void keyPressEvent(QKeyEvent* event) override;

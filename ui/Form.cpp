@@ -93,6 +93,8 @@ void Form::scrollClientArea() {
     }
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(false);
+    // The keyboard goes to the controls; Tab to one out of sight scrolls it into view.
+    scroller_->setFocusPolicy(Qt::NoFocus);
     const QSize canvas = client_->size();
     takeCentralWidget();
     scroller_->setWidget(client_);

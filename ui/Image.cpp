@@ -80,6 +80,7 @@ void Image::paintEvent(QPaintEvent*) {
     const QPoint at =
         centred_ ? QPoint((width() - drawn.width()) / 2, (height() - drawn.height()) / 2) : QPoint();
     painter.drawImage(at, shown_);
+    drawFocusFrame(painter, rect());
 }
 
 } // namespace ui

@@ -17,6 +17,7 @@ struct Picture::Source {
     QSize size;
     std::function<QImage(qreal)> make;
     QString description;
+    QString spoken;               // empty: the description is read as it stands
     bool decodedAnywhere = false; // decoding needs no font or painter, so any thread may do it
     std::mutex guard;             // prepare() may decode on a worker thread
     QImage image;                 // made at `ratio`
@@ -98,6 +99,18 @@ QString Picture::key() const {
 
 QString Picture::description() const {
     return source_ ? source_->description : QString();
+}
+
+QString Picture::spoken() const {
+    if (!source_)
+        return {};
+    return source_->spoken.isEmpty() ? source_->description : source_->spoken;
+}
+
+Picture& Picture::spokenAs(const QString& words) {
+    if (source_)
+        source_->spoken = words;
+    return *this;
 }
 
 Picture& Picture::describedAs(const QString& words) {

@@ -30,6 +30,10 @@ public:
     // What the picture shows, in words, for screen readers; empty where nobody said.
     QString description() const;
     Picture& describedAs(const QString& words);
+    // The description as a speech synthesiser is to say it, where that differs from how it is
+    // written (a formula in words); the description itself otherwise.
+    QString spoken() const;
+    Picture& spokenAs(const QString& words);
 
     // The pixels, decoded or drawn now if they are not yet.
     const QImage& image(qreal devicePixelRatio = 1.0) const;

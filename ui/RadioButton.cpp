@@ -47,7 +47,8 @@ void RadioButton::keyPressEvent(QKeyEvent* event) {
     if (next == this)
         return;
     next->takeFocusFromKeyboard();
-    next->click();
+    if (choosesOnArrows_)
+        next->click();
 }
 
 void RadioButton::drawIndicator(QPainter& painter, QRect box) {

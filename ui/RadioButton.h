@@ -22,10 +22,18 @@ public:
     // The student's click: checks the button; on the checked one, or a disabled one, nothing happens.
     void click() override;
 
+    // Whether the arrow keys check the button they move to, as on every desktop, or only move the
+    // focus (where the first choice is final, looking through the options must not choose).
+    void setChoosesOnArrows(bool on) { choosesOnArrows_ = on; }
+    bool choosesOnArrows() const { return choosesOnArrows_; }
+
 protected:
     void drawIndicator(QPainter& painter, QRect box) override;
-    // The arrow keys move to the next button of the group and check it, as on every desktop.
+    // The arrow keys move to the next button of the group, checking it unless told not to.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool choosesOnArrows_ = true;
 };
 
 } // namespace ui

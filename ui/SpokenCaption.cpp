@@ -38,7 +38,8 @@ public:
             const QString added = now.mid(before.size());
             QAccessibleTextInsertEvent inserted(&control_, static_cast<int>(before.size()), added);
             QAccessible::updateAccessibility(&inserted);
-            if (added.back().isSpace() || added.back().isPunct())
+            // Typing adds a character a tick; a caption set whole is spoken whole at once.
+            if (added.size() > 1 || added.back().isSpace() || added.back().isPunct())
                 speakAll();
             else
                 wordEnd_->start();

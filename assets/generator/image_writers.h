@@ -21,6 +21,10 @@ QString writeBmp32TopDown(const QImage& image, const QString& path);
 // its own data, so the padding is never read.
 QString padToWords(const QString& path);
 
+// A PNG that ends at its IEND chunk, as every PNG must, and still on a word boundary: the padding
+// padToWords would append after IEND goes into a chunk of its own instead.
+QString writePngOnWords(const QImage& image, const QString& path);
+
 // Written with libjpeg directly so the result does not depend on which Qt image
 // plugins happen to be installed. Chroma is kept at full resolution because
 // the pictures have crisp white shapes on saturated ground.

@@ -86,7 +86,7 @@ QString produce(const Picture& picture, const QDir& dir, int scale) {
     else if ((picture.kind == Kind::Bmp || picture.kind == Kind::LargeBmp) && scale == 1)
         problem = writeBmp32TopDown(image, path);
     else if (picture.kind == Kind::Png)
-        problem = image.save(path, "PNG") ? QString() : QStringLiteral("cannot write %1").arg(path);
+        problem = writePngOnWords(image, path);
     else
         problem = writeBmp24(image, path);
     if (problem.isEmpty())

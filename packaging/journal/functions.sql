@@ -6,7 +6,8 @@
 --
 -- A student's login may call add_records, add_final_test, add_attempt and report_computer and
 -- nothing else. They run as tavrolin_owner, whom nobody logs in as, with a search path of their
--- own; they take the school and the login from the connection, never from what is sent; they
+-- own (the helpers they call name every object by its schema, and stay plain SQL the planner can
+-- fold into the query); they take the school and the login from the connection, never from what is sent; they
 -- score the final test themselves, and they turn a record away with a reason rather than store
 -- what the programs could not have written. Their messages name no student, so the server's log
 -- never holds one.
@@ -23,7 +24,7 @@ CREATE OR REPLACE FUNCTION tavrolin.school_of(who name) RETURNS integer
 -- Why a text cannot be kept as `what`, or NULL when it can.
 CREATE OR REPLACE FUNCTION tavrolin.text_problem(value text, what text, longest integer, letter_needed boolean,
                                                  empty_allowed boolean) RETURNS text
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT CASE
         WHEN value IS NULL THEN what || ': нет значения'
@@ -38,7 +39,7 @@ $$;
 -- the server's clock allows, or older than `oldest` (NULL: any age).
 CREATE OR REPLACE FUNCTION tavrolin.times_problem(started timestamptz, finished timestamptz,
                                                   oldest timestamptz) RETURNS text
-    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql STABLE
     AS $$
     SELECT CASE
         WHEN started IS NULL OR finished IS NULL THEN 'время: нет значения'
@@ -51,7 +52,7 @@ $$;
 
 -- Why the 11 chosen options cannot be kept: each from 0 (no answer) to the question's options.
 CREATE OR REPLACE FUNCTION tavrolin.answers_problem(answers smallint[]) RETURNS text
-    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql STABLE
     AS $$
     SELECT CASE
         WHEN answers IS NULL THEN 'ответы: нет значения'
@@ -67,22 +68,20 @@ CREATE OR REPLACE FUNCTION tavrolin.answers_problem(answers smallint[]) RETURNS 
     END
 $$;
 
--- The final test scored against the key: which answers are right, how many, and the mark.
-CREATE OR REPLACE FUNCTION tavrolin.score(answers smallint[],
-                                          OUT right_answers boolean[], OUT right_count smallint,
-                                          OUT mark smallint)
-    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+-- The final test scored against the key: which answers are right, how many, and the mark. One
+-- row, declared as a table so that the planner folds it into the query that scores.
+CREATE OR REPLACE FUNCTION tavrolin.score(answers smallint[])
+    RETURNS TABLE (right_answers boolean[], right_count smallint, mark smallint)
+    LANGUAGE sql IMMUTABLE
     AS $$
-    SELECT array_agg(coalesce(answers[k.question] = k.right_option, false) ORDER BY k.question),
-           count(*) FILTER (WHERE answers[k.question] = k.right_option)::smallint,
-           tavrolin.final_test_mark(count(*) FILTER (WHERE answers[k.question] = k.right_option)::integer)
-    FROM tavrolin.final_test_key() k
+    SELECT tavrolin.right_answers(answers), tavrolin.right_count(answers),
+           tavrolin.final_test_mark(tavrolin.right_count(answers))
 $$;
 
 -- Why the student's name, the class or the computer cannot be kept; the trainer asks no class.
 CREATE OR REPLACE FUNCTION tavrolin.sender_problem(student text, class text, computer text,
                                                    class_asked boolean) RETURNS text
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT coalesce(
         tavrolin.text_problem(student, 'имя ученика', tavrolin.longest_name(), true, false),
@@ -94,7 +93,7 @@ CREATE OR REPLACE FUNCTION tavrolin.final_test_problem(student text, class text,
                                                        started timestamptz, finished timestamptz,
                                                        answers smallint[], shown_right_count integer,
                                                        shown_mark integer, oldest timestamptz) RETURNS text
-    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql STABLE
     AS $$
     SELECT coalesce(
         tavrolin.sender_problem(student, class, computer, true),
@@ -111,7 +110,7 @@ CREATE OR REPLACE FUNCTION tavrolin.attempt_problem(student text, class text, co
                                                     finished timestamptz, medium text, anode text,
                                                     cathode text, steps boolean[], shown_mark integer,
                                                     oldest timestamptz) RETURNS text
-    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql STABLE
     AS $$
     SELECT coalesce(
         tavrolin.sender_problem(student, class, computer, false),
@@ -259,19 +258,19 @@ $$;
 
 -- A JSON value read as the type a record's field has, or NULL when it is not one.
 CREATE OR REPLACE FUNCTION tavrolin.json_text(value jsonb) RETURNS text
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$ SELECT CASE WHEN jsonb_typeof(value) = 'string' THEN value #>> '{}' END $$;
 
 -- Seconds since 1970 as the programs send them, within what a timestamp holds.
 CREATE OR REPLACE FUNCTION tavrolin.json_time(value jsonb) RETURNS timestamptz
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT CASE WHEN jsonb_typeof(value) = 'number' AND value::numeric BETWEEN -1e10 AND 1e11
         THEN to_timestamp(value::numeric::double precision) END
 $$;
 
 CREATE OR REPLACE FUNCTION tavrolin.json_integer(value jsonb) RETURNS integer
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT CASE WHEN jsonb_typeof(value) = 'number' AND value::numeric BETWEEN -1e6 AND 1e6
                      AND value::numeric = trunc(value::numeric)
@@ -281,7 +280,7 @@ $$;
 -- A list whose items that are not small whole numbers become NULL (and the record is turned away
 -- for them); NULL when it is not a list.
 CREATE OR REPLACE FUNCTION tavrolin.json_options(value jsonb) RETURNS smallint[]
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT CASE WHEN jsonb_typeof(value) = 'array' THEN
         coalesce((SELECT array_agg(CASE WHEN tavrolin.json_integer(item) BETWEEN -32768 AND 32767
@@ -291,7 +290,7 @@ CREATE OR REPLACE FUNCTION tavrolin.json_options(value jsonb) RETURNS smallint[]
 $$;
 
 CREATE OR REPLACE FUNCTION tavrolin.json_booleans(value jsonb) RETURNS boolean[]
-    LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp
+    LANGUAGE sql IMMUTABLE
     AS $$
     SELECT CASE WHEN jsonb_typeof(value) = 'array' THEN
         coalesce((SELECT array_agg(CASE WHEN jsonb_typeof(item) = 'boolean' THEN item::boolean END ORDER BY n)

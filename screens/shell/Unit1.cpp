@@ -153,8 +153,18 @@ void TForm1::connectButtons() {
                 reveal().stopAllSteps();
             if (row.then == Then::LaunchTrainerFirst)
                 nav::launchExternalTrainer();
-            for (const auto& [control, shown] : changes)
+            QWidget* broughtUp = nullptr;
+            for (const auto& [control, shown] : changes) {
+                const bool comesUp = shown && control->isHidden();
                 control->setVisible(shown);
+                const bool section = std::find(mainButtons.begin(), mainButtons.end(),
+                                               control->objectName()) == mainButtons.end();
+                if (comesUp && section && !broughtUp && control->focusPolicy() != Qt::NoFocus)
+                    broughtUp = control;
+            }
+            // The keyboard goes on where the click led: to the first of the sections it brought up.
+            if (broughtUp && row.then != Then::GoTo)
+                broughtUp->setFocus(Qt::TabFocusReason);
             if (row.then == Then::GoTo)
                 nav::goTo(*this, app::screen(row.target));
         };

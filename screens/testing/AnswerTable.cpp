@@ -2,15 +2,25 @@
 
 #include "app/FormulaPicture.h"
 
+#include "formula/Spoken.h"
+
+#include "ui/Accessibility.h"
+#include "ui/Announcements.h"
 #include "ui/Error.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Picture.h"
+#include "ui/RadioButton.h"
+#include "ui/ReadingGroups.h"
+
+#include <QAccessible>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace assessment {
 
@@ -94,6 +104,129 @@ ui::RadioButton& radioButton(const ui::Form& screen, const QString& name) {
     if (!found)
         throw ui::Error(QStringLiteral("%1 of %2 is no radio button").arg(name, screen.objectName()));
     return *found;
+}
+
+namespace {
+
+// What an option says to a screen reader: its text, or a formula's spoken form.
+QString spokenOption(const Item& item) {
+    return item.kind == Item::Kind::Formula ? formula::spokenForm(item.content) : item.content;
+}
+
+// The top of the line an option's text stands on, in the client area.
+int rowTop(const Item& item, const QWidget& shown) {
+    if (item.kind == Item::Kind::Formula && item.lineTop)
+        return item.place.top() + *item.lineTop;
+    return shown.y();
+}
+
+QRect inClientArea(const QWidget& control, const ui::Form& screen) {
+    return QRect(control.mapTo(screen.client(), QPoint()), control.size());
+}
+
+// A radio button of the design has no caption: its option is the text or formula nearest to its
+// right whose line begins within a few pixels of the button's top.
+// Returns the options so named.
+std::vector<QWidget*> nameOptionsByRow(const ui::Form& screen, const std::vector<Item>& items) {
+    std::vector<QWidget*> options;
+    constexpr int sameRow = 8;
+    for (ui::RadioButton* radio : screen.findChildren<ui::RadioButton*>()) {
+        const QRect button = inClientArea(*radio, screen);
+        const Item* nearest = nullptr;
+        QWidget* nearestShown = nullptr;
+        int nearestLeft = 0;
+        for (const Item& item : items) {
+            if (item.kind == Item::Kind::Radio)
+                continue;
+            QWidget* shown = screen.client()->findChild<QWidget*>(QString::fromUtf8(item.name));
+            if (!shown || shown->x() < button.right() ||
+                std::abs(rowTop(item, *shown) - button.top()) > sameRow)
+                continue;
+            if (!nearest || shown->x() < nearestLeft) {
+                nearest = &item;
+                nearestShown = shown;
+                nearestLeft = shown->x();
+            }
+        }
+        if (!nearest)
+            continue;
+        radio->setAccessibleName(spokenOption(*nearest));
+        ui::readAsLabelOf(*nearestShown, *radio);
+        options.push_back(nearestShown);
+    }
+    return options;
+}
+
+// The controls of the client area that hold the named ones (a radio button's panel for the button).
+std::vector<QWidget*> inClientArea(const ui::Form& screen, const std::vector<const char*>& names) {
+    std::vector<QWidget*> held;
+    for (const char* name : names) {
+        QWidget* each = &control(screen, QString::fromUtf8(name));
+        while (each->parentWidget() && each->parentWidget() != screen.client())
+            each = each->parentWidget();
+        if (std::find(held.begin(), held.end(), each) == held.end())
+            held.push_back(each);
+    }
+    return held;
+}
+
+// A question's text: those of its texts and formulas that stand above its first option and are no
+// option themselves.
+QString questionText(const ui::Form& screen, const std::vector<Item>& items,
+                     const std::vector<QWidget*>& members, const std::vector<QWidget*>& options) {
+    int firstOption = std::numeric_limits<int>::max();
+    for (QWidget* member : members)
+        if (qobject_cast<ui::RadioButton*>(member) || qobject_cast<ui::Panel*>(member))
+            firstOption = std::min(firstOption, inClientArea(*member, screen).top());
+    QStringList words;
+    for (QWidget* member : members) {
+        const auto item = std::find_if(items.begin(), items.end(), [member](const Item& each) {
+            return member->objectName() == QLatin1String(each.name);
+        });
+        const bool option = std::find(options.begin(), options.end(), member) != options.end();
+        if (item == items.end() || item->kind == Item::Kind::Radio || option || member->y() >= firstOption)
+            continue;
+        // Read whether or not the question is in view yet: its group is named before it comes up.
+        words << (item->kind == Item::Kind::Formula ? spokenOption(*item) : item->content);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void makeQuestionsReadable(const ui::Form& screen, const std::vector<Item>& items,
+                           const std::vector<std::vector<const char*>>& questions) {
+    const std::vector<QWidget*> options = nameOptionsByRow(screen, items);
+    for (const std::vector<const char*>& names : questions) {
+        const std::vector<QWidget*> members = inClientArea(screen, names);
+        ui::readAsGroup(questionText(screen, items, members, options), members);
+    }
+}
+
+std::vector<const char*> unclaimed(const std::vector<Item>& items,
+                                   const std::vector<std::vector<const char*>>& claimed) {
+    std::vector<const char*> rest;
+    for (const Item& item : items) {
+        const bool taken =
+            std::any_of(claimed.begin(), claimed.end(), [&item](const std::vector<const char*>& names) {
+                return std::any_of(names.begin(), names.end(),
+                                   [&item](const char* name) { return std::strcmp(name, item.name) == 0; });
+            });
+        if (!taken)
+            rest.push_back(item.name);
+    }
+    return rest;
+}
+
+void announceAnswer(ui::Form& screen, const std::vector<const char*>& shown, const char* nextQuestion) {
+    std::vector<QWidget*> controls;
+    for (const char* name : shown)
+        controls.push_back(&control(screen, QString::fromUtf8(name)));
+    QString words = ui::spokenTextOf(controls);
+    if (nextQuestion)
+        if (QAccessibleInterface* group = ui::readingGroupOf(*inClientArea(screen, {nextQuestion}).front()))
+            words += QLatin1Char(' ') + group->text(QAccessible::Name);
+    ui::announce(screen, words);
 }
 
 void setShown(const ui::Form& screen, const std::vector<const char*>& names, bool shown) {

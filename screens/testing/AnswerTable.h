@@ -78,6 +78,21 @@ void setShown(const ui::Form& screen, const std::vector<const char*>& names, boo
 
 ui::RadioButton& radioButton(const ui::Form& screen, const QString& name);
 
+// For a screen reader: each radio button of the screen is named by the option that stands on its
+// row to its right, and each question is read as one group named by its text, the lines above its
+// options. `questions` lists, per question, the design names of its controls (its text, options,
+// their panel and radio buttons, its verdicts).
+void makeQuestionsReadable(const ui::Form& screen, const std::vector<Item>& items,
+                           const std::vector<std::vector<const char*>>& questions);
+// What a screen reader is told after an answer: what the answer brought up, in reading order (its
+// verdict, its explanation, its mark), then the question that came up with it, if one did.
+void announceAnswer(ui::Form& screen, const std::vector<const char*>& shown,
+                    const char* nextQuestion = nullptr);
+// The design names of a screen's items that none of `claimed` names: what belongs to the question
+// that is in view from the start.
+std::vector<const char*> unclaimed(const std::vector<Item>& items,
+                                   const std::vector<std::vector<const char*>>& claimed);
+
 // Runs `answer` with the row of the radio button that the student has just checked (each row names
 // its radio button in `radio`); the rows must live as long as the screen.
 template <typename Row>

@@ -8,6 +8,7 @@
 #include "ui/Image.h"
 #include "ui/Panel.h"
 #include "ui/Picture.h"
+#include "ui/RadioButton.h"
 
 #include <algorithm>
 
@@ -128,8 +129,26 @@ void answer(app::Screen& screen, const FinalScreen& design, const FinalOption& c
         static_cast<ui::Image&>(control(app::screen(copy.screen), QString::fromUtf8(copy.image)))
             .setPicture(mark);
 
-    if (const RevealSet* next = revealOf(design, chosen.question + 1))
+    const RevealSet* next = revealOf(design, chosen.question + 1);
+    if (next)
         setShown(screen, next->controls, true);
+    announceAnswer(screen, {right ? marks.tick : marks.cross}, next ? next->controls.front() : nullptr);
+}
+
+// Each question's controls: its panel, and what comes up with it; the screen's first question has
+// the texts that no later one claims.
+std::vector<std::vector<const char*>> questionsOf(const FinalScreen& design) {
+    std::vector<std::vector<const char*>> later;
+    for (const RevealSet& set : design.reveals)
+        later.push_back(set.controls);
+    std::vector<std::vector<const char*>> questions;
+    for (const RadioPanel& panel : design.panels) {
+        const RevealSet* set = revealOf(design, panel.question);
+        std::vector<const char*> names = set ? set->controls : unclaimed(design.questions, later);
+        names.push_back(panel.name);
+        questions.push_back(std::move(names));
+    }
+    return questions;
 }
 
 } // namespace
@@ -142,9 +161,13 @@ void buildFinalScreen(app::Screen& screen, const FinalScreen& design) {
         for (const FinalOption& option : design.options)
             if (option.question == panel.question)
                 make(group, {radio(option.radio, option.place.translated(-panel.place.topLeft()), {})});
+        // The first choice is final: the arrows look through the options, Space or Enter chooses.
+        for (ui::RadioButton* option : group->findChildren<ui::RadioButton*>())
+            option->setChoosesOnArrows(false);
     }
     for (const RevealSet& set : design.reveals)
         setShown(screen, set.controls, false);
+    makeQuestionsReadable(screen, design.questions, questionsOf(design));
 
     onAnswers<FinalOption>(screen, design.options,
                            [&screen, &design](const FinalOption& chosen) { answer(screen, design, chosen); });

@@ -5,6 +5,7 @@
 #include "ui/Colors.h"
 
 #include <algorithm>
+#include <map>
 
 namespace assessment {
 
@@ -14,6 +15,29 @@ const RevealSet* revealOf(const TrainingScreen& design, int question) {
     const auto found = std::find_if(design.reveals.begin(), design.reveals.end(),
                                     [question](const RevealSet& set) { return set.question == question; });
     return found == design.reveals.end() ? nullptr : &*found;
+}
+
+// Each question's controls: what comes up with it, its radio buttons and what its answers show;
+// the screen's first question has every control that no later one claims.
+std::vector<std::vector<const char*>> questionsOf(const TrainingScreen& design) {
+    std::map<int, std::vector<const char*>> byNumber;
+    for (const TrainingAnswer& answer : design.answers) {
+        auto& names = byNumber[answer.question];
+        names.push_back(answer.radio);
+        names.insert(names.end(), answer.shows.begin(), answer.shows.end());
+    }
+    for (const RevealSet& set : design.reveals)
+        if (auto found = byNumber.find(set.question); found != byNumber.end())
+            found->second.insert(found->second.begin(), set.controls.begin(), set.controls.end());
+    std::vector<std::vector<const char*>> questions;
+    for (auto& [number, names] : byNumber)
+        questions.push_back(std::move(names));
+    if (!questions.empty()) {
+        const std::vector<std::vector<const char*>> later(questions.begin() + 1, questions.end());
+        const std::vector<const char*> first = unclaimed(design.controls, later);
+        questions.front().insert(questions.front().begin(), first.begin(), first.end());
+    }
+    return questions;
 }
 
 } // namespace
@@ -27,14 +51,16 @@ void buildTrainingScreen(app::Screen& screen, const TrainingScreen& design) {
     for (const RevealSet& set : design.reveals)
         setShown(screen, set.controls, false);
 
+    makeQuestionsReadable(screen, design.controls, questionsOf(design));
+
     onAnswers<TrainingAnswer>(screen, design.answers, [&screen, &design](const TrainingAnswer& answer) {
         setShown(screen, answer.hides, false);
         setShown(screen, answer.shows, true);
-        if (!answer.right)
-            return;
         // The last question of a screen has nothing after it to bring up.
-        if (const RevealSet* next = revealOf(design, answer.question + 1))
+        const RevealSet* next = answer.right ? revealOf(design, answer.question + 1) : nullptr;
+        if (next)
             setShown(screen, next->controls, true);
+        announceAnswer(screen, answer.shows, next ? next->controls.front() : nullptr);
     });
 }
 

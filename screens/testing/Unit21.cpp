@@ -7,6 +7,7 @@
 
 #include "app/Navigation.h"
 
+#include "ui/Announcements.h"
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -102,6 +103,9 @@ void TForm21::FormActivate() {
     }
     Label3->setCaption(QString::number(rightCount_));
     Label4->setCaption(QString::number(final_test::markFor(rightCount_)));
+    // What a screen reader says of the window as it opens: the result.
+    setAccessibleDescription(ui::spokenTextOf({&control(*this, QStringLiteral("Label1")), Label3,
+                                               &control(*this, QStringLiteral("Label2")), Label4}));
 }
 
 void TForm21::SpeedButton1Click() {

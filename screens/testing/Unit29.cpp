@@ -136,16 +136,27 @@ TForm29::TForm29() : app::Screen(29) {
             setShown(*this, q.controls, false);
     }
 
+    std::vector<std::vector<const char*>> readable;
+    for (const QuizQuestion& q : questions) {
+        readable.push_back(q.controls);
+        readable.back().insert(readable.back().end(),
+                               {q.rightVerdict, q.wrongVerdict, q.smilingFace, q.sadFace});
+    }
+    makeQuestionsReadable(*this, texts, readable);
+
     onAnswers<QuizOption>(*this, options, [this](const QuizOption& chosen) {
         const QuizQuestion& q = *questionOf(chosen.question);
         setShown(*this, {q.rightVerdict, q.smilingFace}, chosen.right);
         setShown(*this, {q.wrongVerdict, q.sadFace}, !chosen.right);
         // Every answer brings up the next question with its verdict cleared; its face and its
         // checked option stay as they were.
-        if (const QuizQuestion* next = questionOf(chosen.question + 1)) {
+        const QuizQuestion* next = questionOf(chosen.question + 1);
+        if (next) {
             setShown(*this, next->controls, true);
             setShown(*this, {next->rightVerdict, next->wrongVerdict}, false);
         }
+        announceAnswer(*this, {chosen.right ? q.rightVerdict : q.wrongVerdict},
+                       next ? next->controls.front() : nullptr);
     });
 }
 

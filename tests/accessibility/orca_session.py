@@ -149,7 +149,8 @@ class OrcaSession:
         self._wait(self._window_manager_running, 20, "the window manager did not start")
 
         self._spawn("accessibility bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        self._wait(self._accessibility_bus_address, 20, "the accessibility bus did not start")
+        # Asked for its address before it owns its name, the session bus would start a second one.
+        self._wait(lambda: self._owned(["--session"], "org.a11y.Bus"), 20, "the accessibility bus did not start")
         self._spawn("accessibility registry", ["/usr/libexec/at-spi2-registryd"])
         self._wait(self._registry_running, 20, "the accessibility registry did not start")
 
@@ -245,12 +246,14 @@ class OrcaSession:
     def _accessibility_bus_address(self):
         return self._bus_call(["--session"], "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress")
 
+    def _owned(self, bus, name):
+        owned = self._bus_call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                               "NameHasOwner", "string:" + name)
+        return bool(owned) and owned.split()[-1] == "true"
+
     def _registry_running(self):
         address = self._accessibility_bus_address()
-        owned = address and self._bus_call(["--bus=" + address], "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                           "org.freedesktop.DBus", "NameHasOwner",
-                                           "string:org.a11y.atspi.Registry")
-        return owned and owned.split()[-1] == "true"
+        return bool(address) and self._owned(["--bus=" + address], "org.a11y.atspi.Registry")
 
     def _start_orca(self):
         settings = self._folder("orca")
@@ -286,16 +289,19 @@ class OrcaSession:
             self._run(["xdotool", "key", "--clearmodifiers", key])
         return self._settle(until, timeout)
 
-    def press_until(self, key, wanted, timeout=30, every=2.0):
-        """Presses the key again every `every` seconds until Orca says `wanted`: for a control that
-        appears at a moment of its own (a button shown once a title has been typed)."""
+    def press_until(self, key, wanted, timeout=30, presses=30):
+        """Presses the key until Orca says `wanted` after it (Tab until a button is reached), waiting
+        after each press for Orca to finish; for a control that is not there yet (a button shown once
+        a title has been typed) it goes on pressing until the time is up. Returns what Orca said
+        after the last press."""
         deadline = time.monotonic() + timeout
-        while True:
-            try:
-                return self.press(key, until=wanted, timeout=every)
-            except SessionError:
-                if time.monotonic() > deadline:
-                    raise
+        for _ in range(presses):
+            spoken = self.press(key, timeout=min(5, max(0.5, deadline - time.monotonic())))
+            if wanted in spoken:
+                return spoken
+            if time.monotonic() > deadline:
+                break
+        raise SessionError("Orca never said %r after %s; it said last: %r" % (wanted, key, list(spoken)))
 
     def type(self, text, until=None, timeout=15):
         """Types the text as keys and returns what Orca spoke after it, once settled."""

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The main screen with Orca, by keyboard alone: the window is announced by the course's name, and
-Tab walks its buttons in the order they stand on screen.
+"""The main screen with Orca, by keyboard alone: the window is announced by the course's name, its
+first button takes the focus as it comes up, and Tab walks its buttons.
 
 Usage: walk_main_screen.py COURSE_EXECUTABLE
 """
@@ -14,8 +14,10 @@ with OrcaSession() as desktop:
     desktop.start([sys.argv[1]])
     spoken = desktop.wait_for_speech("Тавролин вернидал", timeout=60)
     check.said(spoken, "Тавролин вернидал frame", "the main window is announced by the course's name")
-    # The buttons appear once the title is typed; Tab reaches each in turn.
-    for name in ("ТЕОРИЯ", "ТРЕНАЖЕР", "КОНТРОЛЬ"):
+    # The buttons appear once the title is typed, the first taking the focus; Tab reaches the others.
+    spoken = desktop.wait_for_speech("ТЕОРИЯ push button")
+    check.said(spoken, "ТЕОРИЯ push button", "the first button takes the focus as it appears")
+    for name in ("ТРЕНАЖЕР", "КОНТРОЛЬ"):
         spoken = desktop.press_until("Tab", name + " push button")
         check.said(spoken, name + " push button", "Tab reaches " + name)
 check.finish()

@@ -5,15 +5,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <future>
+#include <latch>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -47,6 +52,18 @@ bool startAgain(const QString& name) {
     return second.get();
 }
 
+// A socket file nobody listens on at `path`, as a course killed mid-run leaves it.
+void leaveStaleSocket(const QString& path) {
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_LT(static_cast<std::size_t>(native.size()), sizeof address.sun_path);
+    std::copy(native.begin(), native.end(), address.sun_path);
+    ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(stale);
+}
+
 TEST(SingleInstance, ASecondStartHandsOverAndTheFirstComesToTheFront) {
     const QString name = uniqueName();
     app::SingleInstance first(name);
@@ -60,16 +77,8 @@ TEST(SingleInstance, ASecondStartHandsOverAndTheFirstComesToTheFront) {
 
 TEST(SingleInstance, ASocketLeftByACrashedCourseDoesNotKeepTheNextOneFromStarting) {
     const QString name = uniqueName();
-    // A socket file that nobody listens on, as a course killed mid-run leaves it.
     const QString path = QDir(QDir::tempPath()).filePath(name);
-    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(path);
-    ASSERT_LT(static_cast<std::size_t>(native.size()), sizeof address.sun_path);
-    std::copy(native.begin(), native.end(), address.sun_path);
-    ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(stale);
+    leaveStaleSocket(path);
     ASSERT_TRUE(QFile::exists(path));
 
     app::SingleInstance next(name);
@@ -109,20 +118,102 @@ TEST(SingleInstance, TheSocketIsTheUsersAlone) {
     EXPECT_EQ(status.st_mode & 077, 0u) << std::oct << status.st_mode;
 }
 
-// With no runtime folder of the user's own, the socket goes to a private folder of the course's in
-// the temporary folder, which is checked before it is used.
-TEST(SingleInstance, WithoutAUsableRuntimeFolderThePrivateFolderIsTheUsersAlone) {
-    QTemporaryDir shared;
-    QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)); // anybody may enter
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared.path()));
-    const QString folder = app::SingleInstance::privateFolder();
-    qunsetenv("XDG_RUNTIME_DIR");
-    ASSERT_FALSE(folder.isEmpty());
-    EXPECT_FALSE(folder.startsWith(shared.path()));
-    struct stat status {};
-    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &status), 0);
-    EXPECT_EQ(status.st_uid, ::getuid());
-    EXPECT_EQ(status.st_mode & 077, 0u) << std::oct << status.st_mode;
+// A runtime folder that anybody but the user may read, write or enter is not used for the socket:
+// it goes to a private folder of the course's in the temporary folder, checked before it is used.
+TEST(SingleInstance, OnlyARuntimeFolderOfTheUsersAloneHoldsTheSocket) {
+    struct Case {
+        QFile::Permissions mode;
+        const char* octal;
+        bool used;
+    };
+    using P = QFileDevice;
+    const QFile::Permissions owner =
+        P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadUser | P::WriteUser | P::ExeUser;
+    const QFile::Permissions group = P::ReadGroup | P::WriteGroup | P::ExeGroup;
+    const Case cases[] = {
+        {owner, "0700", true},
+        {owner | group | P::ReadOther | P::WriteOther | P::ExeOther, "0777", false},
+        {owner | group, "0770", false},
+        {owner | P::ReadGroup | P::ExeGroup, "0750", false},
+        {owner | P::ReadOther | P::ExeOther, "0705", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.octal);
+        QTemporaryDir runtime;
+        ASSERT_TRUE(QFile::setPermissions(runtime.path(), c.mode));
+        struct stat status {};
+        ASSERT_EQ(::lstat(QFile::encodeName(runtime.path()).constData(), &status), 0);
+        ASSERT_EQ(status.st_mode & 0777, std::stoul(c.octal, nullptr, 8)) << "the case is set up as named";
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString folder = app::SingleInstance::privateFolder();
+        qunsetenv("XDG_RUNTIME_DIR");
+        ASSERT_FALSE(folder.isEmpty());
+        EXPECT_EQ(folder == runtime.path(), c.used) << folder.toStdString();
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &status), 0);
+        EXPECT_EQ(status.st_uid, ::getuid());
+        EXPECT_EQ(status.st_mode & 077, 0u) << std::oct << status.st_mode;
+    }
+}
+
+// A running course busy for a second (a screen being made, a slow disk) when another start comes is
+// still found running: that start waits for its answer, hands over and ends.
+TEST(SingleInstance, ACourseBusyForASecondStillTakesTheSecondStart) {
+    const QString name = uniqueName();
+    app::SingleInstance first(name);
+    ASSERT_TRUE(first.isListening());
+    int broughtToFront = 0;
+    first.OnAnotherStart = [&] { ++broughtToFront; };
+    auto second = std::async(std::launch::async, [name] { return app::SingleInstance(name).handedOver(); });
+    // This thread, the running course's, handles no event for a second: the second start waits.
+    EXPECT_EQ(second.wait_for(std::chrono::seconds(1)), std::future_status::timeout);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return second.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+    EXPECT_TRUE(second.get());
+    EXPECT_EQ(broughtToFront, 1);
+}
+
+// Two starts at the same moment beside a socket a crashed course left: they take turns, so one
+// takes the socket and the other hands over to it, however their steps interleave. Each start runs
+// on a thread with an event loop of its own, as in a process of its own, and is let go at the same
+// instant as the other; many rounds, since the moment at which they meet differs each time.
+TEST(SingleInstance, TwoStartsBesideAStaleSocketLeaveOneListening) {
+    enum Outcome { Undecided, Listening, HandedOver, Alone };
+    constexpr int rounds = 200;
+    int listeningTwice = 0, handedOver = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const QString path = QDir(QDir::tempPath()).filePath(uniqueName());
+        leaveStaleSocket(path);
+        std::latch go(2);
+        std::atomic<int> decided{0};
+        std::atomic<bool> finished{false};
+        std::array<std::atomic<int>, 2> outcome{};
+        std::array<std::unique_ptr<QThread>, 2> starts;
+        for (int i = 0; i < 2; ++i) {
+            starts[static_cast<size_t>(i)].reset(QThread::create([&, i] {
+                QEventLoop loop; // the thread's event dispatcher, before the socket's notifier needs it
+                go.arrive_and_wait();
+                app::SingleInstance start(path);
+                outcome[static_cast<size_t>(i)] = start.isListening()  ? Listening
+                                                  : start.handedOver() ? HandedOver
+                                                                       : Alone;
+                ++decided;
+                while (!finished) // a listening course answers the other start until both decided
+                    loop.processEvents(QEventLoop::AllEvents, 5);
+            }));
+            starts[static_cast<size_t>(i)]->start();
+        }
+        const bool bothDecided = QTest::qWaitFor([&] { return decided == 2; }, 20000);
+        finished = true;
+        for (auto& start : starts)
+            start->wait();
+        ::unlink(QFile::encodeName(path).constData());
+        ASSERT_TRUE(bothDecided) << "round " << round;
+        const int a = outcome[0], b = outcome[1];
+        listeningTwice += a == Listening && b == Listening;
+        handedOver += (a == Listening && b == HandedOver) || (a == HandedOver && b == Listening);
+    }
+    EXPECT_EQ(listeningTwice, 0);
+    EXPECT_EQ(handedOver, rounds);
 }
 
 class SecondStart : public testing_support::ProgramTest {};
@@ -139,6 +230,48 @@ TEST_F(SecondStart, BringsForwardTheOnlyVisibleWindowEvenTheLastScreen) {
     ASSERT_TRUE(startAgain(name));
     QCoreApplication::processEvents();
     EXPECT_EQ(visibleScreens(), std::vector<int>{37}) << "the definition stays the one window shown";
+}
+
+// With no window of the course in sight, a second start of the real program brings back the main
+// screen rather than nothing: the student who started it again sees the course.
+TEST_F(SecondStart, OfTheRealProgramBringsBackTheMainScreenWhenNoWindowIsVisible) {
+    QTemporaryDir runtime; // the user's runtime folder, this test's own
+    ASSERT_TRUE(
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("DISPLAY", ":73");
+    app::SingleInstance first; // as main() takes it, on this display
+    qunsetenv("XDG_RUNTIME_DIR");
+    if (display.isNull())
+        qunsetenv("DISPLAY");
+    else
+        qputenv("DISPLAY", display);
+    ASSERT_TRUE(first.isListening());
+    first.OnAnotherStart = app::bringCourseToFront;
+    form(1).Hide();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(visibleScreens(), std::vector<int>{});
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":73"));
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(COURSE_EXECUTABLE), {});
+    ASSERT_TRUE(second.waitForStarted(5000));
+    // This course answers while the second one waits: its events go on being handled.
+    const bool ended = QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000);
+    if (!ended) {
+        second.kill();
+        second.waitForFinished(5000);
+    }
+    ASSERT_TRUE(ended) << "the second start did not end: it runs a course of its own";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visibleScreens(), std::vector<int>{1});
 }
 
 // The sockets running courses answer on, in their runtime folder.

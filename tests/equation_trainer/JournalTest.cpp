@@ -207,6 +207,19 @@ TEST_F(JournalTest, ABusyFileIsReportedAndTheRecordCanBeWrittenOnceItIsFree) {
     EXPECT_EQ(journal.attempts({}), (std::vector<Attempt>{written[0], written[1]}));
 }
 
+TEST_F(JournalTest, ARecordTheFileRefusesLeavesItFreeForTheNextRecordAndForOtherPrograms) {
+    SqliteJournal journal(path(), 50);
+    journal.add(written[0]);
+    Attempt refused = written[1];
+    refused.mark = 7; // no such mark: the file's own check refuses the record
+    EXPECT_THROW(journal.add(refused), JournalError);
+    journal.add(written[1]);
+    // Another program on the file writes at once, without waiting for a lock left behind.
+    SqliteJournal other(path(), 50);
+    other.add(written[2]);
+    EXPECT_EQ(journal.attempts({}), written);
+}
+
 TEST_F(JournalTest, AFileThatIsNotAJournalIsReportedAndLeftUntouched) {
     QDir().mkpath(dir.filePath(QStringLiteral("data")));
     QByteArray garbage(8192, '\0');

@@ -285,3 +285,45 @@ TEST(EquationTrainerSteps, CoefficientsNotChosenAreNotJudged) {
     EXPECT_TRUE(s.submitCoefficients(1, 1).right); // Zn + H₂SO₄: one and one
     EXPECT_EQ(s.firstTries()[journal::Coefficients], std::optional<bool>(true));
 }
+
+TEST(EquationTrainerSteps, AStepIsDecidedByItsFirstAnswerAndOneNotReachedIsNeverRight) {
+    using Decided = std::array<std::optional<bool>, journal::kJudgedSteps>;
+    struct Case {
+        const char* title;
+        std::vector<const char*> actions;
+        Decided decided;
+        std::array<bool, journal::kJudgedSteps> recorded;
+    };
+    const std::optional<bool> open;
+    const Case cases[] = {
+        {"stopped before the reactions",
+         {"anode Zn", "cathode Cu", "next"},
+         {true, open, open, open, open},
+         {true, false, false, false, false}},
+        {"a wrong anode reaction corrected, the cathode's not chosen yet",
+         {"anode Zn", "cathode Cu", "next", "anodeReaction charge", "anodeReaction right"},
+         {true, false, open, open, open},
+         {true, false, false, false, false}},
+        {"a wrong cathode reaction corrected before the anode's is chosen",
+         {"anode Zn", "cathode Cu", "next", "cathodeReaction medium", "cathodeReaction right",
+          "anodeReaction right", "next"},
+         {true, false, open, open, open},
+         {true, false, false, false, false}},
+        {"the right anode reaction first, a wrong one tried after it",
+         {"anode Zn", "cathode Cu", "next", "anodeReaction right", "anodeReaction charge",
+          "anodeReaction right", "cathodeReaction right", "next"},
+         {true, true, open, open, open},
+         {true, true, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Session session;
+        session.begin(QStringLiteral("Иванова Мария"), Medium::Oxygen, 7);
+        for (const char* action : c.actions)
+            act(session, QString::fromLatin1(action));
+        EXPECT_EQ(session.firstTries(), c.decided);
+        const journal::Attempt record = session.attempt(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+        EXPECT_EQ(record.rightFirstTime, c.recorded);
+        EXPECT_EQ(record.mark, 2);
+    }
+}

@@ -134,6 +134,28 @@ protected:
     }
     static void typeText(const QString& text) { typeInto(QApplication::focusWidget(), text); }
 
+    // Answers the question from inside the modal box the program waits on, as the student would;
+    // when no box is open by the time the event loop runs, `asked` says nothing was asked.
+    struct Asked {
+        QString text;
+        QString defaultAnswer;
+    };
+    static void answering(Asked& asked, bool leave) {
+        QTimer::singleShot(0, [&asked, leave] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                asked.text = QStringLiteral("<nothing asked>");
+                return;
+            }
+            asked.text = box->text();
+            asked.defaultAnswer = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (leave)
+                realClick(*box->findChild<QPushButton*>(QStringLiteral("Leave")));
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+
     // Goes through the six steps for Zn/Cu with oxygen depolarization from the keyboard alone,
     // giving one wrong overall equation first.
     void keyboardAttempt(TrainerWindow& window) {
@@ -170,28 +192,6 @@ protected:
         key(Qt::Key_0 + numberOf(window, "Product", "Zn(OH)_2"));
         key(Qt::Key_Return);
         ASSERT_EQ(window.session().stage(), Stage::Done);
-    }
-
-    // What the leave question asked, answered from inside the modal box the program waits on, as
-    // the student would: "Да, выйти" when `leave`, else Enter.
-    struct Asked {
-        QString text;
-        QString defaultAnswer;
-    };
-    static void answering(Asked& asked, bool leave) {
-        QTimer::singleShot(0, [&asked, leave] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                asked.text = QStringLiteral("<nothing asked>");
-                return;
-            }
-            asked.text = box->text();
-            asked.defaultAnswer = box->defaultButton() ? box->defaultButton()->text() : QString();
-            if (leave)
-                realClick(*box->findChild<QPushButton*>(QStringLiteral("Leave")));
-            else
-                QTest::keyClick(box, Qt::Key_Return);
-        });
     }
 
     QTemporaryDir dir;
@@ -302,6 +302,37 @@ TEST_F(TrainerWindowTest, TheKeyboardAloneGoesThroughTheSixSteps) {
     key(Qt::Key_Return); // another attempt, the name kept
     EXPECT_EQ(window->session().stage(), Stage::Start);
     EXPECT_EQ(find<QLineEdit>(*window, "Name").text(), QStringLiteral("Петров Иван"));
+}
+
+// The first step's hint says "1 или 2 — вид деполяризации": so it is in the name field too, where
+// the student starts; the digit chooses and types nothing.
+TEST_F(TrainerWindowTest, InTheNameFieldOneAndTwoChooseTheMediumAsTheHintSays) {
+    journal::SqliteJournal journal(journalPath());
+    auto window = openWindow(journal);
+    auto& name = find<QLineEdit>(*window, "Name");
+    ASSERT_EQ(QApplication::focusWidget(), &name);
+    typeText(QStringLiteral("Петров Иван"));
+    key(Qt::Key_2);
+    EXPECT_EQ(name.text(), QStringLiteral("Петров Иван"));
+    EXPECT_EQ(find<ChoiceButton>(*window, "Medium2").verdict(), ChoiceButton::Verdict::Right);
+    EXPECT_EQ(find<ChoiceButton>(*window, "Medium1").verdict(), ChoiceButton::Verdict::None);
+    name.setFocus();
+    key(Qt::Key_1);
+    EXPECT_EQ(name.text(), QStringLiteral("Петров Иван"));
+    EXPECT_EQ(find<ChoiceButton>(*window, "Medium1").verdict(), ChoiceButton::Verdict::Right);
+    key(Qt::Key_Return);
+    ASSERT_EQ(window->session().stage(), Stage::Couple);
+    EXPECT_EQ(window->session().medium(), chem::Medium::Oxygen);
+}
+
+TEST_F(TrainerWindowTest, EscapeClosesTheTeachersView) {
+    journal::SqliteJournal journal(journalPath());
+    auto window = openWindow(journal);
+    realClick(find<ui::SpeedButton>(*window, "TeacherButton"));
+    trainer::TeacherView* view = visibleTeacherView();
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(&find<QLineEdit>(*view, "Password"), Qt::Key_Escape);
+    EXPECT_EQ(visibleTeacherView(), nullptr);
 }
 
 TEST_F(TrainerWindowTest, AStudentPractisesWithABrokenJournalAndIsToldTheResultIsNotRecorded) {
@@ -424,7 +455,7 @@ TEST_F(TrainerWindowTest, TheTeachersViewIsLockedByAPasswordSetOnFirstUseAndList
     typeInto(&find<QLineEdit>(*view, "Password"), QStringLiteral("учитель2"));
     QTest::keyClick(&find<QLineEdit>(*view, "Password"), Qt::Key_Return);
     EXPECT_FALSE(view->unlocked());
-    EXPECT_EQ(find<QLabel>(*view, "Refusal").text(), QStringLiteral("Неверный пароль."));
+    EXPECT_EQ(find<QLabel>(*view, "Refusal").text(), QStringLiteral("Пароль неверен."));
     EXPECT_FALSE(view->exportTo(csv).isEmpty());
     typeInto(&find<QLineEdit>(*view, "Password"), QStringLiteral("учитель1"));
     QTest::keyClick(&find<QLineEdit>(*view, "Password"), Qt::Key_Return);
@@ -573,6 +604,75 @@ TEST_F(TrainerWindowTest, LeavingWithAnAttemptTheJournalHasNotTakenIsAskedFirstA
     QSqlDatabase::removeDatabase(QStringLiteral("busy-at-leaving"));
 }
 
+TEST_F(TrainerWindowTest, LeavingAfterTheResultIsRecordedAsksNothing) {
+    for (const bool busyAtFirst : {false, true}) {
+        SCOPED_TRACE(busyAtFirst ? "recorded when the student tried again" : "recorded at once");
+        const QString file = dir.filePath(QStringLiteral("journal-%1.sqlite").arg(busyAtFirst));
+        journal::SqliteJournal journal(file, 50);
+        auto window = openWindow(journal);
+        const QString connection = QStringLiteral("busy-before-leaving");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            other.setDatabaseName(file);
+            ASSERT_TRUE(other.open());
+            QSqlQuery lock(other);
+            if (busyAtFirst) {
+                ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            }
+            keyboardAttempt(*window);
+            if (busyAtFirst) {
+                ASSERT_TRUE(
+                    find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("не записан")));
+                lock.exec(QStringLiteral("COMMIT"));
+                other.close();
+                realClick(find<ui::SpeedButton>(*window, "RetryButton"));
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        ASSERT_TRUE(
+            find<ui::Label>(*window, "Recorded").caption().contains(QStringLiteral("записан в журнал")));
+        ASSERT_EQ(journal.attempts({}).size(), 1u);
+
+        Asked byQuit, byCloseBox;
+        ending.requests = 0;
+        answering(byQuit, false);
+        realClick(find<ui::SpeedButton>(*window, "QuitButton"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(byQuit.text, QStringLiteral("<nothing asked>"));
+        EXPECT_EQ(ending.requests, 1);
+        answering(byCloseBox, false);
+        window->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(byCloseBox.text, QStringLiteral("<nothing asked>"));
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(TrainerWindowTest, TheActivityRowShowsEachPotentialWithTheHandbooksSign) {
+    trainer::JournalAccess none = trainer::JournalAccess::none(QStringLiteral("Журнал недоступен."));
+    auto window = openWindow(none);
+    typeInto(&find<QLineEdit>(*window, "Name"), QStringLiteral("Иванова Мария"));
+    realClick(find<ChoiceButton>(*window, "Medium1"));
+    realClick(find<ui::SpeedButton>(*window, "StartButton"));
+    ASSERT_EQ(window->session().stage(), Stage::Couple);
+    struct Case {
+        const char* symbol;
+        const char* underIt; // standard electrode potentials, V
+    };
+    const Case cases[] = {{"Zn", "−0,76"}, {"Cu", "+0,34"}, {"H", "0,00"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(find<ui::Label>(*window, QStringLiteral("Potential") + c.symbol).caption(),
+                  QString::fromUtf8(c.underIt))
+            << c.symbol;
+
+    // A reversed couple is explained with both potentials, in volts.
+    realClick(find<ui::SpeedButton>(*window, "ElementCu"));
+    realClick(find<ui::SpeedButton>(*window, "ElementZn"), Qt::RightButton);
+    EXPECT_TRUE(
+        feedback(*window).contains(QStringLiteral("E(Cu^{2+}/Cu) = +0,34 В, E(Zn^{2+}/Zn) = −0,76 В")))
+        << feedback(*window).toStdString();
+}
+
 TEST_F(TrainerWindowTest, TheCoefficientsStartEmptyAndAnUntouchedStepIsNeverJudgedRight) {
     journal::SqliteJournal journal(journalPath());
     auto window = openWindow(journal);
@@ -621,6 +721,7 @@ TEST_F(TrainerWindowTest, ANameThatWouldNotShowAsItselfIsRefusedAndBlanksAreTidi
         {QStringLiteral("Петров\u0085Иван"), {}},        // C1
         {QStringLiteral("Петров\u007F"), {}},            // DEL
         {QStringLiteral("\u2066Петров\u2069 Иван"), {}}, // an isolate
+        {QStringLiteral("Петров Иван\u2069"), {}},       // an isolate's end alone
         {QStringLiteral("\u202AПетров\u202C"), {}},      // an embedding
         {QStringLiteral("  Сидорова \u00A0 \u3000 Анна  "), QStringLiteral("Сидорова Анна")},
         {QStringLiteral("Zoë Ёлкина-Оглы"), QStringLiteral("Zoë Ёлкина-Оглы")},

@@ -15,15 +15,6 @@ using journal::FinalTestResult;
 
 namespace {
 
-struct StoreKind {
-    const char* name;
-    std::function<std::unique_ptr<StoreUnderTest>(const QTemporaryDir&)> make;
-};
-
-void PrintTo(const StoreKind& kind, std::ostream* out) {
-    *out << kind.name;
-}
-
 class JournalContract : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override { store = GetParam().make(dir); }
@@ -107,7 +98,46 @@ TEST_P(JournalContract, TheTeacherFiltersByClassNameAndDays) {
     }
 }
 
-TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheLatestTestAndTheirAttempts) {
+TEST_P(JournalContract, TheDaysOfTheFilterRunFromMidnightOfTheFirstToTheLastSecondOfTheLast) {
+    const char* const moments[] = {"2026-12-01T23:59:59", "2026-12-02T00:00:00", "2026-12-03T23:59:59",
+                                   "2026-12-04T00:00:00"};
+    std::vector<Attempt> writtenAttempts;
+    std::vector<FinalTestResult> writtenTests;
+    for (const char* moment : moments) {
+        writtenAttempts.push_back(attemptOf("Иванова Мария", "9А", QString::fromLatin1(moment), 4));
+        writtenTests.push_back(finalTestOf("Иванова Мария", "9А", QString::fromLatin1(moment), kKey));
+        store->writer().add(writtenAttempts.back());
+        store->writer().add(writtenTests.back());
+    }
+    struct Case {
+        std::optional<QDate> from, to;
+        std::vector<int> expected;
+    };
+    const QDate second(2026, 12, 2), third(2026, 12, 3);
+    const Case cases[] = {
+        {second, third, {1, 2}}, {second, {}, {1, 2, 3}}, {{}, third, {0, 1, 2}},
+        {second, second, {1}},   {third, third, {2}},
+    };
+    for (const Case& c : cases) {
+        const auto day = [](const std::optional<QDate>& d) {
+            return d ? d->toString(Qt::ISODate) : QStringLiteral("…");
+        };
+        SCOPED_TRACE((day(c.from) + QStringLiteral(" to ") + day(c.to)).toStdString());
+        std::vector<Attempt> expectedAttempts;
+        std::vector<FinalTestResult> expectedTests;
+        for (const int i : c.expected) {
+            expectedAttempts.push_back(writtenAttempts[static_cast<size_t>(i)]);
+            expectedTests.push_back(writtenTests[static_cast<size_t>(i)]);
+        }
+        journal::Filter filter;
+        filter.from = c.from;
+        filter.to = c.to;
+        EXPECT_EQ(store->reader().attempts(filter), expectedAttempts);
+        EXPECT_EQ(store->reader().finalTestResults(filter), expectedTests);
+    }
+}
+
+TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheFirstAndLatestTestsTheirAttemptsAndTheCouples) {
     for (const Attempt& a : attempts)
         store->writer().add(a);
     for (const FinalTestResult& r : finalTests)
@@ -141,18 +171,44 @@ TEST_P(JournalContract, TheOverviewHasARowPerStudentWithTheLatestTestAndTheirAtt
         EXPECT_EQ(row.attempts, expected[i].attempts);
         EXPECT_EQ(row.bestMark, expected[i].bestMark);
     }
-    // Of the two latest tests, both right at question 1, one at question 2.
-    EXPECT_EQ(overview.shares.questions[0], 1.0);
-    EXPECT_EQ(overview.shares.questions[1], 0.5);
+    // Сидоров's first test is the one with no answer at all.
+    EXPECT_EQ(overview.rows[2].finalTests, 2);
+    ASSERT_TRUE(overview.rows[2].firstTest);
+    EXPECT_EQ(overview.rows[2].firstTest->rightCount, 0);
+    // Of the two latest tests, both right at question 1, one at question 2; of the first, one.
+    const journal::RightShares latest = journal::sharesOf(overview.rows, journal::WhichTest::Latest);
+    EXPECT_EQ(latest.questions[0], 1.0);
+    EXPECT_EQ(latest.questions[1], 0.5);
+    EXPECT_EQ(journal::sharesOf(overview.rows, journal::WhichTest::First).questions[0], 0.5);
     // Of the three attempts, the couple right in all, the reactions only in the one marked 5.
-    EXPECT_EQ(overview.shares.steps[journal::Couple], 1.0);
-    EXPECT_EQ(overview.shares.steps[journal::Reactions], 1.0 / 3);
+    EXPECT_EQ(latest.steps[journal::Couple], 1.0);
+    EXPECT_EQ(latest.steps[journal::Reactions], 1.0 / 3);
+    // All three at the one couple the records hold.
+    ASSERT_EQ(overview.couples.size(), 1u);
+    EXPECT_EQ(overview.couples[0].anode, QStringLiteral("Zn"));
+    EXPECT_EQ(overview.couples[0].attempts, 3);
+    EXPECT_EQ(overview.couples[0].stepsRight[journal::Couple], 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, JournalContract,
-    ::testing::Values(StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
-                      StoreKind{"Postgresql", [](const QTemporaryDir&) { return postgresStore(); }}),
-    [](const ::testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.name); });
+TEST_P(JournalContract, TheBestMarkIsTheHighestOfTheAttemptsWhicheverCameLast) {
+    // Иванова's best attempt is her second; Петров's best is the one the trainer wrote without a class.
+    store->writer().add(attemptOf("Иванова Мария", "9А", "2026-12-01T09:00:00", 3));
+    store->writer().add(attemptOf("Иванова Мария", "9А", "2026-12-02T09:00:00", 5));
+    store->writer().add(attemptOf("Иванова Мария", "9А", "2026-12-03T09:00:00", 4));
+    store->writer().add(finalTestOf("Петров Пётр", "9А", "2026-12-01T10:00:00", kKey));
+    store->writer().add(attemptOf("Петров Пётр", "", "2026-12-01T11:00:00", 5));
+    store->writer().add(attemptOf("Петров Пётр", "9А", "2026-12-02T11:00:00", 3));
+    const journal::ClassOverview overview =
+        store->reader().overview({QString(), {}, {}, QStringLiteral("9А")});
+    ASSERT_EQ(overview.rows.size(), 2u);
+    EXPECT_EQ(overview.rows[0].student, QStringLiteral("Иванова Мария"));
+    EXPECT_EQ(overview.rows[0].attempts, 3);
+    EXPECT_EQ(overview.rows[0].bestMark, 5);
+    EXPECT_EQ(overview.rows[1].student, QStringLiteral("Петров Пётр"));
+    EXPECT_EQ(overview.rows[1].attempts, 2);
+    EXPECT_EQ(overview.rows[1].bestMark, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, JournalContract, ::testing::ValuesIn(everyStore()), storeName);
 
 } // namespace

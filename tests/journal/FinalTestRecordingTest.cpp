@@ -132,7 +132,7 @@ TEST_F(FinalTestRecording, OneRecordWithTheElevenAnswersAndTheGradeScreensMarkRe
     signIn()->nameEdit()->clear();
     signIn()->classEdit()->clear();
     signIn()->nameEdit()->setFocus();
-    typeIntoWindow(QStringLiteral("  Иванова Мария  "), QStringLiteral("9А"));
+    typeIntoWindow(QStringLiteral("  Иванова  \u00A0 Мария  "), QStringLiteral(" 9А "));
     EXPECT_EQ(signIn(), nullptr);
 
     const auto chosen = answerAll(tenRight);

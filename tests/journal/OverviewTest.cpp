@@ -7,19 +7,38 @@
 #include "journal/PostgresJournal.h"
 #include "journal/SqliteJournal.h"
 #include "journal/TeacherPassword.h"
+#include "journal_overview/ClassListPage.h"
+#include "journal_overview/ComputersPage.h"
+#include "journal_overview/ItemAnalysisPage.h"
+#include "journal_overview/JournalThread.h"
 #include "journal_overview/OverviewPage.h"
 #include "journal_overview/OverviewWindow.h"
+#include "journal_overview/QuestionText.h"
 #include "journal_overview/SharesChart.h"
+#include "journal_overview/StudentPage.h"
+#include "journal_overview/StudentsModel.h"
 #include "journal_overview/TeacherSignIn.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,21 +56,49 @@ protected:
             throw std::logic_error(std::string("no ") + name);
         return *found;
     }
-    void typeAndEnter(QWidget& window, const char* field, const QString& text) {
+    // Until the journal's thread has answered everything asked of it.
+    void settle(overview::OverviewWindow& window) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.thread()->busy(); }, 20000));
+    }
+    void typeAndEnter(overview::OverviewWindow& window, const char* field, const QString& text) {
         auto& edit = in<QLineEdit>(window, field);
         edit.setText(text);
         QTest::keyClick(&edit, Qt::Key_Return);
+        settle(window);
     }
     void signIn(overview::OverviewWindow& window, const QString& login, const QString& password) {
         if (!login.isNull())
             in<QLineEdit>(window, "Login").setText(login);
         typeAndEnter(window, "Password", password);
     }
-    QStringList row(overview::OverviewWindow& window, int r) {
-        QTableWidget* table = window.page()->table();
+    int rows(overview::OverviewWindow& window) { return window.page()->students()->rowCount(); }
+    // A column of the students' table, as shown.
+    QStringList column(overview::OverviewWindow& window, int c, int role = Qt::DisplayRole) {
+        const overview::StudentsModel* model = window.page()->students();
         QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        for (int r = 0; r < model->rowCount(); ++r)
+            cells << model->data(model->index(r, c), role).toString();
+        return cells;
+    }
+    void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+    // Opens the journal file with the teacher password, as the teacher does.
+    void openLocal(overview::OverviewWindow& window) {
+        {
+            journal::SqliteJournal local(journal::localJournalPath());
+            journal::TeacherAccess access(local);
+            ASSERT_EQ(access.setFirstPassword(QStringLiteral("учитель-9"), QStringLiteral("учитель-9")),
+                      QString());
+        }
+        window.show();
+        signIn(window, QString(), QStringLiteral("учитель-9"));
+        ASSERT_TRUE(window.page()->isVisible());
+    }
+    QStringList row(overview::OverviewWindow& window, int r) {
+        const overview::StudentsModel* model = window.page()->students();
+        QStringList cells;
+        for (int c = 0; c <= overview::StudentsModel::BestMark; ++c)
+            if (c != overview::StudentsModel::Tests)
+                cells << model->data(model->index(r, c), Qt::DisplayRole).toString();
         return cells;
     }
     // A spreadsheet's CSV: a byte-order mark, then UTF-8.
@@ -108,10 +155,10 @@ TEST_F(ClassOverview, OnTheServerTheTeacherSignsInFiltersAClassChartsItAndExport
     ASSERT_FALSE(window.page()->isVisible());
     signIn(window, QStringLiteral("teacher_login"), sharedServer().password(QStringLiteral("teacher_login")));
     ASSERT_TRUE(window.page()->isVisible());
-    EXPECT_EQ(window.page()->table()->rowCount(), 3);
+    EXPECT_EQ(rows(window), 3);
 
     typeAndEnter(window, "ClassFilter", QStringLiteral("9а"));
-    ASSERT_EQ(window.page()->table()->rowCount(), 2);
+    ASSERT_EQ(rows(window), 2);
     const QString tick = QStringLiteral("✓");
     const QString cross = QStringLiteral("✗");
     EXPECT_EQ(row(window, 0), (QStringList{"=Петров Пётр", "9А", "3", "02.12.2026", tick, tick, tick, tick,
@@ -128,11 +175,18 @@ TEST_F(ClassOverview, OnTheServerTheTeacherSignsInFiltersAClassChartsItAndExport
     EXPECT_EQ(shares.steps[journal::Reactions], 0.0);
     EXPECT_EQ(shares.steps[journal::Overall], 0.5);
 
-    window.page()->chooseFile = [this](const QString&, const QString& suggested) {
+    QStringList suggestions;
+    window.page()->chooseFile = [this, &suggestions](const QString&, const QString& suggested,
+                                                     const QString&) {
+        suggestions << suggested;
         return home.filePath(suggested);
     };
     QTest::mouseClick(&in<QPushButton>(window, "ExportFinalTests"), Qt::LeftButton);
-    const QString tests = readFile(home.filePath(QStringLiteral("итоговый-тест.csv")));
+    settle(window);
+    // Named by the class and the day it was read.
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    ASSERT_EQ(suggestions.value(0), QStringLiteral("итоговый-тест-9а-%1.csv").arg(today));
+    const QString tests = readFile(home.filePath(suggestions[0]));
     const QStringList lines = tests.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << tests.toStdString();
     SCOPED_TRACE(tests.toStdString());
@@ -140,8 +194,16 @@ TEST_F(ClassOverview, OnTheServerTheTeacherSignsInFiltersAClassChartsItAndExport
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"Иванова Мария\";\"9А\";")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("\"'=Петров Пётр\";\"9А\";")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("\"4 — неверно\";\"3 — неверно\";\"9\";\"3\"")));
+    // Each answer as the student gave it, option 1 among them: the option and whether it was right.
+    const QString right = QStringLiteral("\"%1 — верно\"");
+    QStringList answers;
+    for (const int option : {1, 2, 1, 2, 2, 1, 2, 1, 1, 1, 2})
+        answers << right.arg(option);
+    EXPECT_EQ(lines[1].split(QLatin1Char(';')).mid(5, 11), answers);
     QTest::mouseClick(&in<QPushButton>(window, "ExportAttempts"), Qt::LeftButton);
-    EXPECT_EQ(readFile(home.filePath(QStringLiteral("тренажёр.csv"))).count(QStringLiteral("\r\n")), 3);
+    settle(window);
+    ASSERT_EQ(suggestions.value(1), QStringLiteral("тренажёр-9а-%1.csv").arg(today));
+    EXPECT_EQ(readFile(home.filePath(suggestions[1])).count(QStringLiteral("\r\n")), 3);
 }
 
 TEST_F(ClassOverview, OnThisComputerTheTeacherPasswordOpensTheJournalFile) {
@@ -158,14 +220,271 @@ TEST_F(ClassOverview, OnThisComputerTheTeacherPasswordOpensTheJournalFile) {
     EXPECT_EQ(window.signIn()->refusal()->text(), QStringLiteral("Пароль неверен."));
     signIn(window, QString(), QStringLiteral("учитель-9"));
     ASSERT_TRUE(window.page()->isVisible());
-    EXPECT_EQ(window.page()->table()->rowCount(), 3);
+    EXPECT_EQ(rows(window), 3);
     typeAndEnter(window, "FromFilter", QStringLiteral("02.12.2026"));
-    EXPECT_EQ(window.page()->table()->rowCount(), 3); // Иванова's second attempt is on the 2nd
+    EXPECT_EQ(rows(window), 3); // Иванова's second attempt is on the 2nd
     typeAndEnter(window, "FromFilter", QStringLiteral("03.12.2026"));
-    EXPECT_EQ(window.page()->table()->rowCount(), 1);
+    EXPECT_EQ(rows(window), 1);
     typeAndEnter(window, "FromFilter", QStringLiteral("3 декабря"));
-    EXPECT_EQ(window.page()->table()->rowCount(), 0);
+    EXPECT_EQ(rows(window), 0);
     EXPECT_TRUE(window.page()->status()->text().contains(QStringLiteral("дд.мм.гггг")));
+}
+
+TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionAndAStudent) {
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        local.add(finalTestOf("иванов иван", "9a", "2026-12-01T10:00:00", {1, 2, 1, 2, 2, 1, 1, 1, 1, 1, 2}));
+        local.add(finalTestOf("Петров Пётр", "9А", "2026-12-01T10:05:00", {1, 2, 1, 2, 2, 1, 4, 1, 1, 1, 2}));
+        local.add(finalTestOf("Сидорова Ана", "9А", "2026-12-01T10:10:00", kKey));
+        local.add(finalTestOf("Петров Пётр", "9А", "2026-12-05T10:05:00", kKey)); // taken again, all right
+        local.add(attemptOf("Кузнецов Олег", "", "2026-12-02T12:00:00", 4));
+    }
+    overview::OverviewWindow window(journal::Settings{});
+    openLocal(window);
+    overview::OverviewPage& page = *window.page();
+    typeAndEnter(window, "ClassFilter", QStringLiteral("9А"));
+    ASSERT_EQ(rows(window), 3); // no list yet: the names as typed; Кузнецов took no test in 9А
+
+    page.tabs()->setCurrentWidget(page.classList());
+    page.classList()->editor()->setPlainText(
+        QStringLiteral("Иванов Иван\nПетров Пётр\nСидорова Анна\nКузнецов Олег\nСмирнова Ольга\n"));
+    click(in<QPushButton>(window, "SaveList"));
+    settle(window);
+    const int name = overview::StudentsModel::Name;
+    const int mark = overview::StudentsModel::Mark;
+    EXPECT_EQ(column(window, name), (QStringList{"Иванов Иван", "Петров Пётр", "Сидорова Анна",
+                                                 "Кузнецов Олег", "Смирнова Ольга", "Сидорова Ана"}));
+    EXPECT_EQ(column(window, mark),
+              (QStringList{"4", "4", "не проходил", "не проходил", "не проходил", "5"}));
+    EXPECT_EQ(column(window, overview::StudentsModel::Attempts).value(3), QStringLiteral("1"));
+
+    // The name that is no one on the list is offered the nearest listed name, and attached.
+    QTableWidget* unlisted = page.classList()->unlisted();
+    ASSERT_EQ(unlisted->rowCount(), 1);
+    EXPECT_EQ(unlisted->item(0, 0)->text(), QStringLiteral("Сидорова Ана"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(unlisted->cellWidget(0, 1))->currentText(),
+              QStringLiteral("Сидорова Анна"));
+    click(*qobject_cast<QPushButton*>(unlisted->cellWidget(0, 2)));
+    settle(window);
+    EXPECT_EQ(column(window, name).size(), 5);
+    EXPECT_EQ(column(window, mark).value(2), QStringLiteral("5"));
+    EXPECT_EQ(page.classList()->attached()->rowCount(), 1);
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        EXPECT_EQ(local.finalTestResults({}).at(2).student, QStringLiteral("Сидорова Ана"));
+    }
+
+    // A cross is read out as what it means.
+    EXPECT_EQ(page.students()
+                  ->data(page.students()->index(0, overview::StudentsModel::FirstQuestion + 6),
+                         Qt::AccessibleTextRole)
+                  .toString(),
+              QStringLiteral("вопрос 7: неверно"));
+    // Sorted by the mark with a click on its heading; a 4 on pale green, a 5 on green, the number written.
+    QHeaderView* header = page.table()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(mark) + 5, header->height() / 2));
+    EXPECT_EQ(column(window, mark), (QStringList{"не проходил", "не проходил", "4", "4", "5"}));
+    const QColor four =
+        page.students()->data(page.students()->index(2, mark), Qt::BackgroundRole).value<QColor>();
+    const QColor five =
+        page.students()->data(page.students()->index(4, mark), Qt::BackgroundRole).value<QColor>();
+    EXPECT_GT(five.green(), five.red());
+    EXPECT_GT(four.green(), four.blue());
+
+    // Question 7's bar: its text as the course shows it, who chose each wrong option.
+    EXPECT_EQ(page.chart()->bar(6)->accessibleName(), QStringLiteral("Вопрос 7: верно 33 %"));
+    click(*page.chart()->bar(6));
+    ASSERT_EQ(page.tabs()->currentWidget(), page.questions());
+    const QString question = page.questions()->detail()->toPlainText();
+    EXPECT_TRUE(
+        question.contains(QStringLiteral("Уравнение катодного процесса оцинкованного свинца в кислой среде")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("Иванов Иван"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("Петров Пётр")));
+    EXPECT_TRUE(question.contains(QStringLiteral("верный")));
+    // Its row of the item analysis: one of three right.
+    EXPECT_EQ(page.questions()->questionTable()->item(6, 1)->text(), QStringLiteral("33 %"));
+
+    // The student chosen in the table, with Enter: every test beside the right answers.
+    page.tabs()->setCurrentIndex(0);
+    page.table()->setFocus();
+    page.table()->setCurrentIndex(page.students()->index(2, name));
+    const QString chosen = page.students()->data(page.students()->index(2, name), Qt::DisplayRole).toString();
+    QTest::keyClick(page.table(), Qt::Key_Return);
+    settle(window);
+    ASSERT_EQ(page.tabs()->currentWidget(), page.student());
+    EXPECT_TRUE(page.student()->title()->text().startsWith(chosen));
+    const QString tests = page.student()->tests()->toPlainText();
+    EXPECT_TRUE(tests.contains(QStringLiteral("Тест 1 из 1"))) << tests.toStdString();
+    EXPECT_EQ(tests.count(QStringLiteral("✗ неверно")), 1) << tests.toStdString();
+
+    // Петров's latest test counts instead of his first when the teacher says so.
+    page.tabs()->setCurrentIndex(0);
+    auto& which = in<QComboBox>(window, "WhichTest");
+    which.setFocus();
+    QTest::keyClick(&which, Qt::Key_Down);
+    const int petrovRow = int(column(window, name).indexOf(QStringLiteral("Петров Пётр")));
+    ASSERT_GE(petrovRow, 0);
+    EXPECT_EQ(column(window, mark).value(petrovRow), QStringLiteral("5"));
+    EXPECT_EQ(page.chart()->shares().questions[6], 2.0 / 3);
+}
+
+TEST_F(ClassOverview, TheReportIsAnA4PdfOfTheClassAndTheFiguresAreCsvNumbers) {
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        local.add(ivanova);
+        local.add(petrov);
+        local.setClassList(
+            {QStringLiteral("9А"), {QStringLiteral("Иванова Мария"), QStringLiteral("Смирнов Олег")}});
+    }
+    overview::OverviewWindow window(journal::Settings{});
+    openLocal(window);
+    typeAndEnter(window, "ClassFilter", QStringLiteral("9А"));
+    window.page()->chooseFile = [this](const QString&, const QString& suggested, const QString&) {
+        return home.filePath(suggested);
+    };
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    click(in<QPushButton>(window, "ExportReport"));
+    click(in<QPushButton>(window, "ExportFigures"));
+    settle(window);
+    const QString pdf = home.filePath(QStringLiteral("отчёт-9А-%1.pdf").arg(day));
+    const QString csv = home.filePath(QStringLiteral("показатели-9А-%1.csv").arg(day));
+
+    // The PDF read back as a reader shows it: an A4 page with the marks' colours, and its words.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, home.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(render.waitForFinished(30000) && render.exitCode() == 0)
+        << render.readAllStandardError().data();
+    const QImage page(home.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(double(page.height()) / page.width(), 297.0 / 210.0, 0.01);
+    int reddish = 0;
+    int greenish = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            reddish += c.red() > 220 && c.green() < 210 && c.blue() < 210 ? 1 : 0;
+            greenish += c.green() > 200 && c.red() < 200 && c.blue() < 210 ? 1 : 0;
+        }
+    EXPECT_GT(greenish, 20); // Иванова's 5
+    EXPECT_GT(reddish, 0);   // the crosses of Петров's two wrong answers
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(words.waitForFinished(30000) && words.exitCode() == 0);
+    const QString text = QString::fromUtf8(words.readAllStandardOutput());
+    for (const QString& expected :
+         {QStringLiteral("Класс 9А"), QStringLiteral("Составлено"), QStringLiteral("Иванова Мария"),
+          QStringLiteral("Смирнов Олег"), QStringLiteral("не проходил"),
+          QStringLiteral("Анализ итогового теста"), QStringLiteral("Учеников меньше 10")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+
+    // The figures as a spreadsheet reads them: numbers with the decimal comma, no per cent signs.
+    const QStringList lines = readFile(csv).split(QStringLiteral("\r\n"));
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const auto cells = [&lines](const QString& first) {
+        for (const QString& line : lines)
+            if (line.startsWith(first))
+                return line.split(QLatin1Char(';'));
+        return QStringList();
+    };
+    const QStringList smirnov = cells(QStringLiteral("\"Смирнов Олег\""));
+    ASSERT_FALSE(smirnov.isEmpty());
+    EXPECT_EQ(smirnov.value(2), QStringLiteral("\"не проходил\""));
+    const QStringList maria = cells(QStringLiteral("\"Иванова Мария\""));
+    EXPECT_EQ(maria.value(2), QStringLiteral("5"));
+    EXPECT_EQ(maria.value(3), QStringLiteral("11"));
+    // Question 10: Иванова right, Петров not; question 1: both.
+    bool ok = false;
+    EXPECT_DOUBLE_EQ(russian.toDouble(cells(QStringLiteral("10;")).value(1), &ok), 0.5);
+    EXPECT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(russian.toDouble(cells(QStringLiteral("1;")).value(1), &ok), 1.0);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(readFile(csv).contains(QLatin1Char('%')));
+}
+
+TEST_F(ClassOverview, OnTheServerThePageOfComputersMarksTheOnesToLookAt) {
+    const QString database = freshJournalDatabase();
+    {
+        journal::PostgresJournal student(
+            sharedServer().connection(QStringLiteral("student_login"), database));
+        student.report({QStringLiteral("class-pc-1"), QStringLiteral("ученик"), 0, 0, {}});
+        student.report({QStringLiteral("class-pc-2"), QStringLiteral("ученик"), 3, 0, {}});
+        student.report({QStringLiteral("class-pc-3"), QStringLiteral("ученик"), 0, 2,
+                        QStringLiteral("журнал записей повреждён, отложен")});
+        student.report({QStringLiteral("class-pc-4"), QStringLiteral("ученик"), 0, 0, {}});
+    }
+    sharedServer().psql(database, QStringLiteral("UPDATE tavrolin.computers SET last_contact = now() - "
+                                                 "interval '3 days' WHERE computer = 'class-pc-4'"));
+    journal::Settings settings;
+    settings.store = journal::Store::Postgresql;
+    settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
+    overview::OverviewWindow window(settings);
+    window.show();
+    signIn(window, QStringLiteral("teacher_login"), sharedServer().password(QStringLiteral("teacher_login")));
+    ASSERT_TRUE(window.page()->isVisible()) << window.signIn()->refusal()->text().toStdString();
+    QTableWidget* table = window.page()->computers()->table();
+    ASSERT_EQ(table->rowCount(), 4);
+    QMap<QString, QString> states;
+    for (int r = 0; r < table->rowCount(); ++r)
+        states[table->item(r, 0)->text().section(QLatin1Char(' '), 0, 0)] = table->item(r, 6)->text();
+    EXPECT_EQ(states[QStringLiteral("class-pc-1")], QStringLiteral("в порядке"));
+    EXPECT_EQ(states[QStringLiteral("class-pc-2")], QStringLiteral("ждут отправки: 3"));
+    EXPECT_TRUE(states[QStringLiteral("class-pc-3")].contains(QStringLiteral("повреждён")));
+    EXPECT_TRUE(states[QStringLiteral("class-pc-3")].contains(QStringLiteral("не принял записей: 2")));
+    EXPECT_EQ(states[QStringLiteral("class-pc-4")], QStringLiteral("нет связи 3 дн."));
+    // The ones to look at first.
+    EXPECT_EQ(table->item(0, 0)->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("class-pc-3"));
+    EXPECT_EQ(table->item(3, 0)->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("class-pc-1"));
+}
+
+// A port that takes the connection and never says a word: libpq waits for its greeting.
+class SilentPort {
+public:
+    SilentPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(socket_, 8) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no silent port");
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentPort() { ::close(socket_); }
+    int port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+TEST_F(ClassOverview, ASignInToAServerThatNeverAnswersLeavesTheWindowFreeAndSaysSo) {
+    const SilentPort silent;
+    journal::Settings settings;
+    settings.store = journal::Store::Postgresql;
+    settings.connection =
+        QStringLiteral("host=127.0.0.1 port=%1 dbname=tavrolin connect_timeout=2").arg(silent.port());
+    overview::OverviewWindow window(settings);
+    window.show();
+    in<QLineEdit>(window, "Login").setText(QStringLiteral("teacher_login"));
+    in<QLineEdit>(window, "Password").setText(QStringLiteral("teacher-secret"));
+    QTest::keyClick(&in<QLineEdit>(window, "Password"), Qt::Key_Return);
+    // The key press has returned while the server is being waited for; the window goes on.
+    EXPECT_TRUE(window.thread()->busy());
+    EXPECT_FALSE(in<QPushButton>(window, "EnterButton").isEnabled());
+    EXPECT_FALSE(in<QLabel>(window, "SignInProgress").text().isEmpty());
+    bool ticked = false;
+    QTimer::singleShot(10, &window, [&ticked] { ticked = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticked; }, 1000));
+    EXPECT_TRUE(window.thread()->busy());
+    settle(window);
+    EXPECT_TRUE(window.signIn()->refusal()->text().startsWith(QStringLiteral("Сервер журнала недоступен")))
+        << window.signIn()->refusal()->text().toStdString();
+    EXPECT_TRUE(in<QPushButton>(window, "EnterButton").isEnabled());
 }
 
 } // namespace

@@ -86,7 +86,8 @@ TEST(PostgresJournal, EachWayOfNotReachingTheJournalGetsAPlainMessageOfItsOwnKin
     const QString older = freshJournalDatabase();
     const QString newer = freshJournalDatabase();
     sharedServer().psql(older, QStringLiteral("UPDATE tavrolin.schema_version SET version = 1"));
-    sharedServer().psql(newer, QStringLiteral("UPDATE tavrolin.schema_version SET version = 3"));
+    sharedServer().psql(newer, QStringLiteral("UPDATE tavrolin.schema_version SET version = %1")
+                                   .arg(journal::kServerSchemaVersion + 1));
     sharedServer().psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE empty_db"));
     sharedServer().psql(database, QStringLiteral("CREATE ROLE stranger LOGIN PASSWORD 'right'"));
     const auto pgpass = [](const QString& name, const QString& lines) {
@@ -114,8 +115,9 @@ TEST(PostgresJournal, EachWayOfNotReachingTheJournalGetsAPlainMessageOfItsOwnKin
     const Case cases[] = {
         {"an older journal", rightPass, sharedServer().connection(student, older),
          journal::JournalError::Other,
-         QStringLiteral("старой версии (1, а программе нужна 2): администратор обновляет его командой "
-                        "tavrolin-journal-admin setup")},
+         QStringLiteral("старой версии (1, а программе нужна %1): администратор обновляет его командой "
+                        "tavrolin-journal-admin setup")
+             .arg(journal::kServerSchemaVersion)},
         {"a newer journal", rightPass, sharedServer().connection(student, newer),
          journal::JournalError::Other, QStringLiteral("новее этой программы")},
         {"no journal at all", rightPass, sharedServer().connection(student, QStringLiteral("empty_db")),

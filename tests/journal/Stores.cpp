@@ -28,18 +28,27 @@ int countOn(const QString& database, const QString& table) {
 namespace {
 
 struct SqliteStore final : StoreUnderTest {
-    explicit SqliteStore(const QString& path) : journal(path) {}
+    explicit SqliteStore(const QString& file) : path(file), journal(file) {}
     journal::Journal& writer() override { return journal; }
     journal::Journal& reader() override { return journal; }
+    std::unique_ptr<journal::Journal> reopened() override {
+        return std::make_unique<journal::SqliteJournal>(path);
+    }
+    QString path;
     journal::SqliteJournal journal;
 };
 
 struct PostgresStore final : StoreUnderTest {
-    explicit PostgresStore(const QString& database)
-        : student(sharedServer().connection(QStringLiteral("student_login"), database)),
-          teacher(sharedServer().connection(QStringLiteral("teacher_login"), database)) {}
+    explicit PostgresStore(const QString& name)
+        : database(name), student(sharedServer().connection(QStringLiteral("student_login"), name)),
+          teacher(sharedServer().connection(QStringLiteral("teacher_login"), name)) {}
     journal::Journal& writer() override { return student; }
     journal::Journal& reader() override { return teacher; }
+    std::unique_ptr<journal::Journal> reopened() override {
+        return std::make_unique<journal::PostgresJournal>(
+            sharedServer().connection(QStringLiteral("teacher_login"), database));
+    }
+    QString database;
     journal::PostgresJournal student;
     journal::PostgresJournal teacher;
 };
@@ -52,6 +61,19 @@ std::unique_ptr<StoreUnderTest> sqliteStore(const QTemporaryDir& dir) {
 
 std::unique_ptr<StoreUnderTest> postgresStore() {
     return std::make_unique<PostgresStore>(freshJournalDatabase());
+}
+
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+std::vector<StoreKind> everyStore() {
+    return {StoreKind{"Sqlite", [](const QTemporaryDir& d) { return sqliteStore(d); }},
+            StoreKind{"Postgresql", [](const QTemporaryDir&) { return postgresStore(); }}};
+}
+
+std::string storeName(const ::testing::TestParamInfo<StoreKind>& kind) {
+    return kind.param.name;
 }
 
 } // namespace testing_support

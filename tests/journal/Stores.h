@@ -7,7 +7,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -23,9 +29,21 @@ struct StoreUnderTest {
     virtual ~StoreUnderTest() = default;
     virtual journal::Journal& writer() = 0;
     virtual journal::Journal& reader() = 0;
+    // The teacher's journal opened afresh, to show what was kept.
+    virtual std::unique_ptr<journal::Journal> reopened() = 0;
 };
 
 std::unique_ptr<StoreUnderTest> sqliteStore(const QTemporaryDir& dir);
 std::unique_ptr<StoreUnderTest> postgresStore();
+
+// Both stores, for a test that every store must pass: INSTANTIATE_TEST_SUITE_P(Stores, Suite,
+// everyStore(), storeName).
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<StoreUnderTest>(const QTemporaryDir&)> make;
+};
+void PrintTo(const StoreKind& kind, std::ostream* out);
+std::vector<StoreKind> everyStore();
+std::string storeName(const ::testing::TestParamInfo<StoreKind>& kind);
 
 } // namespace testing_support

@@ -16,7 +16,21 @@ namespace {
 
 const QString kBin = QStringLiteral("/usr/lib/postgresql/15/bin/");
 
-// A TCP port nobody listens on now.
+} // namespace
+
+std::unique_ptr<QProcess> startShellAsServerUser(const QStringList& arguments) {
+    auto shell = std::make_unique<QProcess>();
+    shell->setProcessChannelMode(QProcess::MergedChannels);
+    if (::geteuid() == 0)
+        shell->start(QStringLiteral("setpriv"),
+                     QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                 QStringLiteral("--clear-groups"), QStringLiteral("/bin/sh")} +
+                         arguments);
+    else
+        shell->start(QStringLiteral("/bin/sh"), arguments);
+    return shell;
+}
+
 int freePort() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -30,8 +44,6 @@ int freePort() {
     ::close(s);
     return ntohs(address.sin_port);
 }
-
-} // namespace
 
 QString adminTool() {
     return QStringLiteral(JOURNAL_ADMIN_TOOL);
@@ -90,15 +102,7 @@ void PostgresServer::start() {
                           dir_.filePath(QStringLiteral("data")),
                           dir_.filePath(QStringLiteral("server.log")),
                           options};
-    auto watchdog = std::make_unique<QProcess>();
-    watchdog->setProcessChannelMode(QProcess::MergedChannels);
-    if (::geteuid() == 0)
-        watchdog->start(QStringLiteral("setpriv"),
-                        QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                    QStringLiteral("--clear-groups"), QStringLiteral("/bin/sh")} +
-                            arguments);
-    else
-        watchdog->start(QStringLiteral("/bin/sh"), arguments);
+    std::unique_ptr<QProcess> watchdog = startShellAsServerUser(arguments);
     // pg_ctl -w returns once the server takes connections; the shell says so, or ends.
     QByteArray said;
     while (!said.contains("ready\n")) {
@@ -166,6 +170,21 @@ QString PostgresServer::psqlFile(const QString& database, const QString& file) c
                false);
 }
 
+QString PostgresServer::dump(const QString& database) const {
+    const QString dumped =
+        run(kBin + QStringLiteral("pg_dump"),
+            {QStringLiteral("-h"), dir_.path(), QStringLiteral("-p"), QString::number(port_),
+             QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), database},
+            false);
+    // Less the random key each dump guards its psql commands with.
+    QStringList lines = dumped.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) {
+        return line.startsWith(QLatin1String("\\restrict ")) ||
+               line.startsWith(QLatin1String("\\unrestrict "));
+    });
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString PostgresServer::admin(const QString& database, const QStringList& arguments) const {
     return run(adminTool(),
                QStringList{QStringLiteral("--connection"),
@@ -187,18 +206,25 @@ QString PostgresServer::printedPassword(const QString& printed) {
 
 void PostgresServer::rememberPassword(const QString& login, const QString& password) {
     passwords_.insert(login, password);
-    QFile file(dir_.filePath(QStringLiteral("pgpass")));
+    writePasswords();
+}
+
+void PostgresServer::alsoReachableAt(const QString& host, int port) {
+    places_ << QStringLiteral("%1:%2").arg(host).arg(port);
+    writePasswords();
+}
+
+void PostgresServer::writePasswords() const {
+    // host:port:database:user:password, for the socket, for TCP and for any pooler; a folder's
+    // colons would need escaping, ours have none.
     QStringList lines;
-    if (file.open(QIODevice::ReadOnly))
-        for (const QString& line :
-             QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            if (line.section(QLatin1Char(':'), 3, 3) != login)
-                lines << line;
-    file.close();
-    // host:port:database:user:password, for the socket and for TCP; a folder's colons would need
-    // escaping, ours has none.
-    lines << QStringLiteral("%1:%2:*:%3:%4").arg(dir_.path()).arg(port_).arg(login, password)
-          << QStringLiteral("127.0.0.1:%1:*:%2:%3").arg(port_).arg(login, password);
+    const QStringList places = QStringList{QStringLiteral("%1:%2").arg(dir_.path()).arg(port_),
+                                           QStringLiteral("127.0.0.1:%1").arg(port_)} +
+                               places_;
+    for (auto login = passwords_.constBegin(); login != passwords_.constEnd(); ++login)
+        for (const QString& place : places)
+            lines << QStringLiteral("%1:*:%2:%3").arg(place, login.key(), login.value());
+    QFile file(dir_.filePath(QStringLiteral("pgpass")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write the pgpass file");
     file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());

@@ -32,6 +32,8 @@ public:
     // Runs psql as the superuser; throws with psql's own words when it fails. Returns its output.
     QString psql(const QString& database, const QString& sql) const;
     QString psqlFile(const QString& database, const QString& file) const;
+    // The whole database as pg_dump writes it: its schema and every row.
+    QString dump(const QString& database) const;
     // Runs the administrator's tool as the superuser over the socket, on `database`; throws with
     // its words when it fails. Returns what it printed.
     QString admin(const QString& database, const QStringList& arguments) const;
@@ -41,6 +43,8 @@ public:
     void makeJournal(const QString& database);
     // Puts a login's password into that pgpass file, in place of any it had.
     void rememberPassword(const QString& login, const QString& password);
+    // Where else the server is reached (a pooler in front of it), for the pgpass file's lines.
+    void alsoReachableAt(const QString& host, int port);
     // The password in what the tool printed for a login.
     static QString printedPassword(const QString& printed);
     // The password last remembered for a login, as its user would type it.
@@ -54,7 +58,16 @@ private:
     bool tcp_;
     std::unique_ptr<QProcess> watchdog_; // while the server runs
     QHash<QString, QString> passwords_;
+    QStringList places_; // host:port, as the pgpass file names them
+    void writePasswords() const;
 };
+
+// A TCP port nobody listens on now.
+int freePort();
+
+// A shell with these arguments, as nobody when the tests run as root (servers will not run as
+// root), its output and errors read together.
+std::unique_ptr<QProcess> startShellAsServerUser(const QStringList& arguments);
 
 // The administrator's tool, as the package installs it.
 QString adminTool();

@@ -1,0 +1,120 @@
+#include "ComputersPage.h"
+
+#include "Tables.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace overview {
+
+namespace {
+
+enum Column { Computer, Account, Login, LastContact, Waiting, SetAside, State, Columns };
+
+constexpr qint64 kSilentAfterSeconds = 24 * 60 * 60;
+
+QString silence(qint64 seconds) {
+    const qint64 days = seconds / kSilentAfterSeconds;
+    return days >= 2 ? QStringLiteral("нет связи %1 дн.").arg(days)
+                     : QStringLiteral("нет связи больше суток");
+}
+
+} // namespace
+
+ComputerState stateOf(const journal::ComputerStatus& computer, const QDateTime& now) {
+    QStringList said;
+    ComputerState state;
+    if (!computer.outboxProblem.isEmpty()) {
+        said << QStringLiteral("неполадка с записями на компьютере: %1").arg(computer.outboxProblem);
+        state.level = ComputerState::Problem;
+    }
+    if (const qint64 quiet = computer.lastContact.secsTo(now); quiet > kSilentAfterSeconds) {
+        said << silence(quiet);
+        state.level = std::max(state.level, ComputerState::Waiting);
+    }
+    if (computer.setAside > 0) {
+        said << QStringLiteral("сервер не принял записей: %1 (они сохранены на компьютере)")
+                    .arg(computer.setAside);
+        state.level = ComputerState::Problem;
+    }
+    if (computer.waiting > 0) {
+        said << QStringLiteral("ждут отправки: %1").arg(computer.waiting);
+        state.level = std::max(state.level, ComputerState::Waiting);
+    }
+    state.text = said.isEmpty() ? QStringLiteral("в порядке") : said.join(QStringLiteral("; "));
+    return state;
+}
+
+ComputersPage::ComputersPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ComputersPage"));
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("ComputersSummary"));
+    summary_->setWordWrap(true);
+    table_ =
+        makeTable(this, "Computers", QStringLiteral("Компьютеры класса"),
+                  {QStringLiteral("Компьютер"), QStringLiteral("Учётная запись"),
+                   QStringLiteral("Вход класса"), QStringLiteral("Последняя связь"),
+                   QStringLiteral("Ждут отправки"), QStringLiteral("Отложено"), QStringLiteral("Состояние")});
+    table_->horizontalHeader()->setStretchLastSection(true);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(summary_);
+    column->addWidget(table_, 1);
+    clear(QStringLiteral("Компьютеры ещё не прочитаны."));
+}
+
+void ComputersPage::clear(const QString& why) {
+    summary_->setText(why);
+    table_->setRowCount(0);
+    table_->resizeColumnsToContents();
+}
+
+void ComputersPage::show(std::vector<journal::ComputerStatus> computers, const QDateTime& now) {
+    // The ones to look at first, then by name.
+    std::stable_sort(computers.begin(), computers.end(), [&now](const auto& a, const auto& b) {
+        return stateOf(a, now).level > stateOf(b, now).level;
+    });
+    table_->setSortingEnabled(false);
+    table_->setRowCount(int(computers.size()));
+    int troubled = 0;
+    for (int r = 0; r < int(computers.size()); ++r) {
+        const journal::ComputerStatus& computer = computers[static_cast<size_t>(r)];
+        const ComputerState state = stateOf(computer, now);
+        troubled += state.level == ComputerState::Fine ? 0 : 1;
+        QString name = computer.computer;
+        if (!computer.school.isEmpty())
+            name += QStringLiteral(" (%1)").arg(computer.school);
+        table_->setItem(r, Computer, textItem(name));
+        table_->setItem(r, Account, textItem(computer.account));
+        table_->setItem(r, Login, textItem(computer.login));
+        table_->setItem(r, LastContact,
+                        new NumberItem(computer.lastContact.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+                                       double(computer.lastContact.toSecsSinceEpoch())));
+        table_->setItem(r, Waiting, new NumberItem(QString::number(computer.waiting), computer.waiting));
+        table_->setItem(r, SetAside, new NumberItem(QString::number(computer.setAside), computer.setAside));
+        auto* said = new NumberItem(state.text, int(state.level));
+        said->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        said->setToolTip(state.text);
+        table_->setItem(r, State, said);
+        const QColor background = state.level == ComputerState::Problem   ? QColor(0xF6, 0xC1, 0xC1)
+                                  : state.level == ComputerState::Waiting ? QColor(0xFC, 0xE3, 0xA6)
+                                                                          : QColor();
+        if (background.isValid())
+            for (int c = 0; c < Columns; ++c)
+                table_->item(r, c)->setBackground(background);
+    }
+    table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->setSortingEnabled(true);
+    summary_->setText(computers.empty()
+                          ? QStringLiteral("Ни один компьютер класса ещё не сообщил о себе.")
+                          : QStringLiteral("Компьютеров: %1, требуют внимания: %2. Состояние на %3.")
+                                .arg(computers.size())
+                                .arg(troubled)
+                                .arg(now.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+}
+
+} // namespace overview

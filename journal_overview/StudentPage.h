@@ -1,0 +1,48 @@
+#pragma once
+
+#include "journal/ClassOverview.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QTableWidget;
+
+namespace overview {
+
+class FormulaBrowser;
+class MarksChart;
+
+// One student's records, read afresh: every final test with the options chosen beside the right
+// ones and the questions' text, every trainer attempt with its steps, and the marks over time.
+struct StudentRecords {
+    journal::StudentRow row;
+    std::vector<journal::FinalTestResult> tests; // oldest first
+    std::vector<journal::Attempt> attempts;
+};
+
+// Whose records a row of the overview holds: its class (with the trainer's attempts, which carry
+// none) and the names it was typed as, over every day.
+journal::Filter recordsOf(const journal::StudentRow& row);
+
+class StudentPage final : public QWidget {
+public:
+    explicit StudentPage(QWidget* parent);
+
+    void show(const StudentRecords& records);
+    void clear(const QString& why);
+
+    QLabel* title() const { return title_; }
+    FormulaBrowser* tests() const { return tests_; }
+    QTableWidget* attempts() const { return attempts_; }
+    MarksChart* marks() const { return marks_; }
+
+private:
+    QLabel* title_;
+    MarksChart* marks_;
+    FormulaBrowser* tests_;
+    QTableWidget* attempts_;
+};
+
+} // namespace overview

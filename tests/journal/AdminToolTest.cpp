@@ -1,0 +1,180 @@
+// The administrator's tool, run as a school's administrator runs it: a journal of the first
+// version holding the rows a mischievous class wrote upgraded in place, and a set-up run again
+// that changes nothing.
+#include "Records.h"
+#include "Stores.h"
+
+#include "journal/ClassOverview.h"
+#include "journal/PostgresJournal.h"
+#include "journal/Pq.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+// A journal as the first release made it, for a class login and a teacher login of the
+// administrator's own making, with honest and forged rows in it.
+QString versionOneJournal() {
+    static int made = 0;
+    const QString database = QStringLiteral("version_one_%1").arg(++made);
+    PostgresServer& server = sharedServer();
+    server.psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(database));
+    server.psqlFile(database, QStringLiteral(JOURNAL_STEPS_DIR "/1.sql"));
+    server.psql(database,
+                QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'old_class') "
+                               "THEN CREATE ROLE old_class LOGIN IN ROLE tavrolin_student; CREATE ROLE "
+                               "old_teacher LOGIN IN ROLE tavrolin_teacher; END IF; END $$"));
+    const QString key = QStringLiteral("'{1,2,1,2,2,1,2,1,1,1,2}'");
+    const QString wrong = QStringLiteral("'{2,1,2,1,1,2,1,2,2,2,1}'");
+    const QString allRight = QStringLiteral("'{t,t,t,t,t,t,t,t,t,t,t}'");
+    const QString allWrong = QStringLiteral("'{f,f,f,f,f,f,f,f,f,f,f}'");
+    struct Row {
+        const char* id;
+        QString student, computer, finished, answers, rights;
+        int count, mark;
+    };
+    const QString ago = QStringLiteral("now() - interval '30 days'");
+    const Row rows[] = {
+        {"00000000-0000-0000-0000-000000000001", "'Иванова Мария'", "'pc-01'", ago, key, allRight, 11, 5},
+        {"00000000-0000-0000-0000-000000000002", "'Петров Пётр'", "'pc-02'", ago, wrong, allWrong, 0, 5},
+        {"00000000-0000-0000-0000-000000000003", "'Сидоров Пётр'", "'pc-03'", ago, wrong, allWrong, 11, 5},
+        {"00000000-0000-0000-0000-000000000004", "'Вечный'", "'pc-04'", "'infinity'", key, allRight, 11, 5},
+        {"00000000-0000-0000-0000-000000000005", "'Из будущего'", "'pc-05'", "'2099-01-01'", key, allRight,
+         11, 5},
+        {"00000000-0000-0000-0000-000000000006", "'С пропуском'", "'pc-06'", ago,
+         "'{1,2,NULL,2,2,1,2,1,1,1,2}'", allRight, 11, 5},
+        {"00000000-0000-0000-0000-000000000007", "'Двумерный'", "'pc-07'", ago, "'{{1,2,1,2,2,1,2,1,1,1,2}}'",
+         allRight, 11, 5},
+        {"00000000-0000-0000-0000-000000000008", "'С нуля'", "'pc-08'", ago,
+         "'[0:10]={1,2,1,2,2,1,2,1,1,1,2}'", allRight, 11, 5},
+        {"00000000-0000-0000-0000-000000000009", "' '", "'pc-09'", ago, key, allRight, 11, 5},
+        {"00000000-0000-0000-0000-000000000010", "'Длинный компьютер'", "repeat('x', 10000000)", ago, key,
+         allRight, 11, 5},
+    };
+    for (const Row& r : rows)
+        server.psql(
+            database,
+            QStringLiteral(
+                "INSERT INTO tavrolin.final_tests (id, student, class, computer, started, finished, "
+                "answers, right_answers, right_count, mark) VALUES ('%1', %2, '9А', %3, "
+                "now() - interval '31 days', %4, %5, %6, %7, %8)")
+                .arg(QString::fromLatin1(r.id), r.student, r.computer, r.finished, r.answers, r.rights)
+                .arg(r.count)
+                .arg(r.mark));
+    server.psql(database,
+                QStringLiteral(
+                    "INSERT INTO tavrolin.attempts (id, student, class, computer, finished, medium, anode, "
+                    "cathode, couple_right, reactions_right, coefficients_right, overall_right, "
+                    "product_right, mark) VALUES "
+                    "('00000000-0000-0000-0000-000000000101', 'Петров Пётр', '', 'pc-02', now() - "
+                    "interval '29 days', 'oxygen', 'Zn', 'Cu', false, false, false, false, false, 5), "
+                    "('00000000-0000-0000-0000-000000000102', 'Петров Пётр', '', 'pc-02', now() - "
+                    "interval '29 days', 'plasma', 'Zn', 'Cu', true, true, true, true, true, 5)"));
+    return database;
+}
+
+TEST(AdminTool, AVersionOneJournalIsUpgradedInPlaceWithItsForgedRowsSetAsideOrFlagged) {
+    const QString database = versionOneJournal();
+    const QString said = sharedServer().admin(
+        database, {QStringLiteral("setup"), QStringLiteral("--school"), QStringLiteral("Лицей №2")});
+    EXPECT_TRUE(said.contains(QStringLiteral("Журнал обновлён с версии 1 до 2."))) << said.toStdString();
+
+    // What no program could have written is set aside with the reason, and kept.
+    const QString setAside = sharedServer().psql(
+        database,
+        QStringLiteral("SELECT string_agg(right(id::text, 3) || ' ' || kind || ': ' || reason, E'\\n' "
+                       "ORDER BY id) FROM tavrolin.set_aside"));
+    EXPECT_EQ(setAside, QStringLiteral("004 final_test: время: не дата\n"
+                                       "005 final_test: время: позже часов сервера\n"
+                                       "006 final_test: ответы: пропуск в ответе на вопрос 3\n"
+                                       "007 final_test: ответы: не 11 ответов подряд\n"
+                                       "008 final_test: ответы: не 11 ответов подряд\n"
+                                       "009 final_test: имя ученика: пусто\n"
+                                       "010 final_test: имя компьютера: длиннее 255 знаков\n"
+                                       "102 attempt: среда: не из тренажёра"));
+    EXPECT_EQ(sharedServer().psql(database,
+                                  QStringLiteral("SELECT length(record->>'computer') FROM tavrolin.set_aside "
+                                                 "WHERE right(id::text, 3) = '010'")),
+              QStringLiteral("10000000"));
+
+    // The rest is the school's, scored by the server; the marks that were forged show as such.
+    sharedServer().psql(database, QStringLiteral("ALTER ROLE old_teacher PASSWORD 'old-teacher-pass'"));
+    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("old_teacher"), database),
+                                     QStringLiteral("old_teacher"), QStringLiteral("old-teacher-pass"));
+    const std::vector<journal::FinalTestResult> tests = teacher.finalTestResults({});
+    ASSERT_EQ(tests.size(), 3u);
+    struct Expected {
+        QString student;
+        int rightCount, mark;
+        std::optional<journal::FinalTestResult::Shown> shown;
+    };
+    const Expected expected[] = {
+        {QStringLiteral("Иванова Мария"), 11, 5, std::nullopt},
+        {QStringLiteral("Петров Пётр"), 0, 2, journal::FinalTestResult::Shown{0, 5}},
+        {QStringLiteral("Сидоров Пётр"), 0, 2, journal::FinalTestResult::Shown{11, 5}},
+    };
+    for (const Expected& e : expected) {
+        const auto found = std::find_if(tests.begin(), tests.end(), [&](const journal::FinalTestResult& r) {
+            return r.student == e.student;
+        });
+        ASSERT_NE(found, tests.end()) << e.student.toStdString();
+        EXPECT_EQ(found->rightCount, e.rightCount) << e.student.toStdString();
+        EXPECT_EQ(found->mark, e.mark) << e.student.toStdString();
+        EXPECT_EQ(found->screenDiffers, e.shown) << e.student.toStdString();
+        EXPECT_EQ(found->school, QStringLiteral("Лицей №2"));
+    }
+    const std::vector<journal::Attempt> attempts = teacher.attempts({});
+    ASSERT_EQ(attempts.size(), 1u);
+    EXPECT_EQ(attempts[0].mark, 2);
+    EXPECT_EQ(attempts[0].screenMarkDiffers, 5);
+    // The overview opens on the whole school, the attempt under the student who took the test.
+    const journal::ClassOverview overview = teacher.overview({});
+    ASSERT_EQ(overview.rows.size(), 3u);
+    EXPECT_EQ(overview.rows[1].student, QStringLiteral("Петров Пётр"));
+    EXPECT_EQ(overview.rows[1].attempts, 1);
+
+    // The old class login now writes only through the server's functions.
+    sharedServer().psql(database, QStringLiteral("ALTER ROLE old_class PASSWORD 'old-class-pass'"));
+    sharedServer().rememberPassword(QStringLiteral("old_class"), QStringLiteral("old-class-pass"));
+    pq::Connection oldClass({{"dbname", sharedServer().connection(QStringLiteral("old_class"), database)}});
+    EXPECT_THROW(
+        oldClass.run(QStringLiteral("INSERT INTO tavrolin.attempts (id) VALUES (gen_random_uuid())")),
+        pq::Failure);
+    journal::PostgresJournal(sharedServer().connection(QStringLiteral("old_class"), database))
+        .add(finalTestOf("Новикова Анна", "9А", QDateTime::currentDateTime().toString(Qt::ISODate), kKey));
+    EXPECT_EQ(teacher.finalTestResults({}).size(), 4u);
+}
+
+TEST(AdminTool, ASetUpRunAgainChangesNothing) {
+    const QString database = versionOneJournal();
+    const QStringList setup{QStringLiteral("setup"), QStringLiteral("--school"), QStringLiteral("Лицей №2")};
+    sharedServer().admin(database, setup);
+    sharedServer().admin(database, {QStringLiteral("add-class"), QStringLiteral("class_9b"),
+                                    QStringLiteral("--school"), QStringLiteral("Лицей №2")});
+    const QString before = sharedServer().dump(database);
+    const QString said = sharedServer().admin(database, setup);
+    EXPECT_TRUE(said.contains(QStringLiteral("Журнал уже версии 2: менять нечего."))) << said.toStdString();
+    const QString after = sharedServer().dump(database);
+    const QStringList was = before.split(QLatin1Char('\n'));
+    const QStringList is = after.split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < std::max(was.size(), is.size()); ++line)
+        if (was.value(line) != is.value(line)) {
+            ADD_FAILURE() << "line " << line + 1 << " was\n"
+                          << was.value(line).toStdString() << "\nand is\n"
+                          << is.value(line).toStdString();
+            break;
+        }
+    // The roles' settings, which live outside the database, are as they were too.
+    EXPECT_EQ(sharedServer().psql(
+                  database, QStringLiteral("SELECT rolconnlimit || ' ' || array_to_string(rolconfig, ' ') "
+                                           "FROM pg_roles WHERE rolname = 'class_9b'")),
+              QStringLiteral("10 statement_timeout=5s idle_in_transaction_session_timeout=10s "
+                             "idle_session_timeout=60s log_parameter_max_length=0 "
+                             "log_parameter_max_length_on_error=0 log_error_verbosity=terse"));
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// No login can take the server from the others: a class login's records for the hour, its
+// connections and its statements are bounded, a teacher signs in whatever a class does, schools
+// see only their own records, and the server's log keeps no student's data.
+#include "Records.h"
+#include "Stores.h"
+
+#include "journal/ClassOverview.h"
+#include "journal/PostgresJournal.h"
+#include "journal/Pq.h"
+
+#include <QFile>
+#include <QSemaphore>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+QString now(int seconds = 0) {
+    return QDateTime::currentDateTime().addSecs(seconds).toString(Qt::ISODate);
+}
+
+// A login the tool makes, with its password remembered for libpq.
+void addLogin(const QString& database, const QStringList& arguments) {
+    const QString login = arguments.at(1);
+    sharedServer().rememberPassword(
+        login, PostgresServer::printedPassword(sharedServer().admin(
+                   database, arguments + QStringList{QStringLiteral("--server"), sharedServer().folder()})));
+}
+
+TEST(ServerLimits, AClassLoginAddingInALoopIsStoppedAtItsRecordsForTheHourAndTheOverviewStillOpens) {
+    const QString database = freshJournalDatabase();
+    addLogin(database,
+             {QStringLiteral("add-class"), QStringLiteral("class_flood"), QStringLiteral("--school"),
+              QStringLiteral("Школа №1"), QStringLiteral("--records-per-hour"), QStringLiteral("25")});
+    journal::PostgresJournal flood(sharedServer().connection(QStringLiteral("class_flood"), database));
+    const auto round = [](int size) {
+        std::vector<journal::Record> records;
+        for (int i = 0; i < size; ++i)
+            records.push_back(finalTestOf(QStringLiteral("Ученик %1").arg(i), "9А", now(-60), kKey));
+        return records;
+    };
+    int stored = 0;
+    QString refusal;
+    for (int attempt = 0; attempt < 100 && refusal.isEmpty(); ++attempt) {
+        try {
+            flood.addBatch(round(10));
+            stored += 10;
+        } catch (const journal::JournalError& error) {
+            EXPECT_EQ(error.kind(), journal::JournalError::Refused);
+            refusal = error.message();
+        }
+    }
+    // Two rounds of ten; the third would go past 25 and stores nothing of itself.
+    EXPECT_EQ(stored, 20);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("столько записей, сколько принимает за час")))
+        << refusal.toStdString();
+    // A round that fits is taken; the records the server has already do not count again.
+    const std::vector<journal::Record> five = round(5);
+    EXPECT_NO_THROW(flood.addBatch(five));
+    EXPECT_NO_THROW(flood.addBatch(five));
+    EXPECT_THROW(flood.addBatch(round(1)), journal::JournalError);
+    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
+    EXPECT_EQ(teacher.finalTestResults({}).size(), 25u);
+    EXPECT_EQ(teacher.overview({}).rows.size(), 10u);
+    // The other classes of the school are not held up.
+    journal::PostgresJournal(sharedServer().connection(QStringLiteral("student_login"), database))
+        .add(finalTestOf("Иванова Мария", "9Б", now(-60), kKey));
+}
+
+TEST(ServerLimits, AHundredSleepingSessionsOfAClassLoginLeaveRoomForTheTeacher) {
+    const QString database = freshJournalDatabase();
+    addLogin(database, {QStringLiteral("add-class"), QStringLiteral("class_sleepy"),
+                        QStringLiteral("--school"), QStringLiteral("Школа №1")});
+    const QString connection = sharedServer().connection(QStringLiteral("class_sleepy"), database);
+    // Each session's own settings: no statement of a class login runs on, no transaction idles.
+    {
+        pq::Connection one({{"dbname", connection}});
+        EXPECT_EQ(one.run(QStringLiteral("SHOW statement_timeout")).text(0, 0), QStringLiteral("5s"));
+        EXPECT_EQ(one.run(QStringLiteral("SHOW idle_in_transaction_session_timeout")).text(0, 0),
+                  QStringLiteral("10s"));
+    }
+    constexpr int kSessions = 100;
+    QSemaphore connected;
+    std::atomic<int> admitted{0};
+    std::atomic<int> turnedAway{0};
+    std::vector<QThread*> sessions;
+    for (int i = 0; i < kSessions; ++i)
+        sessions.push_back(QThread::create([&] {
+            std::unique_ptr<pq::Connection> session;
+            try {
+                session = std::make_unique<pq::Connection>(
+                    std::vector<std::pair<const char*, QString>>{{"dbname", connection}});
+                ++admitted;
+            } catch (const pq::Failure& failure) {
+                // The login's own limit; in the rush, the server's too, while the sessions turned
+                // away are still on their way out.
+                if (failure.said.contains(QLatin1String("too many connections for role")) ||
+                    failure.said.contains(QLatin1String("too many clients already")))
+                    ++turnedAway;
+            }
+            connected.release();
+            if (session) {
+                try {
+                    session->run(QStringLiteral("SELECT pg_sleep(15)"));
+                } catch (const pq::Failure&) {
+                }
+            }
+        }));
+    for (QThread* session : sessions)
+        session->start();
+    connected.acquire(kSessions);
+    EXPECT_EQ(admitted, 10);
+    EXPECT_EQ(turnedAway, kSessions - 10);
+
+    // While they sleep, the teacher signs in with the password typed and opens the class.
+    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database),
+                                     QStringLiteral("teacher_login"),
+                                     sharedServer().password(QStringLiteral("teacher_login")));
+    EXPECT_TRUE(teacher.overview({}).rows.empty());
+
+    sharedServer().psql(database,
+                        QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                       "WHERE usename = 'class_sleepy'"));
+    for (QThread* session : sessions) {
+        session->wait();
+        delete session;
+    }
+}
+
+TEST(ServerLimits, ATeacherReadsAndDeletesOnlyTheirOwnSchoolsRecordsAndADistrictReadsThemAll) {
+    const QString database = freshJournalDatabase();
+    const QString other = QStringLiteral("Школа №2");
+    sharedServer().admin(database, {QStringLiteral("add-school"), other});
+    addLogin(database,
+             {QStringLiteral("add-class"), QStringLiteral("class_other"), QStringLiteral("--school"), other});
+    addLogin(database, {QStringLiteral("add-teacher"), QStringLiteral("teacher_other"),
+                        QStringLiteral("--school"), other});
+    addLogin(database, {QStringLiteral("add-district"), QStringLiteral("district_reader")});
+    const journal::FinalTestResult ours = finalTestOf("Иванова Мария", "9А", now(-60), kKey);
+    const journal::FinalTestResult theirs = finalTestOf("Иванова Мария", "9А", now(-30), kKey);
+    journal::PostgresJournal(sharedServer().connection(QStringLiteral("student_login"), database)).add(ours);
+    journal::PostgresJournal theirClass(sharedServer().connection(QStringLiteral("class_other"), database));
+    theirClass.add(theirs);
+    theirClass.report({QStringLiteral("pc-2-01"), QStringLiteral("ученик"), 0, 0, QString()});
+
+    // The namesakes of two schools stay two students, each in their own school's overview.
+    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
+    const std::vector<journal::FinalTestResult> seen = teacher.finalTestResults({});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].id, ours.id);
+    EXPECT_EQ(seen[0].school, QStringLiteral("Школа №1"));
+    EXPECT_TRUE(teacher.computers().empty());
+    const journal::ClassOverview district =
+        journal::PostgresJournal(sharedServer().connection(QStringLiteral("district_reader"), database))
+            .overview({});
+    ASSERT_EQ(district.rows.size(), 2u);
+    EXPECT_EQ(district.rows[0].school, QStringLiteral("Школа №1"));
+    EXPECT_EQ(district.rows[1].school, other);
+    EXPECT_EQ(journal::PostgresJournal(sharedServer().connection(QStringLiteral("teacher_other"), database))
+                  .finalTestResults({})[0]
+                  .school,
+              other);
+
+    // By hand, the server itself keeps the other school's rows from the teacher.
+    pq::Connection byHand({{"dbname", sharedServer().connection(QStringLiteral("teacher_login"), database)}});
+    EXPECT_EQ(
+        byHand
+            .run(QStringLiteral("SELECT count(*) FROM tavrolin.final_tests WHERE id = $1::uuid"), {theirs.id})
+            .integer(0, 0),
+        0);
+    EXPECT_EQ(byHand
+                  .run(QStringLiteral("WITH gone AS (DELETE FROM tavrolin.final_tests WHERE id = $1::uuid "
+                                      "RETURNING 1) SELECT count(*) FROM gone"),
+                       {theirs.id})
+                  .integer(0, 0),
+              0);
+    for (const char* refused : {"UPDATE tavrolin.final_tests SET school = 1",
+                                "INSERT INTO tavrolin.schools (name) "
+                                "VALUES ('x')",
+                                "UPDATE tavrolin.logins SET school = 2"})
+        EXPECT_THROW(byHand.run(QString::fromLatin1(refused)), pq::Failure) << refused;
+    EXPECT_EQ(sharedServer().psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.final_tests")),
+              QStringLiteral("2"));
+}
+
+TEST(ServerLimits, TheServersLogKeepsNoStudentsDataFromAFailedOrALoggedStatement) {
+    const QString database = freshJournalDatabase();
+    // Every statement logged, as an administrator chasing slow queries might ask.
+    sharedServer().psql(database,
+                        QStringLiteral("ALTER DATABASE %1 SET log_min_duration_statement = 0").arg(database));
+    addLogin(database,
+             {QStringLiteral("add-class"), QStringLiteral("class_logged"), QStringLiteral("--school"),
+              QStringLiteral("Школа №1"), QStringLiteral("--records-per-hour"), QStringLiteral("1")});
+    const QString secret = QStringLiteral("Секретова Тайна");
+    journal::PostgresJournal journal(sharedServer().connection(QStringLiteral("class_logged"), database));
+    journal.add(finalTestOf(secret, "9А", now(-60), kKey));
+    EXPECT_THROW(journal.add(finalTestOf(secret, "9А", now(-50), kKey)),
+                 journal::JournalError); // past the limit
+    journal::FinalTestResult refused = finalTestOf(secret, "9А", now(-40), kKey);
+    refused.mark = 9;
+    EXPECT_THROW(journal.add(refused), journal::JournalError);
+    pq::Connection byHand({{"dbname", sharedServer().connection(QStringLiteral("class_logged"), database)}});
+    for (const QString& sql : {QStringLiteral("SELECT * FROM tavrolin.add_records($1::jsonb)"),
+                               QStringLiteral("SELECT tavrolin.report_computer($1, 'pc', -1, 0, '')")})
+        EXPECT_THROW(byHand.run(sql, {QStringLiteral("{\"student\": \"%1\"").arg(secret)}), pq::Failure)
+            << sql.toStdString();
+
+    QFile log(sharedServer().folder() + QStringLiteral("/server.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    // The statements and their failures are there; the name is not.
+    EXPECT_TRUE(logged.contains(QStringLiteral("as many records as it may in an hour")));
+    EXPECT_TRUE(logged.contains(QStringLiteral("tavrolin.add_records($1::jsonb)")));
+    EXPECT_FALSE(logged.contains(secret));
+    EXPECT_FALSE(logged.contains(QStringLiteral("Секретова")));
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// A server that cannot be reached: a host that takes the connection and never answers costs a
+// few seconds, not a minute, and every way of not reaching it is told as unreachable, with the
+// settings file that names it at the teacher's sign-in.
+#include "Stores.h"
+
+#include "journal/PostgresJournal.h"
+#include "journal_overview/OverviewWindow.h"
+#include "journal_overview/TeacherSignIn.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace testing_support;
+
+namespace {
+
+// A port on which the system completes every connection and nobody ever answers.
+class SilentHost {
+public:
+    SilentHost() {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(socket_, 16) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no silent port");
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentHost() { ::close(socket_); }
+    SilentHost(const SilentHost&) = delete;
+    SilentHost& operator=(const SilentHost&) = delete;
+    QString connection() const {
+        return QStringLiteral("host=127.0.0.1 port=%1 dbname=tavrolin user=class_9a sslmode=disable")
+            .arg(port_);
+    }
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
+TEST(ServerUnreachable, AHostThatNeverAnswersIsGivenUpAfterAFewSecondsAsUnreachable) {
+    const SilentHost host;
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        journal::PostgresJournal journal(host.connection());
+        ADD_FAILURE() << "connected to a host that never answers";
+    } catch (const journal::JournalError& error) {
+        EXPECT_EQ(error.kind(), journal::JournalError::Unreachable);
+        EXPECT_EQ(error.message(), QStringLiteral("Сервер журнала недоступен: он не ответил вовремя."));
+    }
+    // libpq's connect_timeout of 5 s, on the real clock: not a minute, and not at once.
+    EXPECT_GE(clock.elapsed(), 4'000);
+    EXPECT_LT(clock.elapsed(), 30'000);
+}
+
+TEST(ServerUnreachable, TheTeachersSignInSaysTheServerIsUnreachableAndNamesTheFileThatSetsIt) {
+    journal::Settings settings;
+    settings.store = journal::Store::Postgresql;
+    settings.connection =
+        QStringLiteral("host=%1/gone port=5432 dbname=tavrolin").arg(sharedServer().folder());
+    settings.connectionFile = QStringLiteral("/etc/xdg/tavrolin/journal.ini");
+    overview::OverviewWindow window(settings);
+    window.show();
+    auto* login = window.findChild<QLineEdit*>(QStringLiteral("Login"));
+    auto* password = window.findChild<QLineEdit*>(QStringLiteral("Password"));
+    ASSERT_NE(login, nullptr);
+    ASSERT_NE(password, nullptr);
+    login->setText(QStringLiteral("ivanova"));
+    password->setText(QStringLiteral("secret"));
+    QTest::keyClick(password, Qt::Key_Return);
+    const QString said = window.signIn()->refusal()->text();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Сервер журнала недоступен: сервер не запущен.")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral(
+        "Сервер журнала задан в файле /etc/xdg/tavrolin/journal.ini, раздел [journal], ключ connection.")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("pgpass"))) << said.toStdString();
+}
+
+} // namespace
