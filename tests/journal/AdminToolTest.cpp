@@ -81,7 +81,9 @@ TEST(AdminTool, AVersionOneJournalIsUpgradedInPlaceWithItsForgedRowsSetAsideOrFl
     const QString database = versionOneJournal();
     const QString said = sharedServer().admin(
         database, {QStringLiteral("setup"), QStringLiteral("--school"), QStringLiteral("Лицей №2")});
-    EXPECT_TRUE(said.contains(QStringLiteral("Журнал обновлён с версии 1 до 2."))) << said.toStdString();
+    EXPECT_TRUE(
+        said.contains(QStringLiteral("Журнал обновлён с версии 1 до %1.").arg(journal::kServerSchemaVersion)))
+        << said.toStdString();
 
     // What no program could have written is set aside with the reason, and kept.
     const QString setAside = sharedServer().psql(
@@ -157,7 +159,9 @@ TEST(AdminTool, ASetUpRunAgainChangesNothing) {
                                     QStringLiteral("--school"), QStringLiteral("Лицей №2")});
     const QString before = sharedServer().dump(database);
     const QString said = sharedServer().admin(database, setup);
-    EXPECT_TRUE(said.contains(QStringLiteral("Журнал уже версии 2: менять нечего."))) << said.toStdString();
+    EXPECT_TRUE(said.contains(
+        QStringLiteral("Журнал уже версии %1: менять нечего.").arg(journal::kServerSchemaVersion)))
+        << said.toStdString();
     const QString after = sharedServer().dump(database);
     const QStringList was = before.split(QLatin1Char('\n'));
     const QStringList is = after.split(QLatin1Char('\n'));

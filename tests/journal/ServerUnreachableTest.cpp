@@ -4,6 +4,7 @@
 #include "Stores.h"
 
 #include "journal/PostgresJournal.h"
+#include "journal_overview/JournalThread.h"
 #include "journal_overview/OverviewWindow.h"
 #include "journal_overview/TeacherSignIn.h"
 
@@ -81,6 +82,8 @@ TEST(ServerUnreachable, TheTeachersSignInSaysTheServerIsUnreachableAndNamesTheFi
     login->setText(QStringLiteral("ivanova"));
     password->setText(QStringLiteral("secret"));
     QTest::keyClick(password, Qt::Key_Return);
+    // The sign-in runs on the journal's thread; its answer comes when the attempt is over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.thread()->busy(); }, 20000));
     const QString said = window.signIn()->refusal()->text();
     EXPECT_TRUE(said.startsWith(QStringLiteral("Сервер журнала недоступен: сервер не запущен.")))
         << said.toStdString();
