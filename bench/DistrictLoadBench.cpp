@@ -81,18 +81,9 @@ double ownCpuSeconds() {
 }
 
 journal::FinalTestResult resultOf(int computer, int i) {
-    journal::FinalTestResult r;
-    r.student = QStringLiteral("Ученик №%1-%2").arg(computer).arg(i);
-    r.className = QStringLiteral("9А");
+    journal::FinalTestResult r =
+        allRight(QStringLiteral("Ученик №%1-%2").arg(computer).arg(i), 3600 - 60 * i);
     r.computer = QStringLiteral("pc-%1").arg(computer);
-    r.finished = QDateTime::currentDateTime().addSecs(-3600 + 60 * i);
-    r.finished = r.finished.addMSecs(-r.finished.time().msec());
-    r.started = r.finished.addSecs(-600);
-    const std::array<int, journal::kFinalQuestions> key{1, 2, 1, 2, 2, 1, 2, 1, 1, 1, 2};
-    for (int q = 0; q < journal::kFinalQuestions; ++q)
-        r.answers[static_cast<size_t>(q)] = {key[static_cast<size_t>(q)], true};
-    r.rightCount = 11;
-    r.mark = 5;
     return r;
 }
 

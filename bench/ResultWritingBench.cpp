@@ -27,18 +27,7 @@ constexpr int kWaiting = 1000;
 constexpr int kRuns = 5;
 
 journal::FinalTestResult resultOf(int i) {
-    journal::FinalTestResult r;
-    r.student = QStringLiteral("Ученица 9А №%1").arg(i);
-    r.className = QStringLiteral("9А");
-    r.finished = QDateTime::currentDateTime().addSecs(-i);
-    r.finished = r.finished.addMSecs(-r.finished.time().msec());
-    r.started = r.finished.addSecs(-600);
-    const std::array<int, journal::kFinalQuestions> key{1, 2, 1, 2, 2, 1, 2, 1, 1, 1, 2};
-    for (int q = 0; q < journal::kFinalQuestions; ++q)
-        r.answers[static_cast<size_t>(q)] = {key[static_cast<size_t>(q)], true};
-    r.rightCount = 11;
-    r.mark = 5;
-    return r;
+    return allRight(QStringLiteral("Ученица 9А №%1").arg(i), i);
 }
 
 // Runs the event loop with a 1 ms timer on this thread while `act` is called from it, until

@@ -31,9 +31,7 @@ std::vector<journal::FinalTestResult> leaveInOutbox(const QString& outboxPath, i
     journal::Outbox outbox(outboxPath);
     std::vector<journal::FinalTestResult> left;
     for (int i = 0; i < n; ++i) {
-        left.push_back(finalTestOf(
-            QStringLiteral("%1 %2").arg(who).arg(i), "9А",
-            QDateTime(QDate(2026, 12, 1), QTime(10, 0)).addSecs(60 * i).toString(Qt::ISODate), kKey));
+        left.push_back(finalTestOf(QStringLiteral("%1 %2").arg(who).arg(i), "9А", minutesAgo(120 - i), kKey));
         outbox.put(left.back());
     }
     return left;
@@ -183,12 +181,12 @@ TEST_F(CourierTest, AServerThatTurnsTheLoginAwayIsAskedOnceARoundHoweverManyReco
 
 TEST_F(CourierTest, ARecordTheServerRefusesForWhatItHoldsIsSetAsideWithItsReasonAndNotSentAgain) {
     const QString database = freshJournalDatabase();
-    auto refused = finalTestOf("Испорченная запись", "9А", "2026-12-01T10:00:00", kKey);
+    auto refused = finalTestOf("Испорченная запись", "9А", minutesAgo(60), kKey);
     refused.mark = 7; // no mark of the five-point scale
     {
         journal::Outbox outbox(outboxPath());
         outbox.put(refused);
-        outbox.put(finalTestOf("Иванова Мария", "9А", "2026-12-01T10:05:00", kKey));
+        outbox.put(finalTestOf("Иванова Мария", "9А", minutesAgo(55), kKey));
     }
     journal::ServerJournal journal(student(database), outboxPath(), 5);
     watch(journal.courier());
@@ -217,7 +215,7 @@ TEST_F(CourierTest, ARecordTheServerRefusesForWhatItHoldsIsSetAsideWithItsReason
 
     // The next student's result goes past it and is in the teacher's journal; the one set aside is
     // counted, kept, and never sent again.
-    const auto next = finalTestOf("Сидоров Пётр", "9А", "2026-12-01T10:10:00", kKey);
+    const auto next = finalTestOf("Сидоров Пётр", "9А", minutesAgo(50), kKey);
     journal::RecordState state{journal::RecordState::NotKept, {}, {}};
     journal.add(next);
     journal.follow(next.id, [&state](const journal::RecordState& now) { state = now; });
@@ -248,7 +246,7 @@ TEST_F(CourierTest, WritingAResultPutsItInTheOutboxAndTheCourierAloneConnectsOnI
         return real(to);
     });
     std::vector<journal::RecordState> states;
-    const auto result = finalTestOf("Иванова Мария", "9А", "2026-12-01T10:00:00", kKey);
+    const auto result = finalTestOf("Иванова Мария", "9А", minutesAgo(60), kKey);
     journal.add(result);
     journal.follow(result.id, [&states](const journal::RecordState& state) { states.push_back(state); });
     ASSERT_EQ(journal::Outbox(outboxPath()).pending().size(), 1u);
@@ -269,29 +267,21 @@ TEST_F(CourierTest, ThirtyComputersSendingAtOnceWhileRepliesAreLostStoreEachReco
     const QString database = freshJournalDatabase();
     constexpr int kComputers = 30;
     constexpr int kEach = 10;
-    std::vector<QThread*> computers;
     std::atomic<int> failures{0};
-    for (int c = 0; c < kComputers; ++c)
-        computers.push_back(QThread::create([&, c] {
-            const QString path = here.filePath(QStringLiteral("outbox-%1.sqlite").arg(c));
-            const auto left = leaveInOutbox(path, kEach, QStringLiteral("Ученик %1").arg(c));
-            // A reply lost on the way back: the server has some already when the round sends them.
-            journal::PostgresJournal(student(database)).add(left[0]);
-            journal::PostgresJournal(student(database)).add(left[5]);
-            journal::RoundInput input;
-            input.outboxPath = path;
-            input.connection = student(database);
-            input.batch = 4;
-            const journal::RoundResult result = journal::sendRound(input, journal::postgresServer());
-            if (result.failure || result.stored.size() != kEach || result.waiting != 0)
-                ++failures;
-        }));
-    for (QThread* computer : computers)
-        computer->start();
-    for (QThread* computer : computers) {
-        computer->wait();
-        delete computer;
-    }
+    atOnce(kComputers, [&](int c) {
+        const QString path = here.filePath(QStringLiteral("outbox-%1.sqlite").arg(c));
+        const auto left = leaveInOutbox(path, kEach, QStringLiteral("Ученик %1").arg(c));
+        // A reply lost on the way back: the server has some already when the round sends them.
+        journal::PostgresJournal(student(database)).add(left[0]);
+        journal::PostgresJournal(student(database)).add(left[5]);
+        journal::RoundInput input;
+        input.outboxPath = path;
+        input.connection = student(database);
+        input.batch = 4;
+        const journal::RoundResult result = journal::sendRound(input, journal::postgresServer());
+        if (result.failure || result.stored.size() != kEach || result.waiting != 0)
+            ++failures;
+    });
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), kComputers * kEach);
     EXPECT_EQ(sharedServer().psql(database,

@@ -34,7 +34,7 @@ namespace {
 
 // A record with an id of our choosing, so that the order ids sort in is known.
 journal::FinalTestResult withId(const char* id, const QString& student) {
-    auto r = finalTestOf(student, "9А", "2026-12-01T10:00:00", kKey);
+    auto r = finalTestOf(student, "9А", minutesAgo(60), kKey);
     r.id = QString::fromLatin1(id);
     return r;
 }
@@ -88,9 +88,8 @@ std::vector<journal::FinalTestResult> outboxOf(const QString& path, int n) {
         QSqlQuery query(db);
         query.exec(QStringLiteral("BEGIN"));
         for (int i = 0; i < n; ++i) {
-            records.push_back(finalTestOf(
-                QStringLiteral("Ученик 9А №%1").arg(i, 3, 10, QLatin1Char('0')), "9А",
-                QDateTime(QDate(2026, 12, 1), QTime(9, 0)).addSecs(30 * i).toString(Qt::ISODate), kKey));
+            records.push_back(finalTestOf(QStringLiteral("Ученик 9А №%1").arg(i, 3, 10, QLatin1Char('0')),
+                                          "9А", minutesAgo(600 - i), kKey));
             query.prepare(QStringLiteral("INSERT INTO outbox (id, record) VALUES (?, ?)"));
             query.addBindValue(records.back().id);
             query.addBindValue(QString::fromUtf8(journal::toJson(records.back())));
@@ -185,7 +184,7 @@ TEST_F(DamagedOutbox, IsMovedAsideAndEveryRecordStillReadableIsSentWithTheStuden
         journal::ServerJournal journal(sharedServer().connection(QStringLiteral("student_login"), database),
                                        path);
         journal.onNotice = [](const QString& message) { ui::showMessage(message); };
-        const auto next = finalTestOf("Новая Запись", "9А", "2026-12-02T10:00:00", kKey);
+        const auto next = finalTestOf("Новая Запись", "9А", minutesAgo(20), kKey);
         journal.add(next);
         journal.courier().waitForDone();
 
@@ -224,7 +223,7 @@ TEST_F(DamagedOutbox, IsMovedAsideAndEveryRecordStillReadableIsSentWithTheStuden
         ASSERT_EQ(computers.size(), 1u);
         EXPECT_TRUE(computers[0].outboxProblem.contains(keptAs)) << computers[0].outboxProblem.toStdString();
         // Told once: the fresh outbox is sound.
-        journal.add(finalTestOf("Ещё Одна", "9А", "2026-12-02T10:05:00", kKey));
+        journal.add(finalTestOf("Ещё Одна", "9А", minutesAgo(15), kKey));
         journal.courier().waitForDone();
         EXPECT_EQ(messages.messages.size(), 1);
     }
@@ -287,8 +286,8 @@ TEST(FullDisk, TheStudentIsToldTheOlderRecordsAreStillSentAndNothingIsLost) {
     const QString connection = sharedServer().connection(QStringLiteral("student_login"), database);
     std::vector<journal::FinalTestResult> older;
     for (int i = 0; i < 5; ++i)
-        older.push_back(finalTestOf(QStringLiteral("Ученик %1").arg(i), "9А", "2026-12-01T10:00:00", kKey));
-    const auto newest = finalTestOf("Последний Ученик", "9А", "2026-12-01T10:30:00", kKey);
+        older.push_back(finalTestOf(QStringLiteral("Ученик %1").arg(i), "9А", minutesAgo(60), kKey));
+    const auto newest = finalTestOf("Последний Ученик", "9А", minutesAgo(30), kKey);
 
     const int failures = onAFullDisk(folder, [&] {
         int failed = 0;

@@ -72,14 +72,13 @@ bool eventually(const std::function<bool()>& done, int limitMs) {
 TEST_F(TrainerOnTheRealClock, WhatThePreviousRunLeftGoesWithinSecondsOfStartAndAnAttemptAsSoonAsItIsWritten) {
     const QString database = freshJournalDatabase();
     onServer(database);
-    journal::Outbox(journal::defaultOutboxPath())
-        .put(attemptOf("Иванова Мария", "", "2026-12-01T09:15:00", 5));
+    journal::Outbox(journal::defaultOutboxPath()).put(attemptOf("Иванова Мария", "", minutesAgo(90), 5));
     trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
     ASSERT_NE(configured.server, nullptr);
     EXPECT_TRUE(eventually([&] { return attemptsOn(database) == 1; }, 20'000));
 
     journal::RecordState state{journal::RecordState::NotKept, {}, {}};
-    const auto attempt = attemptOf("Сидоров Пётр", "", "2026-12-01T09:30:00", 4);
+    const auto attempt = attemptOf("Сидоров Пётр", "", minutesAgo(75), 4);
     configured.access->journal().add(attempt);
     configured.access->journal().follow(attempt.id,
                                         [&state](const journal::RecordState& now) { state = now; });
@@ -98,7 +97,7 @@ TEST_F(TrainerOnServer, AttemptsReachTheServerAndWaitInTheOutboxWhileItIsDownNam
         EXPECT_EQ(configured.problem, QString());
         journal::Journal& journal = configured.access->journal();
         std::vector<journal::RecordState> first;
-        const auto sent = attemptOf("Иванова Мария", "", "2026-12-01T09:15:00", 5);
+        const auto sent = attemptOf("Иванова Мария", "", minutesAgo(90), 5);
         journal.add(sent);
         journal.follow(sent.id, [&first](const journal::RecordState& state) { first.push_back(state); });
         configured.server->courier().waitForDone();
@@ -108,7 +107,7 @@ TEST_F(TrainerOnServer, AttemptsReachTheServerAndWaitInTheOutboxWhileItIsDownNam
         EXPECT_EQ(attemptsOn(database), 1);
 
         sharedServer().stop();
-        const auto kept = attemptOf("Сидоров Пётр", "", "2026-12-01T09:30:00", 4);
+        const auto kept = attemptOf("Сидоров Пётр", "", minutesAgo(75), 4);
         journal::RecordState state;
         journal.add(kept);
         journal.follow(kept.id, [&state](const journal::RecordState& now) { state = now; });
