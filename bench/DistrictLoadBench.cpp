@@ -1,12 +1,16 @@
-// A district's computers on one journal server, timed: classes of 30 computers, each computer a
+// A district's computers on one journal server, timed: classes of 30 computers (--class), each computer a
 // courier of its own with a few records left in its outbox, all of a class on its school's class
 // login (the administrator's tool's limits as they are); 300 computers starting at the same
-// instant, then 3,000 starting within 10 s. It prints whether every record reached the server
-// once, when the last one did, how the rounds went, and the server's CPU time per record. Not a
-// test: it prints figures, and gives up on a run after a minute.
+// instant, then 3,000 starting within 10 s; against the server alone, then behind PgBouncer in
+// transaction mode. It prints whether every record reached the server once, when the last one
+// did, how the rounds went, and the server's CPU time per record. Not a test: it prints figures,
+// and gives up on a run after a minute.
 //
-//     build/bench/district_load_bench [computers seconds]...   (default: 300 0 3000 10)
+//     build/bench/district_load_bench [--pool N] [--class N] [computers seconds]...
+//         (default: --pool 1 --class 30 300 0 3000 10)
 #include "BenchJournal.h"
+
+#include "support/PgBouncer.h"
 
 #include "journal/Courier.h"
 #include "journal/Outbox.h"
@@ -27,7 +31,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,7 +42,6 @@
 
 namespace {
 
-constexpr int kClassSize = 30;
 constexpr int kRecordsEach = 3;
 constexpr int kGiveUpMs = 60'000;
 
@@ -44,6 +49,8 @@ struct Run {
     int computers;
     int spreadMs;
 };
+
+int classSize = 30; // computers on one class login
 
 // The CPU time, in seconds, of the server's processes: the postmaster, the backends it has
 // reaped and those still running.
@@ -117,7 +124,7 @@ std::set<QString> leaveOutbox(const QString& empty, const QString& path, int com
 // A class login for each class of the district, made by the administrator's tool, in schools of
 // three classes.
 std::vector<QString> classLogins(BenchJournal& district, int classes) {
-    static int made = 0;
+    static int made = 0; // the logins this run of the benchmark has made so far
     std::vector<QString> logins;
     testing_support::PostgresServer& server = district.server();
     for (int c = 0; c < classes; ++c) {
@@ -142,10 +149,16 @@ struct Tally {
     std::map<QString, int> problems; // the reason a round could not send, and how often
 };
 
-void runOnce(BenchJournal& district, const Run& run, const QString& where, const QString& emptyOutbox) {
+int classesOf(const Run& run) {
+    return (run.computers + classSize - 1) / classSize;
+}
+
+// One run: the computers' couriers, each reaching the journal through `connection(login)`.
+void runOnce(BenchJournal& district, const Run& run, const QString& where, const QString& emptyOutbox,
+             const std::function<QString(const QString& login)>& connection) {
     testing_support::PostgresServer& server = district.server();
     server.psql(QStringLiteral("school"), QStringLiteral("TRUNCATE tavrolin.final_tests"));
-    const int classes = (run.computers + kClassSize - 1) / kClassSize;
+    const int classes = classesOf(run);
     const std::vector<QString> logins = classLogins(district, classes);
 
     QTemporaryDir outboxes;
@@ -157,7 +170,7 @@ void runOnce(BenchJournal& district, const Run& run, const QString& where, const
         const std::set<QString> ids = leaveOutbox(emptyOutbox, path, c);
         sent.insert(ids.begin(), ids.end());
         couriers.push_back(std::make_unique<journal::Courier>(
-            nullptr, path, district.connection(logins[static_cast<size_t>(c / kClassSize)])));
+            nullptr, path, connection(logins[static_cast<size_t>(c / classSize)])));
         couriers.back()->onRound = [&tally](const journal::RoundResult& result) {
             ++tally.rounds;
             if (result.failure)
@@ -203,9 +216,22 @@ void runOnce(BenchJournal& district, const Run& run, const QString& where, const
         server.psql(QStringLiteral("school"), QStringLiteral("SELECT id FROM tavrolin.final_tests"))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const std::set<QString> distinct(stored.begin(), stored.end());
+    // What the server has not got yet must still be in the computers' outboxes.
+    std::set<QString> waiting;
+    for (int c = 0; c < run.computers; ++c)
+        for (const journal::Record& record :
+             journal::Outbox(outboxes.filePath(QStringLiteral("outbox-%1.sqlite").arg(c))).pending())
+            waiting.insert(journal::idOf(record));
     int lost = 0;
-    for (const QString& id : sent)
-        lost += distinct.count(id) ? 0 : 1;
+    int stillWaiting = 0;
+    for (const QString& id : sent) {
+        if (distinct.count(id))
+            continue;
+        if (waiting.count(id))
+            ++stillWaiting;
+        else
+            ++lost;
+    }
     const qint64 lastMs =
         server
             .psql(QStringLiteral("school"),
@@ -215,10 +241,10 @@ void runOnce(BenchJournal& district, const Run& run, const QString& where, const
             .toLongLong() -
         t0;
     std::printf(
-        "%s, %d computers starting within %d s (%d class logins, %d records): %d on the server, %d lost, "
-        "%d twice; the last at +%.1f s; %d rounds\n",
+        "%s, %d computers starting within %d s (%d class logins, %d records): %d on the server, %d twice, "
+        "%d still waiting on the computers, %d lost; the last at +%.1f s; %d rounds\n",
         qPrintable(where), run.computers, run.spreadMs / 1000, classes, int(sent.size()), int(stored.size()),
-        lost, int(stored.size() - distinct.size()), double(lastMs) / 1000, tally.rounds);
+        int(stored.size() - distinct.size()), stillWaiting, lost, double(lastMs) / 1000, tally.rounds);
     for (const auto& [problem, times] : tally.problems)
         std::printf("    %5d rounds could not send: %s\n", times, qPrintable(problem));
     std::printf("    server CPU %.2f s, %.2f ms a record; the computers' own CPU (this process) %.1f s\n",
@@ -231,8 +257,15 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<Run> runs;
-    for (int i = 1; i + 1 < argc; i += 2)
-        runs.push_back({std::atoi(argv[i]), 1000 * std::atoi(argv[i + 1])});
+    int pool = 1;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (QByteArray(argv[i]) == "--pool")
+            pool = std::atoi(argv[i + 1]);
+        else if (QByteArray(argv[i]) == "--class")
+            classSize = std::max(1, std::atoi(argv[i + 1]));
+        else
+            runs.push_back({std::atoi(argv[i]), 1000 * std::atoi(argv[i + 1])});
+    }
     if (runs.empty())
         runs = {{300, 0}, {3000, 10'000}};
     // Every computer's program opens files and connections of its own: many at once here.
@@ -246,6 +279,22 @@ int main(int argc, char* argv[]) {
     const QString emptyOutbox = folder.filePath(QStringLiteral("empty.sqlite"));
     { journal::Outbox made(emptyOutbox); }
     for (const Run& run : runs)
-        runOnce(district, run, QStringLiteral("the server alone"), emptyOutbox);
+        runOnce(district, run, QStringLiteral("the server alone"), emptyOutbox,
+                [&district](const QString& login) { return district.connection(login); });
+
+    // The same behind Debian's PgBouncer in transaction mode, each class login with a pool of
+    // `pool` server connections, so that the pools together stay inside the server's limit.
+    int classes = 0;
+    for (const Run& run : runs)
+        classes = std::max(classes, classesOf(run));
+    const std::vector<QString> logins = classLogins(district, classes);
+    const testing_support::PgBouncer pooler(district.server(), QStringList(logins.begin(), logins.end()),
+                                            pool);
+    district.server().alsoReachableAt(pooler.folder(), pooler.port());
+    for (const Run& run : runs)
+        runOnce(district, run, QStringLiteral("behind PgBouncer (%1 server connection a login)").arg(pool),
+                emptyOutbox, [&pooler](const QString& login) {
+                    return pooler.connection(login, QStringLiteral("school"));
+                });
     return 0;
 }
