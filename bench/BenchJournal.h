@@ -13,7 +13,9 @@
 class BenchJournal {
 public:
     // The logins' passwords are in the pgpass file for TCP too.
-    BenchJournal() : server_(true) { server_.makeJournal(QStringLiteral("school")); }
+    BenchJournal() : server_(testing_support::PostgresServer::Tcp::Plain) {
+        server_.makeJournal(QStringLiteral("school"));
+    }
 
     testing_support::PostgresServer& server() { return server_; }
     // A libpq connection string for `user` on the journal, at `port` (the server's own by default).

@@ -118,7 +118,8 @@ QStringList listedKeys(const Journal& journal, const QString& className) {
 ClassOverview withClassLists(ClassOverview overview, const std::vector<ClassList>& lists,
                              const std::vector<NameAlias>& aliases, const Filter& filter) {
     const QString onlyClass = classKey(filter.className);
-    const QString name = filter.nameContains.trimmed();
+    // Found by the name filter as the stores find the records: by the folded name.
+    const QString name = nameKey(filter.nameContains);
     std::vector<StudentRow> shown;
     std::vector<ListInForce> inForce;
     for (const ClassList& list : lists) {
@@ -126,7 +127,7 @@ ClassOverview withClassLists(ClassOverview overview, const std::vector<ClassList
             continue;
         ListInForce& force = inForce.emplace_back(ListInForce{&list, {}, {}, {}});
         for (const QString& student : list.students) {
-            if (!name.isEmpty() && !student.contains(name, Qt::CaseInsensitive))
+            if (!name.isEmpty() && !nameKey(student).contains(name))
                 continue;
             StudentRow row;
             row.student = student;

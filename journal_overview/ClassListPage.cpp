@@ -3,6 +3,7 @@
 #include "Tables.h"
 
 #include "journal/ClassListText.h"
+#include "journal/StudentName.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -172,6 +173,11 @@ void ClassListPage::importFile() {
 }
 
 void ClassListPage::save() {
+    if (className_.size() > journal::kLongestClass) {
+        status_->setText(QStringLiteral("Список не сохранён: название класса длиннее %1 знаков.")
+                             .arg(journal::kLongestClass));
+        return;
+    }
     const journal::ListedNames names = journal::namesOfList(editor_->toPlainText());
     if (!names.refused.isEmpty()) {
         status_->setText(QStringLiteral("Список не сохранён: ") + names.refused.join(QStringLiteral("; ")));

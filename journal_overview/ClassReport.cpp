@@ -156,11 +156,13 @@ QString stepsTable(const journal::ClassFigures& figures) {
 
 QString reportHtml(const journal::ClassFigures& figures) {
     const QString className = figures.filter.className.trimmed();
+    QString period = days(figures.filter);
+    period[0] = period[0].toUpper();
     QString html =
         QStringLiteral("<html><body><h1>%1: итоговый тест и тренажёр</h1><p>%2. Составлено %3.</p>")
             .arg(className.isEmpty() ? QStringLiteral("Все классы")
                                      : QStringLiteral("Класс ") + escaped(className),
-                 days(figures.filter), figures.made.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+                 period, figures.made.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     if (!figures.filter.nameContains.trimmed().isEmpty())
         html += QStringLiteral("<p>Только ученики, в имени которых есть «%1».</p>")
                     .arg(escaped(figures.filter.nameContains.trimmed()));

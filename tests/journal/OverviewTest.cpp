@@ -1,6 +1,7 @@
 // The teacher's class overview, opened as the teacher opens it: signed in on the real server (or
 // with the teacher password on this computer), filtered, charted and exported.
 #include "Records.h"
+#include "SilentHost.h"
 #include "Stores.h"
 
 #include "journal/OpenStore.h"
@@ -35,10 +36,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -440,30 +437,8 @@ TEST_F(ClassOverview, OnTheServerThePageOfComputersMarksTheOnesToLookAt) {
     EXPECT_EQ(table->item(3, 0)->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("class-pc-1"));
 }
 
-// A port that takes the connection and never says a word: libpq waits for its greeting.
-class SilentPort {
-public:
-    SilentPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(socket_, 8) != 0 ||
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("no silent port");
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentPort() { ::close(socket_); }
-    int port() const { return port_; }
-
-private:
-    int socket_;
-    int port_ = 0;
-};
-
 TEST_F(ClassOverview, ASignInToAServerThatNeverAnswersLeavesTheWindowFreeAndSaysSo) {
-    const SilentPort silent;
+    const SilentHost silent;
     journal::Settings settings;
     settings.store = journal::Store::Postgresql;
     settings.connection =
