@@ -93,31 +93,44 @@ void ServerJournal::add(const FinalTestResult& result) {
     write(result);
 }
 
+namespace {
+
+bool settled(const RecordState& state) {
+    return state.where == RecordState::InJournal || state.where == RecordState::SetAside;
+}
+
+} // namespace
+
 void ServerJournal::follow(const QString& id, std::function<void(const RecordState&)> onChange) {
     const auto state = states_.find(id);
     if (state == states_.end()) {
-        onChange({}); // not written in this run, or settled
+        onChange({}); // not written in this run
         return;
     }
     onChange(state->second);
-    followers_[id].push_back(std::move(onChange));
+    if (!settled(state->second))
+        followers_[id].push_back(std::move(onChange));
 }
 
+// Only the records written in this run are followed; once settled, a record's state stays.
 void ServerJournal::setState(const QString& id, const RecordState& state) {
     const auto known = states_.find(id);
-    if (known != states_.end() && known->second == state)
-        return;
-    const bool settled = state.where == RecordState::InJournal || state.where == RecordState::SetAside;
-    if (settled) {
-        states_.erase(id);
+    if (known == states_.end()) {
+        if (settled(state))
+            return; // a record an earlier run left
+        states_.emplace(id, state);
+    } else {
+        if (known->second == state || settled(known->second))
+            return;
+        known->second = state;
+    }
+    if (settled(state))
         notKeptBecause_.erase(id);
-    } else
-        states_[id] = state;
     const auto followers = followers_.find(id);
     if (followers == followers_.end())
         return;
     const std::vector<std::function<void(const RecordState&)>> told = followers->second;
-    if (settled)
+    if (settled(state))
         followers_.erase(followers);
     for (const auto& onChange : told)
         onChange(state);

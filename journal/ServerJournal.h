@@ -63,7 +63,7 @@ private:
     QString connection_;
     QString outboxPath_;
     std::unique_ptr<Courier> courier_;
-    // The records written in this run whose state may still change, and who follows them.
+    // The records written in this run and where they stand, and who follows those not settled.
     std::map<QString, RecordState> states_;
     std::map<QString, std::vector<std::function<void(const RecordState&)>>> followers_;
     std::map<QString, QString> notKeptBecause_; // why the outbox could not take a record held in memory
