@@ -176,6 +176,7 @@ void TrainerWindow::goOn() {
 void TrainerWindow::again() {
     session_ = Session();
     unrecorded_.reset();
+    shownRecord_.clear();
     showStage();
 }
 
@@ -292,19 +293,29 @@ void TrainerWindow::finish() {
 }
 
 // A busy or full journal keeps the attempt here, so the student can try once more to store it;
-// a journal that could not be opened before is opened now.
+// a journal that could not be opened before is opened now. A journal on a server says where the
+// attempt stands as it changes, on the page itself.
 void TrainerWindow::record() {
     if (!unrecorded_)
         return;
     try {
         journal::Journal& journal = journal_.journal();
         journal.add(*unrecorded_);
+        const QString id = unrecorded_->id;
+        const int mark = unrecorded_->mark;
         unrecorded_.reset();
-        resultPage_->showRecorded(journal.lastRecordWaitsToBeSent()
-                                      ? QStringLiteral("Результат сохранён на этом компьютере и будет "
-                                                       "отправлен в журнал учителя.")
-                                      : QStringLiteral("Результат записан в журнал учителя."),
-                                  false);
+        shownRecord_ = id;
+        journal.follow(id,
+                       [window = QPointer<TrainerWindow>(this), id, mark](const journal::RecordState& state) {
+                           if (!window)
+                               return;
+                           if (state.where == journal::RecordState::NotKept)
+                               window->onlyInMemory_[id] = mark;
+                           else
+                               window->onlyInMemory_.erase(id);
+                           if (window->shownRecord_ == id)
+                               window->resultPage_->showState(state);
+                       });
         resultPage_->focusAgain();
     } catch (const journal::JournalError& error) {
         resultPage_->showRecorded(QStringLiteral("Результат не записан в журнал."), true);
@@ -327,7 +338,9 @@ void TrainerWindow::openTeacherView() {
 }
 
 bool TrainerWindow::mayLeave() {
-    return !unrecorded_ || leaveWithoutRecording(this, unrecorded_->mark);
+    if (unrecorded_)
+        return leaveWithoutRecording(this, unrecorded_->mark);
+    return onlyInMemory_.empty() || leaveWithoutRecording(this, onlyInMemory_.begin()->second);
 }
 
 void TrainerWindow::closeEvent(QCloseEvent* event) {

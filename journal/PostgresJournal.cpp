@@ -53,7 +53,12 @@ JournalError connectionFailure(const QString& said, const QString& user, bool pa
     if (saidAny(said, {"too many connections", "too many clients", "connection slots are reserved",
                        "no more connections allowed"}))
         return {JournalError::Unreachable, kBusy};
-    if (saidAny(said, {"no pg_hba.conf entry"}))
+    if (saidAny(said, {"no encryption"}))
+        return {
+            JournalError::Refused,
+            QStringLiteral("Сервер журнала принимает только шифрованные подключения: в строке подключения "
+                           "нужен sslmode=require (или verify-full).")};
+    if (saidAny(said, {"no pg_hba.conf entry", "pg_hba.conf rejects"}))
         return {JournalError::Refused,
                 QStringLiteral("Сервер журнала не пускает пользователя «%1» с этого компьютера: в файле "
                                "pg_hba.conf на сервере нет строки для этой базы, пользователя и адреса.")
@@ -198,36 +203,59 @@ struct Where {
     }
 };
 
-void addDaysAndName(Where& where, const Filter& filter) {
+void addDaysAndName(Where& where, const Filter& filter, const QString& alias = QStringLiteral("r")) {
     if (filter.from)
-        where.sql += QStringLiteral(" AND r.finished >= to_timestamp(%1)")
-                         .arg(where.next(QString::number(filter.from->startOfDay().toSecsSinceEpoch())));
+        where.sql +=
+            QStringLiteral(" AND %1.finished >= to_timestamp(%2)")
+                .arg(alias, where.next(QString::number(filter.from->startOfDay().toSecsSinceEpoch())));
     if (filter.to)
         where.sql +=
-            QStringLiteral(" AND r.finished < to_timestamp(%1)")
-                .arg(where.next(QString::number(filter.to->addDays(1).startOfDay().toSecsSinceEpoch())));
+            QStringLiteral(" AND %1.finished < to_timestamp(%2)")
+                .arg(alias,
+                     where.next(QString::number(filter.to->addDays(1).startOfDay().toSecsSinceEpoch())));
     if (const QString name = folded(filter.nameContains); !name.isEmpty()) {
         QString pattern = name;
         pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
             .replace(QLatin1Char('%'), QStringLiteral("\\%"))
             .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-        where.sql += QStringLiteral(" AND r.student_folded LIKE %1")
-                         .arg(where.next(QLatin1Char('%') + pattern + QLatin1Char('%')));
+        where.sql += QStringLiteral(" AND %1.student_folded LIKE %2")
+                         .arg(alias, where.next(QLatin1Char('%') + pattern + QLatin1Char('%')));
     }
     if (!filter.students.isEmpty()) {
         QStringList names;
         for (const QString& student : filter.students)
             names << where.next(folded(student));
-        where.sql += QStringLiteral(" AND r.student_folded IN (%1)").arg(names.join(QStringLiteral(", ")));
+        where.sql +=
+            QStringLiteral(" AND %1.student_folded IN (%2)").arg(alias, names.join(QStringLiteral(", ")));
     }
 }
 
-Where testsWhere(const Filter& filter) {
+Where testsWhere(const Filter& filter, const QString& alias = QStringLiteral("r")) {
     Where where;
     if (const QString className = folded(filter.className); !className.isEmpty())
-        where.sql += QStringLiteral(" AND r.class_folded = %1").arg(where.next(className));
-    addDaysAndName(where, filter);
+        where.sql += QStringLiteral(" AND %1.class_folded = %2").arg(alias, where.next(className));
+    addDaysAndName(where, filter, alias);
     return where;
+}
+
+// ", count(*) FILTER (WHERE r.couple_right), ...": the attempts right at the first try at each step.
+QString stepCountsOf(const QString& alias) {
+    QString counts;
+    for (const char* column :
+         {"couple_right", "reactions_right", "coefficients_right", "overall_right", "product_right"})
+        counts += QStringLiteral(", count(*) FILTER (WHERE %1.%2)").arg(alias, QLatin1String(column));
+    return counts;
+}
+
+// The names that belong to the class whose folded name is the parameter `wanted`, at each school
+// (school, student_folded): of its tests, of its list (either way round) and attached to its list.
+QString classMembers(const QString& wanted) {
+    return QStringLiteral(
+               "SELECT t.school, t.student_folded FROM tavrolin.students t WHERE t.class_folded = %1 "
+               "AND t.tests > 0 UNION SELECT l.school, k FROM tavrolin.class_lists l, unnest(l.keys) k "
+               "WHERE l.class_folded = %1 UNION SELECT n.school, n.typed_folded FROM "
+               "tavrolin.name_aliases n WHERE n.class_folded = %1")
+        .arg(wanted);
 }
 
 // The attempts a filter lets through, as a FROM item named `r` (and the conditions on it in
@@ -239,17 +267,10 @@ QString attemptsFrom(const Filter& filter, Where& where) {
     if (className.isEmpty())
         return QStringLiteral("tavrolin.attempts r");
     const QString wanted = where.next(className);
-    // The names that belong to the class: of its tests, of its list (either way round) and
-    // attached to its list.
-    return QStringLiteral(
-               "(SELECT a.* FROM tavrolin.attempts a WHERE a.class_folded = %1 UNION ALL "
-               "SELECT a.* FROM (SELECT t.school, t.student_folded FROM tavrolin.final_tests t "
-               "WHERE t.class_folded = %1 UNION SELECT l.school, k FROM tavrolin.class_lists l, "
-               "unnest(l.keys) k "
-               "WHERE l.class_folded = %1 UNION SELECT n.school, n.typed_folded FROM tavrolin.name_aliases n "
-               "WHERE n.class_folded = %1) n JOIN tavrolin.attempts a ON a.school = n.school AND "
-               "a.class_folded = '' AND a.student_folded = n.student_folded) r")
-        .arg(wanted);
+    return QStringLiteral("(SELECT a.* FROM tavrolin.attempts a WHERE a.class_folded = %1 UNION ALL "
+                          "SELECT a.* FROM (%2) n JOIN tavrolin.attempts a ON a.school = n.school AND "
+                          "a.class_folded = '' AND a.student_folded = n.student_folded) r")
+        .arg(wanted, classMembers(wanted));
 }
 
 const QString kFinalTestColumns = QStringLiteral(
@@ -510,6 +531,8 @@ std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& fil
 // attempts, so the overview reads a row per student, not every record. A student's tests are
 // grouped by hashing, then the first and latest found through the index by their moments.
 ClassOverview PostgresJournal::overview(const Filter& filter) const {
+    if (!filter.from && !filter.to)
+        return overviewOfAllTime(filter);
     const Where tests = testsWhere(filter);
     const QString byMoment = QStringLiteral(
         "SELECT * FROM tavrolin.final_tests %1 WHERE %1.school = g.school AND %1.class_folded = "
@@ -532,10 +555,7 @@ ClassOverview PostgresJournal::overview(const Filter& filter) const {
     });
 
     // The students' sums and the couples' in one pass over the attempts.
-    QString stepCounts;
-    for (const char* column :
-         {"couple_right", "reactions_right", "coefficients_right", "overall_right", "product_right"})
-        stepCounts += QStringLiteral(", count(*) FILTER (WHERE r.%1)").arg(QLatin1String(column));
+    const QString stepCounts = stepCountsOf(QStringLiteral("r"));
     Where attempts;
     const QString from = attemptsFrom(filter, attempts);
     const pq::Result summed =
@@ -558,6 +578,74 @@ ClassOverview PostgresJournal::overview(const Filter& filter) const {
         else
             couples.push_back({summed.text(row, 4), summed.text(row, 5), summed.text(row, 6),
                                summed.integer(row, 7), stepsRight});
+    }
+    return overviewOf(testSummaries, summaries, std::move(couples));
+}
+
+// Over all time, from the row the server keeps for each student: the first and latest tests are
+// found by their keys and the attempts' sums read as they stand, so a school's overview reads a
+// row per student however many records they have; only the couples are summed from the attempts.
+ClassOverview PostgresJournal::overviewOfAllTime(const Filter& filter) const {
+    const Where students = testsWhere(filter, QStringLiteral("st"));
+    const pq::Result taken = run(
+        QStringLiteral(
+            "SELECT %1, %2, st.tests FROM tavrolin.students st "
+            "CROSS JOIN LATERAL (SELECT * FROM tavrolin.final_tests x WHERE x.id = st.latest_test OFFSET 0) "
+            "r "
+            "CROSS JOIN LATERAL (SELECT * FROM tavrolin.final_tests y WHERE y.id = st.first_test OFFSET 0) f "
+            "JOIN tavrolin.schools s ON s.id = st.school WHERE st.tests > 0 AND %3")
+            .arg(kFinalTestColumns, finalTestColumns(QStringLiteral("f")), students.sql),
+        students.values);
+    const std::vector<TestsSummary> testSummaries = each(taken, [](const pq::Result& rows, int row) {
+        return TestsSummary{finalTestAt(rows, row, kFinalTestColumnCount), finalTestAt(rows, row, 0),
+                            rows.integer(row, 2 * kFinalTestColumnCount)};
+    });
+
+    // With a class, the sums of its students and of those without a class who belong to it.
+    Where sums;
+    QString which = QStringLiteral("TRUE");
+    if (const QString className = folded(filter.className); !className.isEmpty()) {
+        const QString wanted = sums.next(className);
+        which = QStringLiteral(
+                    "(st.class_folded = %1 OR (st.class_folded = '' AND (st.school, st.student_folded) IN "
+                    "(%2)))")
+                    .arg(wanted, classMembers(wanted));
+    }
+    Filter byName;
+    byName.nameContains = filter.nameContains;
+    byName.students = filter.students;
+    addDaysAndName(sums, byName, QStringLiteral("st"));
+    const pq::Result summed =
+        run(QStringLiteral(
+                "SELECT s.name, st.student, st.class, st.attempts, st.best_mark, st.couple_right, "
+                "st.reactions_right, st.coefficients_right, st.overall_right, st.product_right FROM "
+                "tavrolin.students st JOIN tavrolin.schools s ON s.id = st.school WHERE st.attempts > 0 "
+                "AND %1 AND %2")
+                .arg(which, sums.sql),
+            sums.values);
+    std::vector<AttemptSummary> summaries;
+    for (int row = 0; row < summed.rows(); ++row) {
+        std::array<int, kJudgedSteps> stepsRight{};
+        for (int step = 0; step < kJudgedSteps; ++step)
+            stepsRight[static_cast<std::size_t>(step)] = summed.integer(row, 5 + step);
+        summaries.push_back({summed.text(row, 0), summed.text(row, 1), summed.text(row, 2),
+                             summed.integer(row, 3), summed.integer(row, 4), stepsRight});
+    }
+
+    Where attempts;
+    const QString from = attemptsFrom(filter, attempts);
+    const pq::Result practised =
+        run(QStringLiteral("SELECT r.medium, r.anode, r.cathode, count(*)%1 FROM %2 WHERE %3 "
+                           "GROUP BY r.medium, r.anode, r.cathode")
+                .arg(stepCountsOf(QStringLiteral("r")), from, attempts.sql),
+            attempts.values);
+    std::vector<CouplePractice> couples;
+    for (int row = 0; row < practised.rows(); ++row) {
+        std::array<int, kJudgedSteps> stepsRight{};
+        for (int step = 0; step < kJudgedSteps; ++step)
+            stepsRight[static_cast<std::size_t>(step)] = practised.integer(row, 4 + step);
+        couples.push_back({practised.text(row, 0), practised.text(row, 1), practised.text(row, 2),
+                           practised.integer(row, 3), stepsRight});
     }
     return overviewOf(testSummaries, summaries, std::move(couples));
 }

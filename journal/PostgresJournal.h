@@ -60,6 +60,7 @@ public:
 
 private:
     void open(const QString& connection, const QString& user, const QString& password);
+    ClassOverview overviewOfAllTime(const Filter& filter) const;
     // Runs a statement; a failure becomes the JournalError the user is told.
     pq::Result run(const QString& sql, const std::vector<pq::Value>& values = {}) const;
 

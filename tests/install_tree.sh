@@ -18,7 +18,7 @@ for file in share/applications/ru.tavrolin.Corrosion.desktop share/metainfo/ru.t
             share/icons/hicolor/48x48/apps/ru.tavrolin.Corrosion.png \
             share/icons/hicolor/128x128/apps/ru.tavrolin.Corrosion.png \
             share/icons/hicolor/256x256/apps/ru.tavrolin.Corrosion.png \
-            bin/tavrolin-journal bin/tavrolin-journal-admin share/applications/ru.tavrolin.Journal.desktop \
+            bin/tavrolin-journal bin/tavrolin-journal-admin share/doc/tavrolin/journal-server.md share/applications/ru.tavrolin.Journal.desktop \
             share/man/man1/tavrolin.1 share/man/ru/man1/tavrolin.1 \
             share/man/man1/tavrolin-journal.1 share/man/ru/man1/tavrolin-journal.1 \
             share/man/man1/tavrolin-journal-admin.1 share/man/ru/man1/tavrolin-journal-admin.1; do

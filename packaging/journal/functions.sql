@@ -394,3 +394,116 @@ BEGIN
             set_aside = excluded.set_aside, outbox_problem = excluded.outbox_problem;
 END
 $$;
+
+-- The overview's row of each student (tavrolin.students) as records come: a final test counts and
+-- may be the first or the latest; an attempt adds to the sums. The tables' owner keeps them, whoever
+-- adds or deletes.
+CREATE OR REPLACE FUNCTION tavrolin.count_final_test() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, tests, first_test,
+                                        first_finished, latest_test, latest_finished)
+    VALUES (NEW.school, NEW.class_folded, NEW.student_folded, NEW.student, NEW.class, 1, NEW.id, NEW.finished,
+            NEW.id, NEW.finished)
+    ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
+        tests = s.tests + 1,
+        first_test = CASE WHEN s.first_test IS NULL OR (NEW.finished, NEW.id) < (s.first_finished, s.first_test)
+                          THEN NEW.id ELSE s.first_test END,
+        first_finished = CASE WHEN s.first_test IS NULL OR (NEW.finished, NEW.id) < (s.first_finished, s.first_test)
+                              THEN NEW.finished ELSE s.first_finished END,
+        latest_test = CASE WHEN s.latest_test IS NULL OR (NEW.finished, NEW.id) > (s.latest_finished, s.latest_test)
+                           THEN NEW.id ELSE s.latest_test END,
+        latest_finished = CASE WHEN s.latest_test IS NULL
+                                    OR (NEW.finished, NEW.id) > (s.latest_finished, s.latest_test)
+                               THEN NEW.finished ELSE s.latest_finished END;
+    RETURN NULL;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION tavrolin.count_attempt() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, attempts, best_mark,
+                                        couple_right, reactions_right, coefficients_right, overall_right,
+                                        product_right)
+    VALUES (NEW.school, NEW.class_folded, NEW.student_folded, NEW.student, NEW.class, 1, NEW.mark,
+            NEW.couple_right::integer,
+            NEW.reactions_right::integer, NEW.coefficients_right::integer, NEW.overall_right::integer,
+            NEW.product_right::integer)
+    ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
+        attempts = s.attempts + 1,
+        best_mark = greatest(s.best_mark, excluded.best_mark),
+        couple_right = s.couple_right + excluded.couple_right,
+        reactions_right = s.reactions_right + excluded.reactions_right,
+        coefficients_right = s.coefficients_right + excluded.coefficients_right,
+        overall_right = s.overall_right + excluded.overall_right,
+        product_right = s.product_right + excluded.product_right;
+    RETURN NULL;
+END
+$$;
+
+-- The students named (a JSON list of [school, folded class, folded name]), or every student the
+-- records and the overview's rows know (NULL).
+CREATE OR REPLACE FUNCTION tavrolin.student_keys(which jsonb)
+    RETURNS TABLE (school integer, class_folded text, student_folded text)
+    LANGUAGE sql STABLE
+    AS $$
+    SELECT (k ->> 0)::integer, k ->> 1, k ->> 2 FROM jsonb_array_elements(which) k WHERE which IS NOT NULL
+    UNION
+    SELECT f.school, f.class_folded, f.student_folded FROM tavrolin.final_tests f WHERE which IS NULL
+    UNION
+    SELECT a.school, a.class_folded, a.student_folded FROM tavrolin.attempts a WHERE which IS NULL
+    UNION
+    SELECT s.school, s.class_folded, s.student_folded FROM tavrolin.students s WHERE which IS NULL
+$$;
+
+-- The overview's rows of those students made afresh from their records.
+CREATE OR REPLACE FUNCTION tavrolin.recount_students(which jsonb) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    DELETE FROM tavrolin.students s USING tavrolin.student_keys(which) r
+        WHERE s.school = r.school AND s.class_folded = r.class_folded AND s.student_folded = r.student_folded;
+    INSERT INTO tavrolin.students
+    SELECT r.school, r.class_folded, r.student_folded, coalesce(t.student, a.student), coalesce(t.class, a.class),
+           coalesce(t.tests, 0), t.first_test, t.first_finished,
+           t.latest_test, t.latest_finished, coalesce(a.attempts, 0), a.best_mark, coalesce(a.couple_right, 0),
+           coalesce(a.reactions_right, 0), coalesce(a.coefficients_right, 0), coalesce(a.overall_right, 0),
+           coalesce(a.product_right, 0)
+    FROM tavrolin.student_keys(which) r
+    LEFT JOIN LATERAL (
+        SELECT count(*) AS tests, (array_agg(f.student ORDER BY f.finished, f.id))[1] AS student,
+               (array_agg(f.class ORDER BY f.finished, f.id))[1] AS class,
+               (array_agg(f.id ORDER BY f.finished, f.id))[1] AS first_test, min(f.finished) AS first_finished,
+               (array_agg(f.id ORDER BY f.finished DESC, f.id DESC))[1] AS latest_test,
+               max(f.finished) AS latest_finished
+        FROM tavrolin.final_tests f
+        WHERE f.school = r.school AND f.class_folded = r.class_folded AND f.student_folded = r.student_folded
+        HAVING count(*) > 0) t ON true
+    LEFT JOIN LATERAL (
+        SELECT count(*) AS attempts, (array_agg(x.student ORDER BY x.finished, x.id))[1] AS student,
+               (array_agg(x.class ORDER BY x.finished, x.id))[1] AS class, max(x.mark) AS best_mark,
+               count(*) FILTER (WHERE x.couple_right) AS couple_right,
+               count(*) FILTER (WHERE x.reactions_right) AS reactions_right,
+               count(*) FILTER (WHERE x.coefficients_right) AS coefficients_right,
+               count(*) FILTER (WHERE x.overall_right) AS overall_right,
+               count(*) FILTER (WHERE x.product_right) AS product_right
+        FROM tavrolin.attempts x
+        WHERE x.school = r.school AND x.class_folded = r.class_folded AND x.student_folded = r.student_folded
+        HAVING count(*) > 0) a ON true
+    WHERE t.tests IS NOT NULL OR a.attempts IS NOT NULL;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION tavrolin.recount_after_delete() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    PERFORM tavrolin.recount_students(
+        (SELECT coalesce(jsonb_agg(DISTINCT jsonb_build_array(school, class_folded, student_folded)), '[]')
+         FROM gone));
+    RETURN NULL;
+END
+$$;

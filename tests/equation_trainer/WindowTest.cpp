@@ -5,6 +5,7 @@
 #include "equation_trainer/OpenJournal.h"
 #include "equation_trainer/TeacherView.h"
 #include "equation_trainer/TrainerWindow.h"
+#include "journal/ServerJournal.h"
 #include "journal/SqliteJournal.h"
 #include "journal/TeacherPassword.h"
 
@@ -14,6 +15,7 @@
 
 #include "ui/Label.h"
 #include "ui/SpeedButton.h"
+#include "ui/VirtualClock.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -986,6 +988,42 @@ TEST_F(TrainerWindowTest, AReadOnlyJournalIsFoundAtStartAndTheFolderNamedWhenItI
         return failures;
     });
     EXPECT_EQ(report, "");
+}
+
+// The journal on a server that cannot be reached, and nowhere on this computer to keep the
+// attempt: the page says so, and the student is asked before leaving while it is only in memory.
+TEST_F(TrainerWindowTest, AnAttemptThisComputerCannotKeepIsHeldAndLeavingIsAskedWhileTheServerLacksIt) {
+    {
+        QFile file(dir.filePath(QStringLiteral("data"))); // a file where the outbox's folder would be
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    journal::ServerJournal journal(
+        QStringLiteral("host=%1/nowhere port=1 dbname=school user=class_9a").arg(dir.path()),
+        dir.filePath(QStringLiteral("data/outbox.sqlite")));
+    auto window = openWindow(journal);
+    keyboardAttempt(*window);
+    journal.courier().waitForDone();
+    EXPECT_EQ(find<ui::Label>(*window, "Recorded").caption(),
+              QStringLiteral("Результат не удалось сохранить на этом компьютере."));
+    const QString detail = find<QLabel>(*window, "RecordedDetail").text();
+    EXPECT_TRUE(detail.contains(dir.filePath(QStringLiteral("data/outbox.sqlite")))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("Сервер журнала недоступен"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("не закрывайте"))) << detail.toStdString();
+
+    Asked byQuit, toLeave;
+    answering(byQuit, false);
+    realClick(find<ui::SpeedButton>(*window, "QuitButton"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(byQuit.text.contains(QStringLiteral("оценка «4»"))) << byQuit.text.toStdString();
+    EXPECT_EQ(ending.requests, 0);
+    // A new attempt does not make the one held here forgotten.
+    realClick(find<ui::SpeedButton>(*window, "AgainButton"));
+    ASSERT_EQ(window->session().stage(), Stage::Start);
+    answering(toLeave, true);
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(toLeave.text.contains(QStringLiteral("оценка «4»"))) << toLeave.text.toStdString();
+    EXPECT_EQ(ending.requests, 1);
 }
 
 } // namespace

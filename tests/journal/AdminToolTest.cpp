@@ -7,7 +7,10 @@
 #include "journal/ClassOverview.h"
 #include "journal/PostgresJournal.h"
 #include "journal/Pq.h"
+#include "journal/Settings.h"
+#include "support/PrivateHome.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -179,6 +182,77 @@ TEST(AdminTool, ASetUpRunAgainChangesNothing) {
               QStringLiteral("10 statement_timeout=5s idle_in_transaction_session_timeout=10s "
                              "idle_session_timeout=60s log_parameter_max_length=0 "
                              "log_parameter_max_length_on_error=0 log_error_verbosity=terse"));
+}
+
+// What the tool printed between a here-document's opening line and its END.
+QString hereDocument(const QString& printed, const QString& opening) {
+    const qsizetype start = printed.indexOf(opening + QStringLiteral(" <<'END'\n"));
+    if (start < 0)
+        return {};
+    const qsizetype body = printed.indexOf(QLatin1Char('\n'), start) + 1;
+    return printed.mid(body, printed.indexOf(QStringLiteral("\nEND\n"), body) + 1 - body);
+}
+
+void write(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(text.toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST(AdminTool, WhatItPrintsForAClassAndATeacherWorksOnTheirComputersAndOnlyEncrypted) {
+    PostgresServer server(PostgresServer::Tcp::Encrypted);
+    const QString database = QStringLiteral("tavrolin");
+    server.admin(database, {QStringLiteral("setup"), QStringLiteral("--school"), QStringLiteral("Школа №1")});
+    const QStringList where{QStringLiteral("--school"), QStringLiteral("Школа №1"),
+                            QStringLiteral("--server"), QStringLiteral("127.0.0.1")};
+    const QString forClass =
+        server.admin(database, QStringList{QStringLiteral("add-class"), QStringLiteral("class_9a")} + where);
+    const QString forTeacher =
+        server.admin(database, QStringList{QStringLiteral("add-teacher"), QStringLiteral("ivanova")} + where);
+
+    // A classroom computer: the computer's journal.ini and the account's ~/.pgpass as printed.
+    QTemporaryDir home;
+    keepDataAndSettingsIn(home);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldPasswords = qgetenv("PGPASSFILE");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("PGPASSFILE");
+    const QString ini = hereDocument(forClass, QStringLiteral("cat > /etc/xdg/tavrolin/journal.ini"));
+    EXPECT_TRUE(ini.contains(QStringLiteral("sslmode=require"))) << forClass.toStdString();
+    write(home.filePath(QStringLiteral("xdg/tavrolin/journal.ini")), ini);
+    const QString line = hereDocument(forClass, QStringLiteral("cat > /root/tavrolin-pgpass.sh"))
+                             .section(QStringLiteral("line='"), 1)
+                             .section(QLatin1Char('\''), 0, 0);
+    write(home.filePath(QStringLiteral(".pgpass")), line + QLatin1Char('\n'));
+    const journal::Settings settings = journal::readSettings();
+    EXPECT_EQ(settings.store, journal::Store::Postgresql);
+    EXPECT_TRUE(settings.recordFinalTest);
+    journal::PostgresJournal(settings.connection)
+        .add(finalTestOf("Иванова Мария", "9А", QDateTime::currentDateTime().toString(Qt::ISODate), kKey));
+    // Unencrypted, the server turns the same login away.
+    try {
+        journal::PostgresJournal(
+            QString(settings.connection)
+                .replace(QStringLiteral("sslmode=require"), QStringLiteral("sslmode=disable")));
+        ADD_FAILURE() << "connected without TLS";
+    } catch (const journal::JournalError& error) {
+        EXPECT_EQ(error.kind(), journal::JournalError::Refused) << error.what();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("только шифрованные подключения"))) << error.what();
+    }
+
+    // The teacher's computer: journal.ini with no login, and the login and password typed.
+    write(home.filePath(QStringLiteral("config/tavrolin/journal.ini")),
+          hereDocument(forTeacher, QStringLiteral("cat > ~/.config/tavrolin/journal.ini")));
+    const QString teacherConnection = journal::readSettings().connection;
+    EXPECT_FALSE(teacherConnection.contains(QStringLiteral("user="))) << teacherConnection.toStdString();
+    const journal::PostgresJournal teacher(teacherConnection, QStringLiteral("ivanova"),
+                                           PostgresServer::printedPassword(forTeacher));
+    EXPECT_EQ(teacher.finalTestResults({}).size(), 1u);
+    qputenv("HOME", oldHome);
+    qputenv("PGPASSFILE", oldPasswords);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "Records.h"
 #include "Stores.h"
 
+#include "journal/ClassOverview.h"
 #include "journal/PostgresJournal.h"
+#include "journal/Pq.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,65 @@ TEST(ComputerReports, TheTeacherSeesEachComputersLastReportAndTheStudentsLoginRe
     EXPECT_GE(computers[0].lastContact, before);
     EXPECT_LE(computers[0].lastContact, QDateTime::currentDateTime().addSecs(1));
     EXPECT_EQ(computers[1].computer, QStringLiteral("pc-08"));
+}
+
+} // namespace
+
+namespace {
+
+// School, class, name, the latest test's mark and count, the attempts and their best mark.
+using Row = std::tuple<std::string, std::string, std::string, int, int, int, int>;
+
+std::vector<Row> rowsOf(const journal::ClassOverview& overview) {
+    std::vector<Row> rows;
+    for (const journal::StudentRow& r : overview.rows)
+        rows.emplace_back(r.school.toStdString(), r.className.toStdString(), r.student.toStdString(),
+                          r.finalTest ? r.finalTest->mark : 0, r.finalTest ? r.finalTest->rightCount : -1,
+                          r.attempts, r.bestMark);
+    return rows;
+}
+
+TEST(Overview, OverAllTimeItIsTheOverviewOfEveryDayAndItFollowsWhatTheTeacherDeletes) {
+    const QString database = freshJournalDatabase();
+    journal::PostgresJournal writer(sharedServer().connection(student(), database));
+    // Nine right answers make a 3.
+    std::array<int, journal::kFinalQuestions> nineRight = kKey;
+    nineRight[0] = nineRight[1] = 0;
+    const journal::FinalTestResult later = finalTestOf("Иванова Мария", "9А", now(-100), kKey);
+    writer.addBatch({finalTestOf("Иванова Мария", "9А", now(-200), nineRight), later,
+                     finalTestOf("Петров Пётр", "9a", now(-150), nineRight),
+                     finalTestOf("Сидоров Иван", "9Б", now(-120), kKey),
+                     attemptOf("ИВАНОВА МАРИЯ", "", now(-90), 4), attemptOf("Иванова Мария", "", now(-80), 2),
+                     attemptOf("Новиков Лев", "", now(-70), 5)});
+    journal::PostgresJournal reader(sharedServer().connection(teacher(), database));
+    journal::Filter everyDay;
+    everyDay.from = QDate::currentDate().addDays(-1);
+    everyDay.to = QDate::currentDate().addDays(1);
+    for (const QString& className : {QString(), QStringLiteral("9А")})
+        for (const QString& name : {QString(), QStringLiteral("иванова")}) {
+            SCOPED_TRACE((className + QLatin1Char('/') + name).toStdString());
+            journal::Filter allTime;
+            allTime.className = everyDay.className = className;
+            allTime.nameContains = everyDay.nameContains = name;
+            EXPECT_EQ(rowsOf(reader.overview(allTime)), rowsOf(reader.overview(everyDay)));
+        }
+    const std::string school = "Школа №1";
+    EXPECT_EQ(rowsOf(reader.overview({QString(), {}, {}, QStringLiteral("9А")})),
+              (std::vector<Row>{{school, "9А", "Иванова Мария", 5, 11, 2, 4},
+                                {school, "9a", "Петров Пётр", 3, 9, 0, 0}}));
+
+    // The teacher deletes Иванова's latest test and the better attempt: her row follows.
+    pq::Connection byHand({{"dbname", sharedServer().connection(teacher(), database)}});
+    byHand.run(QStringLiteral("DELETE FROM tavrolin.final_tests WHERE id = $1::uuid"), {later.id});
+    byHand.run(QStringLiteral("DELETE FROM tavrolin.attempts WHERE mark = 4"));
+    EXPECT_EQ(rowsOf(reader.overview({QString(), {}, {}, QStringLiteral("9А")})),
+              (std::vector<Row>{{school, "9А", "Иванова Мария", 3, 9, 1, 2},
+                                {school, "9a", "Петров Пётр", 3, 9, 0, 0}}));
+    journal::Filter everyDayOfTheClass = everyDay;
+    everyDayOfTheClass.className = QStringLiteral("9А");
+    everyDayOfTheClass.nameContains.clear();
+    EXPECT_EQ(rowsOf(reader.overview({QString(), {}, {}, QStringLiteral("9А")})),
+              rowsOf(reader.overview(everyDayOfTheClass)));
 }
 
 } // namespace

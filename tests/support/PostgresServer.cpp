@@ -49,7 +49,7 @@ QString adminTool() {
     return QStringLiteral(JOURNAL_ADMIN_TOOL);
 }
 
-PostgresServer::PostgresServer(bool tcp) : port_(freePort()), tcp_(tcp) {
+PostgresServer::PostgresServer(Tcp tcp) : port_(freePort()), tcp_(tcp) {
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder for the server");
     if (::geteuid() == 0) {
@@ -69,9 +69,22 @@ PostgresServer::PostgresServer(bool tcp) : port_(freePort()), tcp_(tcp) {
     if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write pg_hba.conf");
     hba.write("local all postgres trust\n"
-              "local all all scram-sha-256\n"
-              "host all all 127.0.0.1/32 scram-sha-256\n");
+              "local all all scram-sha-256\n");
+    hba.write(tcp_ == Tcp::Encrypted ? "hostssl all all 127.0.0.1/32 scram-sha-256\n"
+                                       "hostnossl all all 127.0.0.1/32 reject\n"
+                                     : "host all all 127.0.0.1/32 scram-sha-256\n");
     hba.close();
+    if (tcp_ == Tcp::Encrypted) {
+        run(QStringLiteral("openssl"),
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+             QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+             QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+             QStringLiteral("-keyout"), dir_.filePath(QStringLiteral("server.key")), QStringLiteral("-out"),
+             dir_.filePath(QStringLiteral("server.crt"))},
+            true);
+        QFile::setPermissions(dir_.filePath(QStringLiteral("server.key")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     start();
 }
 
@@ -91,8 +104,12 @@ void PostgresServer::start() {
     const QString options =
         QStringLiteral("-c listen_addresses='%1' -c unix_socket_directories='%2' -c port=%3 "
                        "-c fsync=off -c max_connections=100")
-            .arg(tcp_ ? QStringLiteral("127.0.0.1") : QString(), dir_.path())
-            .arg(port_);
+            .arg(tcp_ != Tcp::No ? QStringLiteral("127.0.0.1") : QString(), dir_.path())
+            .arg(port_) +
+        (tcp_ == Tcp::Encrypted ? QStringLiteral(" -c ssl=on -c ssl_cert_file='%1/server.crt' -c "
+                                                 "ssl_key_file='%1/server.key'")
+                                      .arg(dir_.path())
+                                : QString());
     const QString script = QStringLiteral(
         "\"$0\" -D \"$1\" -l \"$2\" -w -o \"$3\" start >/dev/null || exit 1; echo ready; read ignored; "
         "exec \"$0\" -D \"$1\" -w -m fast stop >/dev/null");

@@ -16,7 +16,10 @@ namespace testing_support {
 // without a password over the socket; every other role needs its password.
 class PostgresServer {
 public:
-    explicit PostgresServer(bool tcp = false);
+    // Over TCP, when asked, as the school's computers reach it; encrypted, when asked too, with a
+    // certificate of its own, and then TCP without TLS is turned away.
+    enum class Tcp { No, Plain, Encrypted };
+    explicit PostgresServer(Tcp tcp = Tcp::No);
     ~PostgresServer();
     PostgresServer(const PostgresServer&) = delete;
     PostgresServer& operator=(const PostgresServer&) = delete;
@@ -55,7 +58,7 @@ private:
 
     QTemporaryDir dir_;
     int port_ = 0;
-    bool tcp_;
+    Tcp tcp_;
     std::unique_ptr<QProcess> watchdog_; // while the server runs
     QHash<QString, QString> passwords_;
     QStringList places_; // host:port, as the pgpass file names them
