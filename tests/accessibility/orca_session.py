@@ -273,6 +273,10 @@ class OrcaSession:
     def start(self, argv, env=None, what=None):
         """Starts a program on this desktop with its accessibility on; returns its process."""
         environment = dict(self.env)
+        # A program built with the sanitizers keeps the settings the suite runs it with.
+        for variable in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if variable in os.environ:
+                environment[variable] = os.environ[variable]
         environment.update({"QT_QPA_PLATFORM": "xcb", "QT_ACCESSIBILITY": "1",
                             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         environment.update(env or {})
