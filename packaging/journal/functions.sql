@@ -440,7 +440,37 @@ BEGIN
         coefficients_right = s.coefficients_right + excluded.coefficients_right,
         overall_right = s.overall_right + excluded.overall_right,
         product_right = s.product_right + excluded.product_right;
+    INSERT INTO tavrolin.couples AS c (school, medium, anode, cathode, attempts, couple_right, reactions_right,
+                                       coefficients_right, overall_right, product_right)
+    VALUES (NEW.school, NEW.medium, NEW.anode, NEW.cathode, 1, NEW.couple_right::integer,
+            NEW.reactions_right::integer, NEW.coefficients_right::integer, NEW.overall_right::integer,
+            NEW.product_right::integer)
+    ON CONFLICT (school, medium, anode, cathode) DO UPDATE SET
+        attempts = c.attempts + 1,
+        couple_right = c.couple_right + excluded.couple_right,
+        reactions_right = c.reactions_right + excluded.reactions_right,
+        coefficients_right = c.coefficients_right + excluded.coefficients_right,
+        overall_right = c.overall_right + excluded.overall_right,
+        product_right = c.product_right + excluded.product_right;
     RETURN NULL;
+END
+$$;
+
+-- The couples' sums of the schools named (a JSON list of numbers), or of every school (NULL),
+-- made afresh from their attempts.
+CREATE OR REPLACE FUNCTION tavrolin.recount_couples(schools jsonb) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    DELETE FROM tavrolin.couples
+        WHERE schools IS NULL OR school IN (SELECT value::integer FROM jsonb_array_elements_text(schools));
+    INSERT INTO tavrolin.couples
+    SELECT a.school, a.medium, a.anode, a.cathode, count(*), count(*) FILTER (WHERE a.couple_right),
+           count(*) FILTER (WHERE a.reactions_right), count(*) FILTER (WHERE a.coefficients_right),
+           count(*) FILTER (WHERE a.overall_right), count(*) FILTER (WHERE a.product_right)
+    FROM tavrolin.attempts a
+    WHERE schools IS NULL OR a.school IN (SELECT value::integer FROM jsonb_array_elements_text(schools))
+    GROUP BY a.school, a.medium, a.anode, a.cathode;
 END
 $$;
 
@@ -504,6 +534,9 @@ BEGIN
     PERFORM tavrolin.recount_students(
         (SELECT coalesce(jsonb_agg(DISTINCT jsonb_build_array(school, class_folded, student_folded)), '[]')
          FROM gone));
+    IF TG_TABLE_NAME = 'attempts' THEN
+        PERFORM tavrolin.recount_couples((SELECT coalesce(jsonb_agg(DISTINCT school), '[]') FROM gone));
+    END IF;
     RETURN NULL;
 END
 $$;
