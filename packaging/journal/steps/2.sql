@@ -209,8 +209,10 @@ CREATE TABLE tavrolin.couples (
 );
 SELECT tavrolin.recount_students(NULL);
 SELECT tavrolin.recount_couples(NULL);
-CREATE TRIGGER counted AFTER INSERT ON tavrolin.final_tests FOR EACH ROW EXECUTE FUNCTION tavrolin.count_final_test();
-CREATE TRIGGER counted AFTER INSERT ON tavrolin.attempts FOR EACH ROW EXECUTE FUNCTION tavrolin.count_attempt();
+CREATE TRIGGER counted AFTER INSERT ON tavrolin.final_tests REFERENCING NEW TABLE AS added
+    FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.count_final_tests();
+CREATE TRIGGER counted AFTER INSERT ON tavrolin.attempts REFERENCING NEW TABLE AS added
+    FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.count_attempts();
 CREATE TRIGGER recounted AFTER DELETE ON tavrolin.final_tests REFERENCING OLD TABLE AS gone
     FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.recount_after_delete();
 CREATE TRIGGER recounted AFTER DELETE ON tavrolin.attempts REFERENCING OLD TABLE AS gone
