@@ -98,7 +98,8 @@ TEST(ServerLimits, AHundredSleepingSessionsOfAClassLoginLeaveRoomForTheTeacher) 
                 // The login's own limit; in the rush, the server's too, while the sessions turned
                 // away are still on their way out.
                 if (failure.said.contains(QLatin1String("too many connections for role")) ||
-                    failure.said.contains(QLatin1String("too many clients already")))
+                    failure.said.contains(QLatin1String("too many clients already")) ||
+                    failure.said.contains(QLatin1String("remaining connection slots are reserved")))
                     ++turnedAway;
             }
             connected.release();
