@@ -10,9 +10,11 @@
 #include "ResultPage.h"
 #include "StartPage.h"
 #include "Summary.h"
+
 #include "TeacherView.h"
 #include "TrainerAccessibility.h"
 #include "TrainerLook.h"
+#include "formula/Alignment.h"
 #include "journal/StudentName.h"
 
 #include "journal/Journal.h"
@@ -232,7 +234,13 @@ void TrainerWindow::showStage() {
         {resultPage_, Stage::Done}};
     for (const auto& [widget, its] : pages)
         widget->setVisible(its == stage);
-    summary_->setFormula(summaryOf(session_), spokenSummaryOf(session_));
+    // The half-reactions and the overall equation of the summary stand as a block: their arrows and
+    // equals signs one under another, and the bars of their multipliers too.
+    const QString summary = summaryOf(session_);
+    summary_->setFormula(
+        formula::alignedOnArrows(summary.split(QStringLiteral("\\\\")), ui::makeFont(formulaFace(17)))
+            .join(QStringLiteral("\\\\")),
+        spokenSummaryOf(session_));
     next_->setShown(session_.solved() && stage != Stage::Done);
     if (shownStage_ != stage)
         enterStage(stage);
