@@ -403,11 +403,13 @@ CREATE OR REPLACE FUNCTION tavrolin.count_final_test() RETURNS trigger
     AS $$
 BEGIN
     INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, tests, first_test,
-                                        first_finished, latest_test, latest_finished)
+                                        first_finished, latest_test, latest_finished, screen_differing_tests)
     VALUES (NEW.school, NEW.class_folded, NEW.student_folded, NEW.student, NEW.class, 1, NEW.id, NEW.finished,
-            NEW.id, NEW.finished)
+            NEW.id, NEW.finished,
+            (NEW.shown_right_count <> NEW.right_count OR NEW.shown_mark <> NEW.mark)::integer)
     ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
         tests = s.tests + 1,
+        screen_differing_tests = s.screen_differing_tests + excluded.screen_differing_tests,
         first_test = CASE WHEN s.first_test IS NULL OR (NEW.finished, NEW.id) < (s.first_finished, s.first_test)
                           THEN NEW.id ELSE s.first_test END,
         first_finished = CASE WHEN s.first_test IS NULL OR (NEW.finished, NEW.id) < (s.first_finished, s.first_test)
@@ -427,14 +429,15 @@ CREATE OR REPLACE FUNCTION tavrolin.count_attempt() RETURNS trigger
 BEGIN
     INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, attempts, best_mark,
                                         couple_right, reactions_right, coefficients_right, overall_right,
-                                        product_right)
+                                        product_right, screen_differing_attempts)
     VALUES (NEW.school, NEW.class_folded, NEW.student_folded, NEW.student, NEW.class, 1, NEW.mark,
             NEW.couple_right::integer,
             NEW.reactions_right::integer, NEW.coefficients_right::integer, NEW.overall_right::integer,
-            NEW.product_right::integer)
+            NEW.product_right::integer, (NEW.shown_mark <> NEW.mark)::integer)
     ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
         attempts = s.attempts + 1,
         best_mark = greatest(s.best_mark, excluded.best_mark),
+        screen_differing_attempts = s.screen_differing_attempts + excluded.screen_differing_attempts,
         couple_right = s.couple_right + excluded.couple_right,
         reactions_right = s.reactions_right + excluded.reactions_right,
         coefficients_right = s.coefficients_right + excluded.coefficients_right,
@@ -471,14 +474,16 @@ BEGIN
            coalesce(t.tests, 0), t.first_test, t.first_finished,
            t.latest_test, t.latest_finished, coalesce(a.attempts, 0), a.best_mark, coalesce(a.couple_right, 0),
            coalesce(a.reactions_right, 0), coalesce(a.coefficients_right, 0), coalesce(a.overall_right, 0),
-           coalesce(a.product_right, 0)
+           coalesce(a.product_right, 0), coalesce(t.screen_differing, 0), coalesce(a.screen_differing, 0)
     FROM tavrolin.student_keys(which) r
     LEFT JOIN LATERAL (
         SELECT count(*) AS tests, (array_agg(f.student ORDER BY f.finished, f.id))[1] AS student,
                (array_agg(f.class ORDER BY f.finished, f.id))[1] AS class,
                (array_agg(f.id ORDER BY f.finished, f.id))[1] AS first_test, min(f.finished) AS first_finished,
                (array_agg(f.id ORDER BY f.finished DESC, f.id DESC))[1] AS latest_test,
-               max(f.finished) AS latest_finished
+               max(f.finished) AS latest_finished,
+               count(*) FILTER (WHERE f.shown_right_count <> f.right_count OR f.shown_mark <> f.mark)
+                   AS screen_differing
         FROM tavrolin.final_tests f
         WHERE f.school = r.school AND f.class_folded = r.class_folded AND f.student_folded = r.student_folded
         HAVING count(*) > 0) t ON true
@@ -489,7 +494,8 @@ BEGIN
                count(*) FILTER (WHERE x.reactions_right) AS reactions_right,
                count(*) FILTER (WHERE x.coefficients_right) AS coefficients_right,
                count(*) FILTER (WHERE x.overall_right) AS overall_right,
-               count(*) FILTER (WHERE x.product_right) AS product_right
+               count(*) FILTER (WHERE x.product_right) AS product_right,
+               count(*) FILTER (WHERE x.shown_mark <> x.mark) AS screen_differing
         FROM tavrolin.attempts x
         WHERE x.school = r.school AND x.class_folded = r.class_folded AND x.student_folded = r.student_folded
         HAVING count(*) > 0) a ON true
