@@ -1,5 +1,8 @@
 #include "Catalogue.h"
 
+#include "ui/Colors.h"
+#include "ui/Legibility.h"
+
 #include <array>
 
 namespace app {
@@ -241,7 +244,8 @@ const ScreenRow& catalogueRow(int number) {
          {132, 219},
          false,
          G::Colour,
-         QColor(0x6262FF)},
+         // The design's violet blue, deep enough for its white text to read.
+         ui::groundFor(QColor(0x6262FF), {ui::clWhite})},
         {34,
          QStringLiteral("Как работать с программой"),
          {677, 458},
@@ -267,7 +271,8 @@ const ScreenRow& catalogueRow(int number) {
          {383, 484},
          false,
          G::Colour,
-         QColor(0x408080)},
+         // The design's teal, deep enough for its white and yellow text to read.
+         ui::groundFor(QColor(0x408080), {ui::clWhite, ui::clYellow})},
     }};
     return rows.at(static_cast<std::size_t>(number - 1));
 }

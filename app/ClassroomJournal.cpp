@@ -3,12 +3,14 @@
 #include "Screen.h"
 #include "StudentSignIn.h"
 
-#include "journal/Courier.h"
 #include "journal/Outbox.h"
 #include "journal/ServerJournal.h"
 #include "screens/testing/FinalTest.h"
 
+#include "ui/Fonts.h"
 #include "ui/Messages.h"
+
+#include <QLabel>
 
 namespace app {
 
@@ -18,9 +20,8 @@ ClassroomJournal::ClassroomJournal() : settings_(journal::readSettings()) {
     if (settings_.store == journal::Store::Postgresql) {
         // Whatever either program left in the outbox goes to the server, whether or not this run
         // records anything itself.
-        courier_ =
-            std::make_unique<journal::Courier>(nullptr, journal::defaultOutboxPath(), settings_.connection);
-        courier_->start();
+        openStore();
+        store_.server->start();
     }
     if (settings_.recordFinalTest)
         assessment::setFinalTestListener(this);
@@ -59,6 +60,7 @@ void ClassroomJournal::askForName(QWidget* over) {
 void ClassroomJournal::gradeShown(Screen& gradeScreen, const QString& rightCount, const QString& mark) {
     if (recorded_ || gradeWaiting_)
         return;
+    grade_ = &gradeScreen;
     gradeWaiting_ = std::pair{rightCount, mark};
     if (student_.isEmpty())
         askForName(&gradeScreen);
@@ -80,21 +82,54 @@ void ClassroomJournal::record() {
     result.mark = gradeWaiting_->second.toInt();
     gradeWaiting_.reset();
 
-    if (!store_.journal) {
-        store_ =
-            journal::openStudentJournal(settings_, journal::localJournalPath(), journal::defaultOutboxPath());
-        if (store_.server)
-            store_.server->onKeptLocally = [](const QString& message) { ui::showMessage(message); };
-    }
+    if (!store_.journal)
+        openStore();
     if (!store_.journal) {
         ui::showMessage(QStringLiteral("Результат теста не записан.\n") + store_.problem);
         return;
     }
     try {
         store_.journal->add(result);
+        store_.journal->follow(result.id, [this](const journal::RecordState& state) { showState(state); });
     } catch (const journal::JournalError& error) {
         ui::showMessage(QStringLiteral("Результат теста не записан.\n") + error.message());
     }
+}
+
+void ClassroomJournal::openStore() {
+    store_ =
+        journal::openStudentJournal(settings_, journal::localJournalPath(), journal::defaultOutboxPath());
+    if (store_.server)
+        store_.server->onNotice = [](const QString& message) { ui::showMessage(message); };
+}
+
+// On the grade screen itself, under the mark: the window grows by a band that holds the lines.
+void ClassroomJournal::showState(const journal::RecordState& state) {
+    if (!grade_)
+        return;
+    constexpr int kMargin = 16;
+    if (!state_) {
+        designSize_ = grade_->designClientSize();
+        state_ = new QLabel(grade_->client());
+        state_->setObjectName(QStringLiteral("JournalState"));
+        state_->setWordWrap(true);
+        state_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        state_->setFont(ui::makeFont({QStringLiteral("Arial"), 14, false, false, Qt::white}));
+        state_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    }
+    const journal::RecordStateText text = journal::describe(state);
+    state_->setText(text.detail.isEmpty() ? text.headline : text.headline + QLatin1Char('\n') + text.detail);
+    const int width = designSize_.width() - 2 * kMargin;
+    const int height = state_->heightForWidth(width);
+    state_->setGeometry(kMargin, designSize_.height(), width, height);
+    const QSize grown = designSize_ + QSize(0, height + kMargin);
+    grade_->resize(grade_->size() + grown - grade_->designClientSize());
+    grade_->setClientSize(grown);
+    state_->show();
+}
+
+journal::Courier* ClassroomJournal::courier() const {
+    return store_.server ? &store_.server->courier() : nullptr;
 }
 
 std::unique_ptr<ClassroomJournal> startClassroomJournal() {

@@ -8,13 +8,15 @@
 #include "journal/Settings.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QPointer>
 
 #include <memory>
 
 namespace journal {
 class Courier;
-}
+struct RecordState;
+} // namespace journal
 
 namespace app {
 
@@ -33,16 +35,23 @@ public:
 
     // The name window while it is open.
     StudentSignIn* signIn() const { return signIn_; }
-    journal::Courier* courier() const { return courier_.get(); }
+    // The courier of the journal on a server; null when the journal is on this computer.
+    journal::Courier* courier() const;
+    // The grade screen's line on where the recorded result stands; null until there is one.
+    QLabel* stateLine() const { return state_; }
 
 private:
     void askForName(QWidget* over);
     void record();
+    void openStore();
+    void showState(const journal::RecordState& state);
 
     journal::Settings settings_;
     journal::OpenedStore store_;
-    std::unique_ptr<journal::Courier> courier_;
     QPointer<StudentSignIn> signIn_;
+    QPointer<Screen> grade_;
+    QPointer<QLabel> state_;
+    QSize designSize_; // the grade screen's client area before the band was added
     QString student_;
     QString className_;
     QDateTime started_;

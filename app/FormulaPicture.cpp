@@ -1,5 +1,6 @@
 #include "FormulaPicture.h"
 
+#include "formula/Alignment.h"
 #include "formula/Formula.h"
 #include "formula/Spoken.h"
 
@@ -35,7 +36,7 @@ int labelBaseline(const ui::FontSpec& font) {
 }
 
 ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment,
-                    std::optional<std::pair<ui::FontSpec, int>> line) {
+                    std::optional<std::pair<ui::FontSpec, int>> line, std::optional<qreal> baseline = {}) {
     const QString key = formulaKey +
                         QStringLiteral("%1x%2|%3|%4|%5%6|%7|%8|%9") // then the text itself
                             .arg(size.width())
@@ -51,15 +52,30 @@ ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Q
                                             .arg(line->first.pixels)
                                             .arg(line->second)
                                       : QString()) +
-                        sourceMark + text;
-    ui::Picture picture = ui::Picture::drawn(key, size, [text, size, font, alignment, line](qreal ratio) {
-        formula::Style style{ui::makeFont(font), font.color, alignment};
-        if (line)
-            style.baseline = line->second + labelBaseline(line->first);
-        return formula::render(text, size, style, ratio);
-    });
+                        (baseline ? QStringLiteral("|baseline %1").arg(*baseline) : QString()) + sourceMark +
+                        text;
+    ui::Picture picture =
+        ui::Picture::drawn(key, size, [text, size, font, alignment, line, baseline](qreal ratio) {
+            formula::Style style{ui::makeFont(font), font.color, alignment};
+            if (line)
+                style.baseline = line->second + labelBaseline(line->first);
+            if (baseline)
+                style.baseline = *baseline;
+            return formula::render(text, size, style, ratio);
+        });
     picture.describedAs(formula::plainText(text)).spokenAs(formula::spokenForm(text));
     return picture;
+}
+
+// The start of the key of a picture set in a box of `size`, in `font`, as `alignment` says.
+QString keyOf(QSize size, const ui::FontSpec& font, Qt::Alignment alignment) {
+    return formulaKey + QStringLiteral("%1x%2|%3|%4|%5|%6|")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(font.family)
+                            .arg(font.pixels)
+                            .arg(font.color.name(QColor::HexArgb))
+                            .arg(static_cast<int>(alignment));
 }
 
 } // namespace
@@ -73,6 +89,48 @@ ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::Font
                                  Qt::Alignment alignment) {
     return typeset(text, size, formulaFont(lineFont.pixels, lineFont.color), alignment,
                    std::pair{lineFont, lineTop});
+}
+
+ui::Picture formulaPictureOnBaseline(const QString& text, QSize size, const ui::FontSpec& font,
+                                     qreal baseline) {
+    return typeset(text, size, font, Qt::AlignLeft, std::nullopt, baseline);
+}
+
+qreal formulaBaseline(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment) {
+    return formula::place(text, QSizeF(size), {ui::makeFont(font), font.color, alignment}).baseline;
+}
+
+ui::Picture formulaPictureOnLineOf(const QString& text, QSize size, const ui::FontSpec& font,
+                                   Qt::Alignment alignment, const QString& other, QSize otherSize,
+                                   const ui::FontSpec& otherFont, Qt::Alignment otherAlignment) {
+    const QString key = keyOf(size, font, alignment) +
+                        QStringLiteral("on the line of %1x%2 %3 %4 %5 ")
+                            .arg(otherSize.width())
+                            .arg(otherSize.height())
+                            .arg(otherFont.family)
+                            .arg(otherFont.pixels)
+                            .arg(static_cast<int>(otherAlignment)) +
+                        other + sourceMark + text;
+    ui::Picture picture = ui::Picture::drawn(key, size, [=](qreal ratio) {
+        formula::Style style{ui::makeFont(font), font.color, alignment};
+        style.baseline = formulaBaseline(other, otherSize, otherFont, otherAlignment);
+        return formula::render(text, size, style, ratio);
+    });
+    picture.describedAs(formula::plainText(text)).spokenAs(formula::spokenForm(text));
+    return picture;
+}
+
+ui::Picture blockFormulaPicture(const QStringList& block, int line, QSize size, const ui::FontSpec& font,
+                                Qt::Alignment alignment) {
+    const QString text = block.at(line);
+    const QString key = keyOf(size, font, alignment) + QStringLiteral("line %1 of ").arg(line) +
+                        block.join(QStringLiteral(" ; ")) + sourceMark + text;
+    ui::Picture picture = ui::Picture::drawn(key, size, [=](qreal ratio) {
+        const QString aligned = formula::alignedOnArrows(block, ui::makeFont(font)).at(line);
+        return formula::render(aligned, size, {ui::makeFont(font), font.color, alignment}, ratio);
+    });
+    picture.describedAs(formula::plainText(text)).spokenAs(formula::spokenForm(text));
+    return picture;
 }
 
 QString formulaSource(const ui::Picture& picture) {

@@ -28,6 +28,27 @@ QRect inlineFormulaBox(QPoint lineStart, int width, int pixels);
 ui::Picture inlineFormulaPicture(const QString& text, QSize size, const ui::FontSpec& lineFont, int lineTop,
                                  Qt::Alignment alignment = Qt::AlignLeft);
 
+// A formula set in a paragraph, in the face of the words around it: its first line's baseline
+// `baseline` below the picture's top, its ink from the picture's left margin on.
+ui::Picture formulaPictureOnBaseline(const QString& text, QSize size, const ui::FontSpec& font,
+                                     qreal baseline);
+
+// Where the first baseline of a formula drawn as formulaPicture() draws it falls, from the picture's
+// top. Measures with the fonts: call it when the picture is shown, not when it is made.
+qreal formulaBaseline(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment);
+
+// A formula drawn on the line of another formula whose picture has the same top (a coefficient
+// beside its half-reaction), aligned across as `alignment` says.
+ui::Picture formulaPictureOnLineOf(const QString& text, QSize size, const ui::FontSpec& font,
+                                   Qt::Alignment alignment, const QString& other, QSize otherSize,
+                                   const ui::FontSpec& otherFont, Qt::Alignment otherAlignment);
+
+// Line `line` of a block of equations set one under another, each in a picture of its own: its
+// arrow or equals sign at the x where every line of the block has its own (see
+// formula/Alignment.h), measured when the picture is first drawn.
+ui::Picture blockFormulaPicture(const QStringList& block, int line, QSize size, const ui::FontSpec& font,
+                                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
 // The text form a formula picture was set from; null for any other picture.
 QString formulaSource(const ui::Picture& picture);
 

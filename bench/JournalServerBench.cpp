@@ -8,8 +8,9 @@
 #include "support/PostgresServer.h"
 
 #include "journal/ClassOverview.h"
+#include "journal/CourierRound.h"
+#include "journal/Outbox.h"
 #include "journal/PostgresJournal.h"
-#include "journal/ServerJournal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -148,11 +149,16 @@ int main(int argc, char* argv[]) {
     std::vector<QThread*> clients;
     for (int c = 0; c < kClients; ++c)
         clients.push_back(QThread::create([&, c] {
-            journal::ServerJournal journal(student,
-                                           outboxes.filePath(QStringLiteral("outbox-%1.sqlite").arg(c)));
-            journal.onKeptLocally = [&](const QString&) { ++keptLocally; };
-            for (int i = 0; i < kEach; ++i)
-                journal.add(resultOf(c, i));
+            // Each result as the student's program writes it, then sent as its courier sends it.
+            const QString outboxPath = outboxes.filePath(QStringLiteral("outbox-%1.sqlite").arg(c));
+            for (int i = 0; i < kEach; ++i) {
+                journal::Outbox(outboxPath).put(resultOf(c, i));
+                journal::RoundInput round;
+                round.outboxPath = outboxPath;
+                round.connection = student;
+                if (journal::sendRound(round, journal::postgresServer()).waiting > 0)
+                    ++keptLocally;
+            }
         }));
     QElapsedTimer clock;
     clock.start();

@@ -6,8 +6,8 @@ namespace chem {
 
 // The medium the couple corrodes in, named by what takes the electrons at the cathode.
 enum class Medium {
-    Oxygen,   // a neutral or alkaline medium with dissolved oxygen: O₂ + 2H₂O + 4ē → 4OH⁻
-    Hydrogen, // dilute sulphuric acid: 2H⁺ + 2ē → H₂↑
+    Oxygen,   // a neutral or alkaline medium with dissolved oxygen: O₂ + 2H₂O + 4e⁻ → 4OH⁻
+    Hydrogen, // dilute sulphuric acid: 2H⁺ + 2e⁻ → H₂↑
 };
 
 QString mediumName(Medium medium); // "Кислородная деполяризация"

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace trainer {
 
 ChoiceButton::ChoiceButton(QWidget* parent, const QString& name, QRect place, const ui::FontSpec& font)
@@ -68,11 +71,16 @@ void ChoiceButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(hasFocus() ? QColor(0xFF, 0xE0, 0x40) : edge, hasFocus() ? 2.5 : 1.2));
     painter.drawPath(path);
 
+    // The number reads as the first word of its answer: at the formula's size, on its baseline.
     const formula::Style style{ui::makeFont(font_), font_.color, Qt::AlignLeft | Qt::AlignVCenter};
-    const QRectF numberBox = box.adjusted(10, 0, 0, 0);
-    formula::paint(painter, QStringLiteral("%1.").arg(number_),
-                   QRectF(numberBox.topLeft(), QSizeF(30, box.height())), style);
-    formula::paint(painter, formula_, box.adjusted(44, 2, -8, -2), style);
+    const QRectF formulaBox = box.adjusted(44, 2, -8, -2);
+    const formula::Placement set = formula::place(formula_, formulaBox.size(), style);
+    formula::paint(painter, formula_, formulaBox, style);
+    formula::Style numberStyle = style;
+    numberStyle.font.setPixelSize(std::max(1, static_cast<int>(std::lround(set.pixelSize * set.scale))));
+    const QRectF numberBox(box.left() + 10, box.top(), 32, box.height());
+    numberStyle.baseline = formulaBox.top() + set.baseline - numberBox.top();
+    formula::paint(painter, QStringLiteral("%1.").arg(number_), numberBox, numberStyle);
 }
 
 void fillChoices(const std::vector<ChoiceButton*>& buttons, const std::vector<chem::Choice>& choices) {

@@ -3,6 +3,8 @@
 #include "FormulaView.h"
 #include "TrainerLook.h"
 
+#include "formula/Alignment.h"
+
 #include "ui/Label.h"
 #include "ui/SpeedButton.h"
 
@@ -43,8 +45,11 @@ CoefficientsPage::CoefficientsPage(QWidget* parent) : QWidget(parent) {
 }
 
 void CoefficientsPage::setUp(const chem::Exercise& e) {
-    anodeHalf_->setFormula(e.anodeReaction);
-    cathodeHalf_->setFormula(e.cathodeReaction);
+    // The two half-reactions one under the other, their arrows at one x.
+    const QStringList halves =
+        formula::alignedOnArrows({e.anodeReaction, e.cathodeReaction}, ui::makeFont(formulaFace(22)));
+    anodeHalf_->setFormula(halves.at(0));
+    cathodeHalf_->setFormula(halves.at(1));
     anode_->setAccessibleName(QStringLiteral("Множитель реакции на аноде: ") + anodeHalf_->spokenText());
     cathode_->setAccessibleName(QStringLiteral("Множитель реакции на катоде: ") + cathodeHalf_->spokenText());
     anode_->setValue(kNotChosen);

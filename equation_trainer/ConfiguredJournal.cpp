@@ -15,12 +15,10 @@ ConfiguredJournal openConfiguredJournal(const journal::Settings& settings) {
     if (settings.store == journal::Store::Postgresql) {
         configured.server =
             std::make_unique<journal::ServerJournal>(settings.connection, journal::defaultOutboxPath());
-        configured.server->onKeptLocally = [](const QString& message) { ui::showMessage(message); };
+        configured.server->onNotice = [](const QString& message) { ui::showMessage(message); };
         configured.server->settingsFile = settings.connectionFile;
         configured.access = std::make_unique<JournalAccess>(*configured.server);
-        configured.courier =
-            std::make_unique<journal::Courier>(nullptr, journal::defaultOutboxPath(), settings.connection);
-        configured.courier->start();
+        configured.server->start();
     } else {
         configured.access = std::make_unique<JournalAccess>(journal::defaultJournalPath());
         if (const QString atStart = configured.access->checkAtStart(); !atStart.isEmpty())

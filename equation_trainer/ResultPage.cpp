@@ -3,8 +3,12 @@
 #include "Session.h"
 #include "TrainerLook.h"
 
+#include "journal/ServerJournal.h"
+
 #include "ui/Label.h"
 #include "ui/SpeedButton.h"
+
+#include <QLabel>
 
 namespace trainer {
 
@@ -20,14 +24,22 @@ ResultPage::ResultPage(QWidget* parent) : QWidget(parent) {
                   markRule().section(QLatin1Char('\n'), 0, 0));
     new ui::Label(this, QStringLiteral("MarkRule2"), {16, 220}, arial(15, kHintColour),
                   markRule().section(QLatin1Char('\n'), 1, 1));
-    recorded_ = new ui::Label(this, QStringLiteral("Recorded"), {16, 256}, arial(17, ui::clWhite));
-    again_ = button(this, QStringLiteral("AgainButton"), {16, 300, 160, 38}, QStringLiteral("Ещё раз"));
+    recorded_ = new ui::Label(this, QStringLiteral("Recorded"), {16, 246}, arial(17, ui::clWhite));
+    // Why a result waits, and where the server is set, in as many lines as it takes.
+    detail_ = new QLabel(this);
+    detail_->setObjectName(QStringLiteral("RecordedDetail"));
+    detail_->setGeometry(16, 268, 758, 66); // four lines
+    detail_->setWordWrap(true);
+    detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    detail_->setFont(ui::makeFont(arial(14, kHintColour)));
+    detail_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kHintColour.name()));
+    again_ = button(this, QStringLiteral("AgainButton"), {16, 336, 160, 38}, QStringLiteral("Ещё раз"));
     again_->OnClick = [this] {
         if (OnAgain)
             OnAgain();
     };
     retry_ =
-        button(this, QStringLiteral("RetryButton"), {190, 300, 230, 38}, QStringLiteral("Записать ещё раз"));
+        button(this, QStringLiteral("RetryButton"), {190, 336, 230, 38}, QStringLiteral("Записать ещё раз"));
     retry_->OnClick = [this] {
         if (OnRetry)
             OnRetry();
@@ -55,7 +67,15 @@ void ResultPage::setUp(const Session& session) {
 
 void ResultPage::showRecorded(const QString& text, bool canRetry) {
     recorded_->setCaption(text);
+    detail_->clear();
     retry_->setShown(canRetry);
+}
+
+void ResultPage::showState(const journal::RecordState& state) {
+    const journal::RecordStateText text = journal::describe(state);
+    recorded_->setCaption(text.headline);
+    detail_->setText(text.detail);
+    retry_->Hide();
 }
 
 QString ResultPage::markText() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "journal/Journal.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -9,6 +11,8 @@ namespace ui {
 class Label;
 class SpeedButton;
 } // namespace ui
+
+class QLabel;
 
 namespace trainer {
 
@@ -25,6 +29,8 @@ public:
     void setUp(const Session& session);
     // What became of the attempt in the journal; `canRetry` offers "Записать ещё раз".
     void showRecorded(const QString& text, bool canRetry);
+    // Where the attempt written stands, with the reason below while it waits.
+    void showState(const journal::RecordState& state);
     void focusAgain();
     QString markText() const; // "Оценка: 4."
 
@@ -35,6 +41,7 @@ private:
     std::vector<ui::Label*> lines_;
     ui::Label* mark_ = nullptr;
     ui::Label* recorded_ = nullptr;
+    QLabel* detail_ = nullptr;
     ui::SpeedButton* again_ = nullptr;
     ui::SpeedButton* retry_ = nullptr;
 };

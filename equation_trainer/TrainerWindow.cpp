@@ -10,9 +10,11 @@
 #include "ResultPage.h"
 #include "StartPage.h"
 #include "Summary.h"
+
 #include "TeacherView.h"
 #include "TrainerAccessibility.h"
 #include "TrainerLook.h"
+#include "formula/Alignment.h"
 #include "journal/StudentName.h"
 
 #include "journal/Journal.h"
@@ -174,6 +176,7 @@ void TrainerWindow::goOn() {
 void TrainerWindow::again() {
     session_ = Session();
     unrecorded_.reset();
+    shownRecord_.clear();
     showStage();
 }
 
@@ -231,7 +234,13 @@ void TrainerWindow::showStage() {
         {resultPage_, Stage::Done}};
     for (const auto& [widget, its] : pages)
         widget->setVisible(its == stage);
-    summary_->setFormula(summaryOf(session_), spokenSummaryOf(session_));
+    // The half-reactions and the overall equation of the summary stand as a block: their arrows and
+    // equals signs one under another, and the bars of their multipliers too.
+    const QString summary = summaryOf(session_);
+    summary_->setFormula(
+        formula::alignedOnArrows(summary.split(QStringLiteral("\\\\")), ui::makeFont(formulaFace(17)))
+            .join(QStringLiteral("\\\\")),
+        spokenSummaryOf(session_));
     next_->setShown(session_.solved() && stage != Stage::Done);
     if (shownStage_ != stage)
         enterStage(stage);
@@ -284,19 +293,29 @@ void TrainerWindow::finish() {
 }
 
 // A busy or full journal keeps the attempt here, so the student can try once more to store it;
-// a journal that could not be opened before is opened now.
+// a journal that could not be opened before is opened now. A journal on a server says where the
+// attempt stands as it changes, on the page itself.
 void TrainerWindow::record() {
     if (!unrecorded_)
         return;
     try {
         journal::Journal& journal = journal_.journal();
         journal.add(*unrecorded_);
+        const QString id = unrecorded_->id;
+        const int mark = unrecorded_->mark;
         unrecorded_.reset();
-        resultPage_->showRecorded(journal.lastRecordWaitsToBeSent()
-                                      ? QStringLiteral("Результат сохранён на этом компьютере и будет "
-                                                       "отправлен в журнал учителя.")
-                                      : QStringLiteral("Результат записан в журнал учителя."),
-                                  false);
+        shownRecord_ = id;
+        journal.follow(id,
+                       [window = QPointer<TrainerWindow>(this), id, mark](const journal::RecordState& state) {
+                           if (!window)
+                               return;
+                           if (state.where == journal::RecordState::NotKept)
+                               window->onlyInMemory_[id] = mark;
+                           else
+                               window->onlyInMemory_.erase(id);
+                           if (window->shownRecord_ == id)
+                               window->resultPage_->showState(state);
+                       });
         resultPage_->focusAgain();
     } catch (const journal::JournalError& error) {
         resultPage_->showRecorded(QStringLiteral("Результат не записан в журнал."), true);
@@ -319,7 +338,9 @@ void TrainerWindow::openTeacherView() {
 }
 
 bool TrainerWindow::mayLeave() {
-    return !unrecorded_ || leaveWithoutRecording(this, unrecorded_->mark);
+    if (unrecorded_)
+        return leaveWithoutRecording(this, unrecorded_->mark);
+    return onlyInMemory_.empty() || leaveWithoutRecording(this, onlyInMemory_.begin()->second);
 }
 
 void TrainerWindow::closeEvent(QCloseEvent* event) {

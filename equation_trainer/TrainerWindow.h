@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -82,6 +83,10 @@ private:
     std::optional<chem::Medium> medium_;
     std::optional<Stage> shownStage_;            // the step whose page was last set up
     std::optional<journal::Attempt> unrecorded_; // a finished attempt the journal has not taken yet
+    QString shownRecord_;                        // the id of the attempt whose state the result page shows
+    // Attempts written that this computer could not keep and the server does not have yet, by id,
+    // with their marks: the program must not end unasked while there is one.
+    std::map<QString, int> onlyInMemory_;
 
     ui::Image* Image1 = nullptr; // the course's background
     ui::Label* title_ = nullptr;

@@ -18,7 +18,7 @@ class QPainter;
 // The text form:
 //   Fe^{2+} + 2e^- -> Fe        ^x or ^{...} a superscript, _x or _{...} a subscript; both may
 //   SO_4^{2-}                   follow one symbol and then stand one above the other
-//   2H^+ + 2\e <=> H_2          ->  <-  <=>  reaction arrows (→, ←, ⇄); \e the electron ē
+//   2H^+ + 2\e <=> H_2          ->  <-  <=>  reaction arrows (→, ←, ⇄); \e the electron e⁻
 //   H_2\up  Fe(OH)_3\down       \up ↑ a gas given off, \down ↓ a precipitate
 //   ->^{t°}                     a superscript on an arrow stands above it
 //   E^0_{Fe^{2+}/Fe} = -0,44 в  scripts of a script: the standard potential of a couple

@@ -9,7 +9,6 @@ namespace formula {
 namespace {
 
 const QChar minusSign(0x2212);
-const QChar electron(0x0113); // e with a macron: the electron as the lessons write it
 
 QColor namedColour(const QString& name) {
     static const QHash<QString, QColor> design{
@@ -125,6 +124,17 @@ private:
         ++pos_;
     }
 
+    // The electron as the whole course writes it, e⁻: the sign of its charge makes the balance of a
+    // half-reaction's charges readable at a glance (Fe − 2e⁻ = Fe²⁺), as in the table of potentials.
+    static Item electronItem() {
+        Item electron;
+        electron.text = QStringLiteral("e");
+        Item charge;
+        charge.text = QString(minusSign);
+        electron.sup = std::make_shared<Row>(Row{charge});
+        return electron;
+    }
+
     static Item arrowItem(Arrow arrow) {
         Item item;
         item.kind = Item::Kind::Arrow;
@@ -218,7 +228,7 @@ private:
         const int start = pos_;
         const QString name = word();
         if (name == QLatin1String("e")) {
-            appendChar(electron);
+            row.push_back(electronItem());
         } else if (name == QLatin1String("up")) {
             row.push_back(arrowItem(Arrow::Up));
         } else if (name == QLatin1String("down")) {

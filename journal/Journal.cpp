@@ -14,6 +14,10 @@ namespace journal {
 JournalError::JournalError(Kind kind, const QString& message)
     : std::runtime_error(message.toStdString()), kind_(kind) {}
 
+void Journal::follow(const QString&, std::function<void(const RecordState&)> onChange) {
+    onChange({});
+}
+
 QString newRecordId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -107,6 +108,21 @@ private:
 
 struct ClassOverview;
 
+// Where a record the student's program has written stands, as the result page tells it.
+struct RecordState {
+    enum Where {
+        InJournal,      // the teacher's journal has it
+        OnThisComputer, // in the outbox, to be sent; `reason` says why it waits (empty: being sent)
+        SetAside,       // the server refused it for what it holds (`reason`, the server's words)
+        NotKept,        // this computer could not keep it (`reason`): it is sent while the program runs
+    };
+    Where where = InJournal;
+    QString reason;
+    QString settingsFile; // where the server is set, named while the record waits for it
+
+    bool operator==(const RecordState&) const = default;
+};
+
 // A class's list of students as the teacher keeps it, in the teacher's order.
 struct ClassList {
     QString className;
@@ -127,9 +143,10 @@ public:
     // Stores the whole attempt or, on failure, nothing of it; throws JournalError.
     virtual void add(const Attempt& attempt) = 0;
     virtual void add(const FinalTestResult& result) = 0;
-    // Whether the record last added is in the journal itself, or kept on this computer until the
-    // journal can take it: what the student is told depends on it.
-    virtual bool lastRecordWaitsToBeSent() const { return false; }
+    // Calls `onChange` with where the record added with this id stands, at once and, in a journal
+    // that sends its records on, again at each change, on this thread. A journal that stores what
+    // it is given has it at once.
+    virtual void follow(const QString& id, std::function<void(const RecordState&)> onChange);
     // Oldest first.
     virtual std::vector<Attempt> attempts(const Filter& filter) const = 0;
     virtual std::vector<FinalTestResult> finalTestResults(const Filter& filter) const = 0;

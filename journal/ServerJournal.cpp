@@ -3,99 +3,86 @@
 #include "Outbox.h"
 #include "PostgresJournal.h"
 
-#include <algorithm>
-
 namespace journal {
 
-DeliveryReport deliver(Outbox& outbox, Journal& server) {
-    DeliveryReport report;
-    const std::vector<Record> records = outbox.pending();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        try {
-            std::visit([&server](const auto& record) { server.add(record); }, records[i]);
-        } catch (const JournalError& error) {
-            report.problem = error.message();
-            // A server that is away or turns us away takes none of the rest either; a record it
-            // refuses for what it holds stays here, and the others go on past it.
-            if (error.kind() == JournalError::Unreachable || error.kind() == JournalError::Refused) {
-                report.left += static_cast<int>(records.size() - i);
-                return report;
-            }
-            ++report.left;
-            continue;
-        }
-        // Only now that the server has it; a program stopped right here sends it again next
-        // time, and the server keeps it once.
-        outbox.remove(idOf(records[i]));
-        ++report.sent;
+namespace {
+
+// A reason as a sentence of its own: a capital first, a full stop last.
+QString sentence(const QString& reason) {
+    QString text = reason.trimmed();
+    if (text.isEmpty())
+        return text;
+    text[0] = text[0].toUpper();
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
+} // namespace
+
+RecordStateText describe(const RecordState& state) {
+    switch (state.where) {
+    case RecordState::InJournal:
+        return {QStringLiteral("Результат записан в журнал учителя."), {}};
+    case RecordState::OnThisComputer: {
+        if (state.reason.isEmpty())
+            return {QStringLiteral("Результат сохранён на этом компьютере и отправляется в журнал учителя."),
+                    {}};
+        QString detail = QStringLiteral("Пока не отправлен. %1 Программа отправит его сама, как только это "
+                                        "станет возможно; ничего делать не нужно.")
+                             .arg(sentence(state.reason));
+        if (!state.settingsFile.isEmpty())
+            detail += QStringLiteral(" Сервер журнала задан в файле %1, раздел [journal], ключ connection.")
+                          .arg(state.settingsFile);
+        return {QStringLiteral("Результат сохранён на этом компьютере и будет отправлен в журнал учителя."),
+                detail};
     }
-    return report;
-}
-
-DeliveryReport deliverOutbox(const QString& outboxPath, const QString& connection) {
-    try {
-        Outbox outbox(outboxPath);
-        if (outbox.pending().empty())
-            return {};
-        try {
-            PostgresJournal server(connection);
-            return deliver(outbox, server);
-        } catch (const JournalError& error) {
-            return {0, static_cast<int>(outbox.pending().size()), error.message()};
-        }
-    } catch (const JournalError& error) {
-        return {0, 0, error.message()};
+    case RecordState::SetAside:
+        return {QStringLiteral("Сервер журнала не принял результат; он сохранён на этом компьютере."),
+                QStringLiteral("Причина: %1 Сообщите об этом учителю.").arg(sentence(state.reason))};
+    case RecordState::NotKept:
+        return {
+            QStringLiteral("Результат не удалось сохранить на этом компьютере."),
+            QStringLiteral("Причина: %1 Программа отправляет его в журнал учителя; не закрывайте её, пока "
+                           "здесь не появится «Результат записан в журнал учителя».")
+                .arg(sentence(state.reason))};
     }
+    return {};
 }
 
-QString keptLocallyMessage(const QString& cause, const QString& settingsFile) {
-    QString message =
-        QStringLiteral("Результат сохранён на этом компьютере: сейчас его не удалось отправить в журнал "
-                       "учителя. Программа отправит его сама, как только сервер будет доступен; ничего "
-                       "делать не нужно.\n\nПричина: %1")
-            .arg(cause);
-    if (!settingsFile.isEmpty())
-        message += QStringLiteral("\nСервер журнала задан в файле %1, раздел [journal], ключ connection.")
-                       .arg(settingsFile);
-    return message;
+ServerJournal::ServerJournal(const QString& connection, const QString& outboxPath, quint64 seed)
+    : connection_(connection), outboxPath_(outboxPath),
+      courier_(std::make_unique<Courier>(nullptr, outboxPath, connection, seed)) {
+    courier_->onRound = [this](const RoundResult& result) { roundDone(result); };
 }
 
-ServerJournal::ServerJournal(const QString& connection, const QString& outboxPath)
-    : connection_(connection), outboxPath_(outboxPath) {}
+ServerJournal::~ServerJournal() {
+    courier_->onRound = nullptr;
+}
+
+void ServerJournal::start() {
+    courier_->start();
+}
+
+RecordState ServerJournal::waiting(const QString& reason) const {
+    return {RecordState::OnThisComputer, reason, reason.isEmpty() ? QString() : settingsFile};
+}
 
 void ServerJournal::write(const Record& record) {
-    lastWaits_ = false;
-    QString kept;
+    const QString id = idOf(record);
     try {
         Outbox outbox(outboxPath_);
+        if (outbox.salvaged())
+            tellSalvage(*outbox.salvaged());
         outbox.put(record);
+        // Waiting after a failed round, the record is told why at once; else it goes now.
+        setState(id, waiting(courier_->failuresInARow() ? courier_->lastProblem() : QString()));
     } catch (const JournalError& error) {
-        kept = error.message();
+        courier_->hold(record);
+        notKeptBecause_[id] = error.message();
+        setState(id, {RecordState::NotKept, error.message(), {}});
     }
-    if (!kept.isEmpty()) {
-        // Nowhere to keep it on this computer: the server is the only chance.
-        try {
-            PostgresJournal server(connection_);
-            std::visit([&server](const auto& r) { server.add(r); }, record);
-            return;
-        } catch (const JournalError& error) {
-            throw JournalError(error.kind(), kept + QLatin1Char('\n') + error.message());
-        }
-    }
-    const DeliveryReport report = deliverOutbox(outboxPath_, connection_);
-    if (report.left == 0)
-        return;
-    // The student hears of their own record, not of an older one that waits.
-    bool stillHere = true;
-    try {
-        const std::vector<Record> waiting = Outbox(outboxPath_).pending();
-        stillHere = std::any_of(waiting.begin(), waiting.end(),
-                                [&record](const Record& r) { return idOf(r) == idOf(record); });
-    } catch (const JournalError&) {
-    }
-    lastWaits_ = stillHere;
-    if (stillHere && onKeptLocally)
-        onKeptLocally(keptLocallyMessage(report.problem, settingsFile));
+    courier_->sendSoon();
 }
 
 void ServerJournal::add(const Attempt& attempt) {
@@ -104,6 +91,84 @@ void ServerJournal::add(const Attempt& attempt) {
 
 void ServerJournal::add(const FinalTestResult& result) {
     write(result);
+}
+
+namespace {
+
+bool settled(const RecordState& state) {
+    return state.where == RecordState::InJournal || state.where == RecordState::SetAside;
+}
+
+} // namespace
+
+void ServerJournal::follow(const QString& id, std::function<void(const RecordState&)> onChange) {
+    const auto state = states_.find(id);
+    if (state == states_.end()) {
+        onChange({}); // not written in this run
+        return;
+    }
+    onChange(state->second);
+    if (!settled(state->second))
+        followers_[id].push_back(std::move(onChange));
+}
+
+// Only the records written in this run are followed; once settled, a record's state stays.
+void ServerJournal::setState(const QString& id, const RecordState& state) {
+    const auto known = states_.find(id);
+    if (known == states_.end()) {
+        if (settled(state))
+            return; // a record an earlier run left
+        states_.emplace(id, state);
+    } else {
+        if (known->second == state || settled(known->second))
+            return;
+        known->second = state;
+    }
+    if (settled(state))
+        notKeptBecause_.erase(id);
+    const auto followers = followers_.find(id);
+    if (followers == followers_.end())
+        return;
+    const std::vector<std::function<void(const RecordState&)>> told = followers->second;
+    if (settled(state))
+        followers_.erase(followers);
+    for (const auto& onChange : told)
+        onChange(state);
+}
+
+void ServerJournal::roundDone(const RoundResult& result) {
+    if (result.salvaged)
+        tellSalvage(*result.salvaged);
+    for (const QString& id : result.stored)
+        setState(id, {});
+    for (const auto& [id, reason] : result.refused)
+        setState(id, {RecordState::SetAside, reason, {}});
+    for (const QString& id : result.nowKept) {
+        notKeptBecause_.erase(id);
+        if (states_.count(id))
+            setState(id, waiting(result.problem));
+    }
+    // What is still here waits for the reason the round gives, or goes with the next round.
+    const std::map<QString, RecordState> unsettled = states_;
+    for (const auto& [id, state] : unsettled) {
+        if (state.where == RecordState::OnThisComputer)
+            setState(id, waiting(result.problem));
+        else if (state.where == RecordState::NotKept)
+            setState(id, {RecordState::NotKept,
+                          result.failure ? sentence(notKeptBecause_[id]) + QLatin1Char(' ') + result.problem
+                                         : notKeptBecause_[id],
+                          {}});
+    }
+}
+
+void ServerJournal::tellSalvage(const OutboxSalvage& salvage) {
+    if (onNotice)
+        onNotice(QStringLiteral("Файл, в котором этот компьютер хранит результаты до отправки в журнал "
+                                "учителя, был повреждён. Всё, что в нём удалось прочитать (записей: %1), "
+                                "перенесено в новый файл и будет отправлено. Повреждённый файл сохранён "
+                                "как %2; сообщите об этом учителю.")
+                     .arg(salvage.recovered)
+                     .arg(salvage.keptAs));
 }
 
 std::vector<Attempt> ServerJournal::attempts(const Filter& filter) const {

@@ -2,6 +2,7 @@
 
 #include "ClassList.h"
 #include "ClassOverview.h"
+#include "SqliteErrors.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -31,30 +32,6 @@ QString text(const QString& value) {
 
 constexpr const char* kStepColumns[kJudgedSteps] = {"couple_right", "reactions_right", "coefficients_right",
                                                     "overall_right", "product_right"};
-
-// SQLite's primary result codes, as the driver reports them.
-JournalError::Kind kindOf(const QSqlError& error) {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    if (!ok)
-        return JournalError::Other;
-    switch (code) {
-    case 5: // SQLITE_BUSY
-    case 6: // SQLITE_LOCKED
-        return JournalError::Locked;
-    case 8: // SQLITE_READONLY
-        return JournalError::ReadOnly;
-    case 11: // SQLITE_CORRUPT
-    case 26: // SQLITE_NOTADB
-        return JournalError::Corrupt;
-    case 13: // SQLITE_FULL
-        return JournalError::DiskFull;
-    case 14: // SQLITE_CANTOPEN
-        return JournalError::CannotOpen;
-    default:
-        return JournalError::Other;
-    }
-}
 
 QString corruptMessage(const QString& path) {
     return QStringLiteral(
@@ -87,7 +64,7 @@ std::optional<JournalError> readOnly(const QString& path) {
 }
 
 JournalError failure(const QSqlError& error, const QString& path) {
-    JournalError::Kind kind = kindOf(error);
+    JournalError::Kind kind = sqliteErrorKind(error);
     // A folder that takes no new file is found by SQLite only as a journal it cannot make.
     if (kind == JournalError::ReadOnly || kind == JournalError::CannotOpen)
         if (auto why = readOnly(path))

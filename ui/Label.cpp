@@ -1,6 +1,10 @@
 #include "Label.h"
 
+#include "Typography.h"
+
 #include <QPainter>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -18,14 +22,18 @@ void Label::setBackground(const QColor& color) {
 }
 
 QSize Label::sizeHint() const {
+    if (flow_)
+        return flow_->size;
     const QFontMetrics metrics(font());
-    return {std::max(1, metrics.horizontalAdvance(caption())), metrics.height()};
+    return {std::max(1, metrics.horizontalAdvance(typographic(caption()))), metrics.height()};
 }
 
 // Measuring text loads fonts, so a label on a window nobody sees yet is measured when it is shown:
 // start-up then creates every screen without loading a single font.
 void Label::captionChanged() {
-    if (caption().isEmpty()) {
+    if (flow_) {
+        update();
+    } else if (caption().isEmpty()) {
         // Nothing to show and nothing to measure: an empty label loads no font.
         resize(1, 1);
         sizeStale_ = false;
@@ -36,10 +44,37 @@ void Label::captionChanged() {
 }
 
 void Label::measure() {
+    if (auto set = std::exchange(beforeMeasure_, nullptr))
+        set();
     if (sizeStale_) {
         sizeStale_ = false;
         resize(sizeHint());
     }
+}
+
+void Label::setFlow(const TextFlow& flow) {
+    flow_ = flow;
+    sizeStale_ = false;
+    resize(flow.size);
+    update();
+}
+
+QRectF Label::characterBox(int offset) const {
+    const QString text = typographic(caption());
+    if (offset < 0 || offset >= text.size())
+        return {};
+    const QFontMetricsF metrics(font());
+    QPointF origin(0, metrics.ascent());
+    int from = 0;
+    if (flow_)
+        for (const TextFlow::Piece& piece : flow_->pieces)
+            if (offset >= piece.from && offset < piece.to) {
+                origin = piece.origin;
+                from = piece.from;
+            }
+    const qreal left = origin.x() + metrics.horizontalAdvance(text.mid(from, offset - from));
+    return {left, origin.y() - metrics.ascent(), metrics.horizontalAdvance(text.at(offset)),
+            metrics.height()};
 }
 
 void Label::showEvent(QShowEvent* event) {
@@ -53,7 +88,17 @@ void Label::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), background_);
     painter.setFont(font());
     painter.setPen(fontColor());
-    painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), caption());
+    const QString text =
+        flow_ && flow_->text.startsWith(caption()) ? typographic(flow_->text) : typographic(caption());
+    if (!flow_) {
+        painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), text);
+        return;
+    }
+    for (const TextFlow::Piece& piece : flow_->pieces) {
+        const int to = std::min<int>(piece.to, text.size());
+        if (to > piece.from)
+            painter.drawText(piece.origin, text.mid(piece.from, to - piece.from));
+    }
 }
 
 } // namespace ui

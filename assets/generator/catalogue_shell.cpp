@@ -38,23 +38,24 @@ std::vector<Picture> shellPictures() {
              return drawPotentialsTable({445, 594}, 2.0);
          }},
         // The portraits stand in for the photographs of the cards, each at its card's photograph size.
+        // The programmers' two frames are of one height.
         {"portrait_programmer1.bmp",
-         {321, 313},
+         {321, 376},
          Kind::Bmp,
          [] {
-             return drawPortrait({321, 313});
+             return drawPortrait({321, 376});
          },
          [] {
-             return drawPortrait({642, 626});
+             return drawPortrait({642, 752});
          }},
         {"portrait_programmer2.bmp",
-         {337, 417},
+         {337, 376},
          Kind::Bmp,
          [] {
-             return drawPortrait({337, 417});
+             return drawPortrait({337, 376});
          },
          [] {
-             return drawPortrait({674, 834});
+             return drawPortrait({674, 752});
          }},
         {"portrait_supervisor1.bmp",
          {484, 355},

@@ -15,6 +15,9 @@ namespace {
 const QColor kLessonBlue{0x2A, 0x54, 0x7F};
 const QColor kOxygenBlue{0x2F, 0x56, 0x79};
 const QColor kSignRed{0xFF, 0x00, 0x00};
+// The red of a sign between parentheses on the oxygen lesson's blue: light enough to read there
+// (4.6:1), its hue kept, as the parentheses around it are set.
+const QColor kParenthesisedSignRed{0xFF, 0xB8, 0xB8};
 
 QPainter& antialiased(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
@@ -32,9 +35,9 @@ QImage sign(bool plus) {
     QPainter p(&art);
     antialiased(p);
     const QPointF centre(24.5, 21.0);
-    bar(p, centre - QPointF(5.5, 0), centre + QPointF(5.5, 0), 3.0, kSignRed);
+    bar(p, centre - QPointF(5.5, 0), centre + QPointF(5.5, 0), 3.0, kParenthesisedSignRed);
     if (plus)
-        bar(p, centre - QPointF(0, 5.5), centre + QPointF(0, 5.5), 3.0, kSignRed);
+        bar(p, centre - QPointF(0, 5.5), centre + QPointF(0, 5.5), 3.0, kParenthesisedSignRed);
     p.end();
     return flattenOntoKey(art, kOxygenBlue);
 }

@@ -319,7 +319,9 @@ void paintIons(QPainter& p, const Moment& m) {
         const double startY = kSurface + 20.0 + band * (kAnode.bottom() - kSurface - 52.0);
         const double reach = towardCathode ? 30.0 + 22.0 * hash01(13, i, 0) : 12.0;
         const double travelled = reach * (1.0 - std::exp(-age / 5.0));
-        const QPointF at(face + direction * travelled, startY - age * 0.6 + 1.6 * std::sin(age * 0.9 + i));
+        // They rise a little as they go, but keep below the label that names them.
+        const QPointF at(face + direction * travelled,
+                         std::max(kSurface + 25.0, startY - age * 0.6 + 1.6 * std::sin(age * 0.9 + i)));
         const double opacity = std::clamp(1.0 - (age - 9.0) / 6.0, 0.0, 1.0);
         if (opacity > 0.0)
             paintIon(p, at, opacity);

@@ -11,17 +11,17 @@ namespace {
 
 const QColor kInk{0x3A, 0x22, 0x08};
 
-// A round yellow face lit from the top left, with its eyes; the mouth and brows say the mood.
+// A round yellow face lit from the top left, with its eyes; the mouth and brows say the mood. It
+// stands on the quiz's blue by itself, with no box round it.
 QImage face(QSize size, bool smiling) {
     QImage art = transparentCanvas(size.width(), size.height());
-    art.fill(Qt::white);
     QPainter p(&art);
     p.setRenderHint(QPainter::Antialiasing);
 
     const double r = std::min(size.width(), size.height()) / 2.0 - 4.0;
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
 
-    // A soft grey shadow below and to the right sets the face off the white ground.
+    // A soft shadow below and to the right sets the face off the ground.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
     p.drawEllipse(c + QPointF(2.0, 2.5), r, r);
@@ -80,7 +80,7 @@ QImage face(QSize size, bool smiling) {
             p.drawEllipse(c + QPointF(side * r * 0.58, r * 0.18), r * 0.14, r * 0.09);
     }
     p.end();
-    return art.convertToFormat(QImage::Format_RGB32);
+    return flattenOntoKey(art, matte::kDarkBlue);
 }
 
 } // namespace
@@ -90,7 +90,7 @@ QImage drawSmilingFace() {
 }
 
 QImage drawSadFace() {
-    return face({103, 94}, false);
+    return face({107, 97}, false);
 }
 
 } // namespace assetgen

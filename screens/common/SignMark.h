@@ -13,6 +13,14 @@ public:
     SignMark(QWidget* parent, const QString& name, QRect area, QPointF centre, qreal length,
              const ui::FontSpec& font);
 
+    // Fills the inside of the sign's ring, `radius` round its centre, so that the sign reads on it
+    // in its own red (a red that reads on the lessons' blue would be pale).
+    void fillRing(qreal radius);
+    qreal ringRadius() const { return ringRadius_; }
+    // The ground inside a filled ring, and the red of a sign on it.
+    static QColor ringGround();
+    static QColor redOnRingGround();
+
     QSize sizeHint() const override { return area_; }
 
 protected:
@@ -22,4 +30,5 @@ private:
     QSize area_;
     QPointF centre_;
     qreal length_;
+    qreal ringRadius_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "Unit10.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
@@ -38,6 +39,12 @@ std::vector<engine::Step> lessonScript() {
 TForm10::TForm10() : app::Screen(10) {
     buildDesign();
     setRevealScript(lessonScript());
+    // The inhibitors are listed in one sentence, each formula among the words, each comma after it.
+    controls::setAsParagraph(client(),
+                             {words(Label6), formulaPart(Image4, QStringLiteral("NaNO_2")), words(Label7),
+                              formulaPart(Image5, QStringLiteral("K_2CrO_4")), words(Label8),
+                              formulaPart(Image6, QStringLiteral("Na_3PO_4")), words(Label9)},
+                             {Label2->x() - 16, 48});
     Label4->OnClick = [this] { Label4Click(); };
     OnShow = [this] { FormShow(); };
 }

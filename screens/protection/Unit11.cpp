@@ -1,6 +1,7 @@
 #include "Unit11.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "app/Navigation.h"
 #include "app/Screens.h"
@@ -39,6 +40,11 @@ std::vector<engine::Step> lessonScript() {
 TForm11::TForm11() : app::Screen(11) {
     buildDesign();
     setRevealScript(lessonScript());
+    // The name of the method and what it is: one sentence beside the scheme.
+    std::vector<controls::Part> sentence;
+    for (ui::Label* part : {Label3, Label1, Label2, Label4, Label5, Label6, Label7, Label8})
+        sentence.push_back(controls::words(part));
+    controls::setAsParagraph(client(), sentence, {Image2->x() - 8, 24, 16});
     SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
     OnShow = [this] { FormShow(); };
 }

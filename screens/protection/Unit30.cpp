@@ -1,6 +1,7 @@
 #include "Unit30.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
@@ -10,6 +11,10 @@ using namespace controls;
 
 TForm30::TForm30() : app::Screen(30) {
     buildDesign();
+    // The name of the method and what it is: one sentence beside the picture.
+    using controls::words;
+    controls::setAsParagraph(client(), {words(Label1), words(Label2), words(Label3), words(Label4)},
+                             {Image8->x() - 8, 28, 8});
 }
 
 void TForm30::buildDesign() {

@@ -1,6 +1,7 @@
 #include "Unit6.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "app/Navigation.h"
 #include "app/Screens.h"
@@ -51,6 +52,12 @@ std::vector<engine::Step> lessonScript() {
 TForm6::TForm6() : app::Screen(6) {
     buildDesign();
     setRevealScript(lessonScript());
+    // Each kind of coating and what it is: a sentence, the anodic one in the left column.
+    using controls::words;
+    controls::setAsParagraph(client(), {words(Label8), words(Label9), words(Label14), words(Label15)},
+                             {Label4->x() - 8, 32, 16});
+    controls::setAsParagraph(client(), {words(Label11), words(Label12), words(Label16)},
+                             {designClientSize().width() - 8, 32});
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     SpeedButton7->OnClick = [this] { SpeedButton7Click(); };

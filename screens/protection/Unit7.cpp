@@ -2,7 +2,10 @@
 
 #include "CoatingExample.h"
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 #include "screens/common/SignMark.h"
+
+#include "app/FormulaPicture.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
@@ -52,6 +55,7 @@ std::vector<engine::Step> exampleScript() {
 TForm7::TForm7() : app::Screen(7) {
     buildDesign();
     setRevealScript(exampleScript());
+    protection::setSentences(*this, {Label1, Label2, Label3, Label4, Label8, Label5}, 40, {Label6, Label7});
     OnShow = [this] { FormShow(); };
 }
 
@@ -60,13 +64,14 @@ void TForm7::buildDesign() {
     QWidget* on = client();
     const ui::FontSpec text = arial(19, ui::clWhite);
     const ui::FontSpec term = arial(19, ui::clYellow);
-    const ui::FontSpec bigSign = arial(48, signColour);
-    const ui::FontSpec sign = arial(32, signColour);
+    const ui::FontSpec bigSign = arial(48, SignMark::redOnRingGround());
+    const ui::FontSpec sign = arial(32, SignMark::redOnRingGround());
     const ui::FontSpec coefficient = arial(27, ui::clWhite);
     const QString ring = QStringLiteral("ring_red.bmp");  // 60 × 60
     const QString brace = QStringLiteral("brace_up.bmp"); // 154 × 72
     // Each sign a centred mark in its ring, the label's box the ring's picture.
     const QPointF ringCentre(29.5, 29.0);
+    constexpr qreal ringInside = 23.5; // within the ring's stroke
     constexpr qreal signLength = 24;
 
     // In design order: a later control lies on top where their boxes meet.
@@ -80,22 +85,29 @@ void TForm7::buildDesign() {
     Image2 = addPicture(on, "Image2", {8, 112, 273, 217}, QStringLiteral("scratched_zinc_on_iron.bmp"), false); // 300 × 231
     Image12 = addPicture(on, "Image12", {344, 120, 65, 65}, ring, true);
     Label11 = new SignMark(on, "Label11", {344, 120, 60, 60}, ringCentre, signLength, bigSign);
+    static_cast<SignMark*>(Label11)->fillRing(ringInside);
     // The half-reactions are wide enough to be set whole, the anode's 4 px right of the cathode's
     // so that their arrows stand one under the other; the bracket and coefficients make room.
     Image3 = addFormula(on, "Image3", {420, 112, 210, 65}, {210, 64}, QStringLiteral("Zn^0 - 2\\e -> Zn^{2+}"), 26, halfReactionColour);
     Image13 = addPicture(on, "Image13", {344, 192, 73, 65}, ring, true);
     Label13 = new SignMark(on, "Label13", {344, 192, 60, 60}, ringCentre, signLength, sign);
+    static_cast<SignMark*>(Label13)->fillRing(ringInside);
     Image4 = addFormula(on, "Image4", {416, 192, 210, 57}, {210, 58}, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), 26, halfReactionColour);
     Shape1 = addBracketBar(on, "Shape1", {636, 120, 3, 153});
     Shape2 = addBracketBar(on, "Shape2", {376, 264, 260, 3});
     Label15 = addLabel(on, "Label15", {651, 136}, coefficient);
     Label16 = addLabel(on, "Label16", {651, 208}, coefficient);
-    Image8 = addFormula(on, "Image8", {392, 272, 273, 41}, {249, 49}, QStringLiteral("Zn + 2H^+ -> Zn^{2+} + H_2\\up"), 26, ui::clYellow);
-    Image5 = addFormula(on, "Image5", {376, 312, 273, 57}, {284, 76}, QStringLiteral("Zn/Zn^{2+}//2H^+/H_2, Fe"), 26, halfReactionColour, Qt::AlignLeft | Qt::AlignTop);
+    // Each coefficient on the line of its half-reaction.
+    standOnFormulaLine(Label15, Image3, QStringLiteral("Zn^0 - 2\\e -> Zn^{2+}"), app::formulaFont(26, halfReactionColour));
+    standOnFormulaLine(Label16, Image4, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), app::formulaFont(26, halfReactionColour));
+    Image8 = addFormula(on, "Image8", {392, 272, 273, 41}, {268, 49}, QStringLiteral("Zn + 2H^+ -> Zn^{2+} + H_2\\up"), 24, ui::clYellow);
+    Image5 = addFormula(on, "Image5", {376, 312, 273, 57}, {284, 76}, QStringLiteral("Zn/Zn^{2+}//2H^+/H_2, Fe"), 24, halfReactionColour, Qt::AlignLeft | Qt::AlignTop);
     Image14 = addPicture(on, "Image14", {288, 312, 73, 73}, ring, true);
     Label12 = new SignMark(on, "Label12", {288, 312, 60, 60}, ringCentre, signLength, bigSign);
+    static_cast<SignMark*>(Label12)->fillRing(ringInside);
     Image15 = addPicture(on, "Image15", {648, 312, 65, 57}, ring, true);
     Label14 = new SignMark(on, "Label14", {648, 312, 60, 60}, ringCentre, signLength, sign);
+    static_cast<SignMark*>(Label14)->fillRing(ringInside);
     Image6 = addPicture(on, "Image6", {352, 336, 145, 49}, brace, true);
     Label9 = addLabel(on, "Label9", {408, 384}, term);
     Image7 = addPicture(on, "Image7", {466, 336, 145, 57}, brace, true);

@@ -2,7 +2,10 @@
 
 #include "CoatingExample.h"
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 #include "screens/common/SignMark.h"
+
+#include "app/FormulaPicture.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
@@ -53,6 +56,7 @@ std::vector<engine::Step> exampleScript() {
 TForm8::TForm8() : app::Screen(8) {
     buildDesign();
     setRevealScript(exampleScript());
+    protection::setSentences(*this, {Label1, Label2, Label3, Label4, Label9, Label5}, 8, {Label6, Label10});
     OnShow = [this] { FormShow(); };
 }
 
@@ -61,12 +65,13 @@ void TForm8::buildDesign() {
     QWidget* on = client();
     const ui::FontSpec text = arial(19, ui::clWhite);
     const ui::FontSpec term = arial(19, ui::clYellow);
-    const ui::FontSpec sign = arial(32, signColour);
+    const ui::FontSpec sign = arial(32, SignMark::redOnRingGround());
     const ui::FontSpec coefficient = arial(27, ui::clWhite);
     const QString ring = QStringLiteral("ring_red.bmp");  // 60 × 60
     const QString brace = QStringLiteral("brace_up.bmp"); // 154 × 72
     // Each sign a centred mark in its ring, the label's box the ring's picture.
     const QPointF ringCentre(29.5, 29.0);
+    constexpr qreal ringInside = 23.5; // within the ring's stroke
     constexpr qreal signLength = 24;
 
     // In design order: a later control lies on top where their boxes meet.
@@ -80,22 +85,29 @@ void TForm8::buildDesign() {
     Image2 = addPicture(on, "Image2", {8, 120, 297, 217}, QStringLiteral("scratched_tin_on_iron.bmp"), false); // 300 × 234
     Image8 = addPicture(on, "Image8", {309, 136, 73, 65}, ring, true); // clear of the figure
     Label11 = new SignMark(on, "Label11", {309, 136, 60, 60}, ringCentre, signLength, sign);
+    static_cast<SignMark*>(Label11)->fillRing(ringInside);
     // The half-reactions are set whole, the anode's 7 px right of the cathode's so that their arrows
     // stand one under the other; the bracket and the coefficients make room.
     Image3 = addFormula(on, "Image3", {381, 120, 210, 57}, {210, 60}, QStringLiteral("Fe^0 - 2\\e -> Fe^{2+}"), 26, halfReactionColour);
-    Image9 = addPicture(on, "Image9", {312, 200, 73, 57}, ring, true);
-    Label12 = new SignMark(on, "Label12", {312, 200, 60, 60}, ringCentre, signLength, sign);
+    Image9 = addPicture(on, "Image9", {309, 200, 73, 57}, ring, true); // under the ring above
+    Label12 = new SignMark(on, "Label12", {309, 200, 60, 60}, ringCentre, signLength, sign);
+    static_cast<SignMark*>(Label12)->fillRing(ringInside);
     Image4 = addFormula(on, "Image4", {374, 192, 217, 57}, {217, 58}, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), 26, halfReactionColour);
     Shape1 = addBracketBar(on, "Shape1", {590, 120, 3, 137});
     Shape2 = addBracketBar(on, "Shape2", {360, 256, 233, 3});
     Label15 = addLabel(on, "Label15", {600, 136}, coefficient);
     Label16 = addLabel(on, "Label16", {600, 208}, coefficient);
-    Image12 = addFormula(on, "Image12", {336, 272, 281, 57}, {273, 63}, QStringLiteral("Fe + 2H^+ -> Fe^{2+} + H_2\\up"), 28, ui::clYellow);
+    // Each coefficient on the line of its half-reaction.
+    standOnFormulaLine(Label15, Image3, QStringLiteral("Fe^0 - 2\\e -> Fe^{2+}"), app::formulaFont(26, halfReactionColour));
+    standOnFormulaLine(Label16, Image4, QStringLiteral("2H^+ + 2\\e -> H_2\\up"), app::formulaFont(26, halfReactionColour));
+    Image12 = addFormula(on, "Image12", {336, 272, 281, 57}, {273, 63}, QStringLiteral("Fe + 2H^+ -> Fe^{2+} + H_2\\up"), 24, ui::clYellow);
     Image5 = addFormula(on, "Image5", {352, 336, 265, 65}, {242, 58}, QStringLiteral("Fe/Fe^{2+}//2H^+/H_2, Sn"), 24, halfReactionColour, Qt::AlignHCenter | Qt::AlignTop);
     Image10 = addPicture(on, "Image10", {292, 336, 65, 57}, ring, true);
     Label13 = new SignMark(on, "Label13", {292, 336, 60, 60}, ringCentre, signLength, sign);
+    static_cast<SignMark*>(Label13)->fillRing(ringInside);
     Image11 = addPicture(on, "Image11", {592, 336, 65, 65}, ring, true);
     Label14 = new SignMark(on, "Label14", {592, 336, 60, 60}, ringCentre, signLength, sign);
+    static_cast<SignMark*>(Label14)->fillRing(ringInside);
     // The braces under the couple and its point: each centred under its half, clear of the rings.
     Image6 = addPicture(on, "Image6", {346, 360, 145, 57}, brace, true);
     Label7 = addLabel(on, "Label7", {388, 408}, term);

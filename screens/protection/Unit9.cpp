@@ -1,6 +1,7 @@
 #include "Unit9.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "ui/Colors.h"
 #include "ui/Label.h"
@@ -29,6 +30,9 @@ std::vector<engine::Step> lessonScript() {
 TForm9::TForm9() : app::Screen(9) {
     buildDesign();
     setRevealScript(lessonScript());
+    controls::setAsParagraph(client(),
+                             {controls::words(Label2), controls::words(Label3), controls::words(Label4)},
+                             {designClientSize().width() - 8, 32, 16});
     OnShow = [this] { FormShow(); };
 }
 

@@ -23,10 +23,11 @@ TForm17::TForm17() : app::Screen(17) {
         return image;
     };
     // The second photograph is larger than its box in the design; it is fitted to what the box shows.
-    Image2 = photograph("Image2", {48, 0, 321, 313}, credits.programmer1, "portrait_programmer1.bmp");
-    Label1 = new ui::Label(client(), "Label1", {64, 328}, nameFont, credits.programmer1.listedName());
-    Image1 = photograph("Image1", {424, 8, 337, 417}, credits.programmer2, "portrait_programmer2.bmp");
-    Label2 = new ui::Label(client(), "Label2", {432, 424}, nameFont, credits.programmer2.listedName());
+    // The two portraits side by side at one height, each name the same few pixels under its own.
+    Image2 = photograph("Image2", {48, 8, 321, 376}, credits.programmer1, "portrait_programmer1.bmp");
+    Label1 = new ui::Label(client(), "Label1", {64, 392}, nameFont, credits.programmer1.listedName());
+    Image1 = photograph("Image1", {424, 8, 337, 376}, credits.programmer2, "portrait_programmer2.bmp");
+    Label2 = new ui::Label(client(), "Label2", {432, 392}, nameFont, credits.programmer2.listedName());
     SpeedButton1 = new ui::SpeedButton(client(), "SpeedButton1", {16, 424, 81, 22}, "Ok");
     SpeedButton1->setFlat(true);
     SpeedButton1->setFontSpec({QStringLiteral("Arial"), 21, false, false, ui::clGreen});

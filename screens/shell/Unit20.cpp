@@ -32,7 +32,7 @@ TForm20::TForm20() : app::Screen(20) {
     const ui::FontSpec place = arial(16, ui::clWhite);
     // clang-format off
     shell::makeLabels<TForm20>(*this, {
-        {&TForm20::Label1,  "Label1",  {144, 104}, title,   "Автоматизированная обучающая  программа  "},
+        {&TForm20::Label1,  "Label1",  {176, 104}, title,   "Автоматизированная обучающая  программа  "}, // clear of the gear
         {&TForm20::Label7,  "Label7",  {240, 128}, title,   "\"Тавролин вернидал\""},
         {&TForm20::Label2,  "Label2",  {144, 152}, line,    "Программа создана с помощью библиотеки Qt 6"},
         {&TForm20::Label8,  "Label8",  {80, 176},  line,    "(графический интерфейс Qt Widgets, система сборки CMake)"},

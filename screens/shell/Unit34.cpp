@@ -2,6 +2,8 @@
 
 #include "LabelTable.h"
 
+#include "screens/common/Paragraph.h"
+
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Picture.h"
@@ -37,4 +39,7 @@ TForm34::TForm34() : app::Screen(34) {
     Image1 = glyph("Image1", {304, 296}, "glyph_next.bmp");
     Image2 = glyph("Image2", {304, 336}, "glyph_back.bmp");
     Image3 = glyph("Image3", {456, 376}, "glyph_home.bmp");
+    controls::placeAfter(Image1, Label5);
+    controls::placeAfter(Image2, Label9);
+    controls::placeAfter(Image3, Label10);
 }

@@ -3,13 +3,16 @@
 #include "LabelTable.h"
 
 #include "ui/Colors.h"
+#include "ui/Legibility.h"
 
 TForm35::TForm35() : app::Screen(35) {
-    const ui::FontSpec heading{QStringLiteral("@Arial Unicode MS"), 24, true, false, ui::clSilver};
-    const ui::FontSpec line{QStringLiteral("@Arial Unicode MS"), 19, false, false, ui::clSilver};
+    // The design's silver, light enough to read on the blue.
+    const QColor silver = ui::legibleOn(ui::clSilver, ui::lessonBlue);
+    const ui::FontSpec heading{QStringLiteral("@Arial Unicode MS"), 24, true, false, silver};
+    const ui::FontSpec line{QStringLiteral("@Arial Unicode MS"), 19, false, false, silver};
     // clang-format off
     shell::makeLabels<TForm35>(*this, {
-        {&TForm35::Label1, "Label1", {256, 0},   heading, "Контроль"},
+        {&TForm35::Label1, "Label1", {256, 4},   heading, "Контроль"}, // clear of the edge
         {&TForm35::Label2, "Label2", {72, 48},   line,    "В данном разделе имеется два вида тестов:"},
         {&TForm35::Label3, "Label3", {128, 80},  line,    "- обучающий тест"},
         {&TForm35::Label4, "Label4", {128, 104}, line,    "- итоговый тест"},

@@ -79,6 +79,23 @@ void make(QWidget* parent, const std::vector<Item>& items) {
     }
 }
 
+std::vector<controls::Part> sentenceParts(QWidget& parent, const std::vector<Item>& items,
+                                          const std::vector<const char*>& names) {
+    std::vector<controls::Part> parts;
+    for (const char* name : names) {
+        const auto item = std::find_if(items.begin(), items.end(),
+                                       [name](const Item& each) { return QByteArray(each.name) == name; });
+        auto* control = parent.findChild<ui::Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+        if (item == items.end() || !control)
+            throw ui::Error(QStringLiteral("no %1 to set in a sentence").arg(QString::fromUtf8(name)));
+        if (item->kind == Item::Kind::Formula)
+            parts.push_back(controls::formulaPart(static_cast<ui::Image*>(control), item->content));
+        else
+            parts.push_back(controls::words(static_cast<ui::Label*>(control)));
+    }
+    return parts;
+}
+
 ui::Panel* makeRadioPanel(QWidget* parent, const char* name, QRect place, const QColor& colour) {
     auto* panel = new ui::Panel(parent, QString::fromUtf8(name), place);
     panel->setBackground(colour);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "ui/Fonts.h"
 #include "ui/RadioButton.h"
@@ -63,6 +64,9 @@ ui::FontSpec optionFormulaFont(const QColor& colour);
 
 // Makes each item on `parent`, in order, so a later one lies on top of an earlier one.
 void make(QWidget* parent, const std::vector<Item>& items);
+// The parts of a sentence made from `items`, by name, on `parent`.
+std::vector<controls::Part> sentenceParts(QWidget& parent, const std::vector<Item>& items,
+                                          const std::vector<const char*>& names);
 // A borderless panel that holds one question's radio buttons, so that they are a group of their own.
 ui::Panel* makeRadioPanel(QWidget* parent, const char* name, QRect place, const QColor& colour);
 // An embedded picture at its own size, see-through where it has its bottom-left pixel's colour

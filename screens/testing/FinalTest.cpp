@@ -46,32 +46,44 @@ struct CopySlot {
 };
 
 // Each question's mark: a tick and a cross lying one over the other on the question's own screen,
-// and the empty marks of the later screens that receive a copy (places inside the mark column).
+// and the empty marks of the later screens that receive a copy. Every column holds the slots of the
+// eleven questions one under the other, each level with its number.
 struct MarkSlots {
     int question;
     int screen;
     const char* tick;
     const char* cross;
-    QPoint place;
-    std::vector<CopySlot> copies;
+    std::vector<std::pair<int, const char*>> copies; // screen, image
 };
 
 // clang-format off
 const std::vector<MarkSlots> markSlots{
-//   Q   own screen: tick  cross     place      copy on Form26             copy on Form27
-    {1,  25, "Image2",  "Image6",  {32, 8},   {{26, "Image18", {40, 8}},   {27, "Image9",  {40, 8}}}},
-    {2,  25, "Image5",  "Image9",  {32, 56},  {{26, "Image19", {40, 48}},  {27, "Image10", {40, 40}}}},
-    {3,  25, "Image4",  "Image8",  {32, 104}, {{26, "Image20", {40, 88}},  {27, "Image11", {40, 80}}}},
-    {4,  25, "Image3",  "Image7",  {32, 152}, {{26, "Image21", {40, 144}}, {27, "Image12", {40, 128}}}},
-    {5,  26, "Image6",  "Image7",  {40, 200}, {{27, "Image13", {40, 168}}}},
-    {6,  26, "Image11", "Image8",  {40, 256}, {{27, "Image14", {40, 208}}}},
-    {7,  26, "Image12", "Image9",  {40, 312}, {{27, "Image15", {40, 248}}}},
-    {8,  26, "Image13", "Image10", {40, 376}, {{27, "Image16", {40, 296}}}},
-    {9,  27, "Image2",  "Image3",  {40, 344}, {}},
-    {10, 27, "Image6",  "Image4",  {40, 392}, {}},
-    {11, 27, "Image7",  "Image5",  {40, 440}, {}},
+//   Q   own screen: tick  cross      copy on Form26      copy on Form27
+    {1,  25, "Image2",  "Image6",  {{26, "Image18"}, {27, "Image9"}}},
+    {2,  25, "Image5",  "Image9",  {{26, "Image19"}, {27, "Image10"}}},
+    {3,  25, "Image4",  "Image8",  {{26, "Image20"}, {27, "Image11"}}},
+    {4,  25, "Image3",  "Image7",  {{26, "Image21"}, {27, "Image12"}}},
+    {5,  26, "Image6",  "Image7",  {{27, "Image13"}}},
+    {6,  26, "Image11", "Image8",  {{27, "Image14"}}},
+    {7,  26, "Image12", "Image9",  {{27, "Image15"}}},
+    {8,  26, "Image13", "Image10", {{27, "Image16"}}},
+    {9,  27, "Image2",  "Image3",  {}},
+    {10, 27, "Image6",  "Image4",  {}},
+    {11, 27, "Image7",  "Image5",  {}},
 };
 // clang-format on
+
+// Where question `question`'s slot lies in a mark column.
+QPoint slotPlace(int question) {
+    return {40, columnTop + columnPitch * (question - 1)};
+}
+
+// The numbers end at one x, "1." as "10.", each level with the middle of its slot's mark.
+Item markNumber(const char* name, int question) {
+    const QPoint slot = slotPlace(question);
+    return text(name, {question < 10 ? 16 : 5, slot.y() - 1}, QStringLiteral("%1.").arg(question),
+                arial(19, ui::clWhite));
+}
 
 constexpr QSize slotSize{25, 25};
 
@@ -94,15 +106,18 @@ void buildMarkColumn(app::Screen& screen, const FinalScreen& design) {
     auto* column = new ui::Panel(screen.client(), QStringLiteral("Panel1"), design.column);
     column->setBackground(design.columnColour);
     column->setBevel(ui::Panel::Bevel::Raised);
-    make(column, design.numbers);
+    std::vector<Item> numbers;
+    for (int question = 1; question <= static_cast<int>(design.numbers.size()); ++question)
+        numbers.push_back(markNumber(design.numbers[static_cast<std::size_t>(question - 1)], question));
+    make(column, numbers);
     for (const MarkSlots& marks : markSlots) {
         if (marks.screen == design.screen) {
-            makeSlot(column, marks.tick, marks.place, tickPicture());
-            makeSlot(column, marks.cross, marks.place, crossPicture());
+            makeSlot(column, marks.tick, slotPlace(marks.question), tickPicture());
+            makeSlot(column, marks.cross, slotPlace(marks.question), crossPicture());
         }
-        for (const CopySlot& copy : marks.copies)
-            if (copy.screen == design.screen)
-                makeSlot(column, copy.image, copy.place, {});
+        for (const auto& [copyScreen, image] : marks.copies)
+            if (copyScreen == design.screen)
+                makeSlot(column, image, slotPlace(marks.question), {});
     }
 }
 
@@ -125,9 +140,8 @@ void answer(app::Screen& screen, const FinalScreen& design, const FinalOption& c
     control(screen, QString::fromUtf8(marks.tick)).setShown(right);
     control(screen, QString::fromUtf8(marks.cross)).setShown(!right);
     const ui::Picture mark = right ? tickPicture() : crossPicture();
-    for (const CopySlot& copy : marks.copies)
-        static_cast<ui::Image&>(control(app::screen(copy.screen), QString::fromUtf8(copy.image)))
-            .setPicture(mark);
+    for (const auto& [copyScreen, image] : marks.copies)
+        static_cast<ui::Image&>(control(app::screen(copyScreen), QString::fromUtf8(image))).setPicture(mark);
 
     const RevealSet* next = revealOf(design, chosen.question + 1);
     if (next)
@@ -156,14 +170,30 @@ std::vector<std::vector<const char*>> questionsOf(const FinalScreen& design) {
 void buildFinalScreen(app::Screen& screen, const FinalScreen& design) {
     buildMarkColumn(screen, design);
     make(screen.client(), design.questions);
+    // Each question's radio buttons in a see-through panel of their own, so that they are a group;
+    // the panel takes in its buttons and nothing more.
     for (const RadioPanel& panel : design.panels) {
-        QWidget* group = makeRadioPanel(screen.client(), panel.name, panel.place, ui::clActiveCaption);
+        QRect place;
         for (const FinalOption& option : design.options)
             if (option.question == panel.question)
-                make(group, {radio(option.radio, option.place.translated(-panel.place.topLeft()), {})});
+                place |= optionRadio(option);
+        QWidget* group = makeRadioPanel(screen.client(), panel.name, place, {});
+        for (const FinalOption& option : design.options)
+            if (option.question == panel.question)
+                make(group, {radio(option.radio, optionRadio(option).translated(-place.topLeft()), {})});
         // The first choice is final: the arrows look through the options, Space or Enter chooses.
         for (ui::RadioButton* option : group->findChildren<ui::RadioButton*>())
             option->setChoosesOnArrows(false);
+    }
+    // An option's words stand where the line starts, whatever blank the text begins with; a
+    // question's line with a formula in it is one sentence.
+    auto* lines = new controls::Paragraphs(screen.client());
+    const controls::Measure measure{screen.designClientSize().width() - windowMargin, pitch};
+    for (const std::vector<const char*>& line : design.lines) {
+        std::vector<controls::Part> parts = sentenceParts(*screen.client(), design.questions, line);
+        auto* lead = static_cast<ui::Label*>(parts.front().control);
+        parts.erase(parts.begin());
+        lines->add({lead}, parts, measure);
     }
     for (const RevealSet& set : design.reveals)
         setShown(screen, set.controls, false);
@@ -173,8 +203,9 @@ void buildFinalScreen(app::Screen& screen, const FinalScreen& design) {
                            [&screen, &design](const FinalOption& chosen) { answer(screen, design, chosen); });
 }
 
-Item markNumber(const char* name, QPoint place, const QString& content) {
-    return text(name, place, content, arial(19, ui::clWhite));
+QRect optionRadio(const FinalOption& option) {
+    // Centred on the middle of the option's small letters.
+    return {radioLeft, option.row + 2, 17, 17};
 }
 
 namespace {
@@ -205,8 +236,8 @@ QString questionPart(int question, int part, final_test::Part::Kind kind) {
     return checked(parts[static_cast<std::size_t>(part)], kind, what);
 }
 
-Item finalQuestion(const char* name, QPoint place, int question, int part) {
-    return text(name, place, questionPart(question, part, final_test::Part::Kind::Text),
+Item finalQuestion(const char* name, int row, int question, int part) {
+    return text(name, {questionLeft, row}, questionPart(question, part, final_test::Part::Kind::Text),
                 arial(17, ui::clWhite, bold));
 }
 
@@ -215,14 +246,15 @@ Item finalQuestionFormula(const char* name, QRect place, int question, int part)
                    optionFormulaFont(ui::clWhite));
 }
 
-Item finalOption(const char* name, QPoint place, int question, int option) {
-    return text(name, place, optionContent(question, option, final_test::Part::Kind::Text),
+Item finalOption(const char* name, int row, int question, int option) {
+    return text(name, {optionLeft, row}, optionContent(question, option, final_test::Part::Kind::Text),
                 arial(17, ui::clWhite));
 }
 
-Item finalOptionFormula(const char* name, QRect place, int question, int option, int rowTop) {
-    return formulaOnRow(name, place, optionContent(question, option, final_test::Part::Kind::Formula),
-                        arial(17, ui::clWhite), rowTop);
+Item finalOptionFormula(const char* name, int row, QSize size, int question, int option) {
+    return formulaOnRow(name, QRect(QPoint(optionLeft, row), size),
+                        optionContent(question, option, final_test::Part::Kind::Formula),
+                        arial(17, ui::clWhite), row);
 }
 
 } // namespace assessment

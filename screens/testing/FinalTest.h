@@ -56,37 +56,53 @@ struct FinalOption {
     int question;
     int option;
     const char* radio;
-    QRect place;
+    int row; // the top of the option's line
 };
+
+// The final test's grid. Every line of a question and every option stand on one pitch, the lines
+// of a question at 1.35 times its size; a question's options begin a line and a pixel below it,
+// the next question a third of a line after the last option. The mark column holds the eleven
+// numbers and their marks on a pitch of its own.
+inline constexpr int pitch = 23;
+inline constexpr int questionLeft = 96;
+inline constexpr int radioLeft = 104;
+inline constexpr int optionLeft = 128;
+inline constexpr int columnTop = 8;
+inline constexpr int columnPitch = 40;
+inline constexpr int windowMargin = 8;
+
+// Where an option's radio button stands in the window.
+QRect optionRadio(const FinalOption& option);
 
 struct RadioPanel {
     int question;
     const char* name;
-    QRect place;
 };
 
 struct FinalScreen {
     int screen;
     QRect column; // the mark column Panel1
     QColor columnColour;
-    std::vector<Item> numbers;   // the question numbers, placed in the column
-    std::vector<Item> questions; // question texts and options, in design order
+    std::vector<const char*> numbers; // the labels of the numbers 1 to 11 in the column
+    std::vector<Item> questions;      // question texts and options, in design order
     std::vector<RadioPanel> panels;
     std::vector<FinalOption> options;
     // What an answer, right or wrong, to the question before brings up.
     std::vector<RevealSet> reveals;
+    // Each a line of words set from its first label on: an option's, or a question's with a formula
+    // among its words.
+    std::vector<std::vector<const char*>> lines = {};
 };
 
 void buildFinalScreen(app::Screen& screen, const FinalScreen& design);
 
-// The words and formulas of the catalogue where a screen's design places them, in the final test's
-// faces and colours. `part` counts a question's parts from 0; a part of another kind than the
-// maker sets is a fault of the design tables, and throws.
-Item markNumber(const char* name, QPoint place, const QString& content);
-Item finalQuestion(const char* name, QPoint place, int question, int part);
+// The words and formulas of the catalogue on the grid's line at `row`, in the final test's faces
+// and colours. `part` counts a question's parts from 0; a part of another kind than the maker sets
+// is a fault of the design tables, and throws.
+Item finalQuestion(const char* name, int row, int question, int part);
 Item finalQuestionFormula(const char* name, QRect place, int question, int part);
-Item finalOption(const char* name, QPoint place, int question, int option);
-Item finalOptionFormula(const char* name, QRect place, int question, int option, int rowTop);
+Item finalOption(const char* name, int row, int question, int option);
+Item finalOptionFormula(const char* name, int row, QSize size, int question, int option);
 // The content of a part of a question, checked to be of that kind.
 QString questionPart(int question, int part, final_test::Part::Kind kind);
 

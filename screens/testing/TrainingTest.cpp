@@ -3,6 +3,7 @@
 #include "app/Screen.h"
 
 #include "ui/Colors.h"
+#include "ui/Label.h"
 
 #include <algorithm>
 #include <map>
@@ -11,10 +12,55 @@ namespace assessment {
 
 namespace {
 
+constexpr int rowPitch = 24;
+constexpr int windowMargin = 8;
+
+ui::FontSpec optionFont();
+
 const RevealSet* revealOf(const TrainingScreen& design, int question) {
     const auto found = std::find_if(design.reveals.begin(), design.reveals.end(),
                                     [question](const RevealSet& set) { return set.question == question; });
     return found == design.reveals.end() ? nullptr : &*found;
+}
+
+const Item& itemNamed(const TrainingScreen& design, const char* name) {
+    return *std::find_if(design.controls.begin(), design.controls.end(),
+                         [name](const Item& item) { return QByteArray(item.name) == name; });
+}
+
+// Each verdict stands on its option's row, on the baseline of the option's words, and leads the
+// sentence of its explanation; the lines of a sentence stand on the rows that follow, clear of the
+// window's edge and of its navigation bar.
+void setSentences(app::Screen& screen, const TrainingScreen& design) {
+    std::vector<Sentence> sentences = design.sentences;
+    for (const TrainingAnswer& answer : design.answers) {
+        const char* verdict = answer.shows.front();
+        auto& label = static_cast<ui::Label&>(control(screen, QString::fromUtf8(verdict)));
+        label.move(label.x(), itemNamed(design, answer.radio).place.top());
+        const bool inASentence =
+            std::any_of(sentences.begin(), sentences.end(), [verdict](const Sentence& s) {
+                return std::any_of(s.verdicts.begin(), s.verdicts.end(),
+                                   [verdict](const char* each) { return QByteArray(each) == verdict; });
+            });
+        if (!inASentence)
+            sentences.push_back({{verdict}});
+    }
+    auto* paragraphs = new controls::Paragraphs(screen.client());
+    for (const Sentence& sentence : sentences) {
+        std::vector<ui::Label*> verdicts;
+        for (const controls::Part& part : sentenceParts(*screen.client(), design.controls, sentence.verdicts))
+            verdicts.push_back(static_cast<ui::Label*>(part.control));
+        controls::Measure measure{screen.designClientSize().width() - windowMargin, rowPitch};
+        measure.hangUnderBody = sentence.lines == Sentence::Lines::UnderExplanation;
+        measure.clearOfButtons = windowMargin;
+        measure.rowFont = optionFont();
+        paragraphs->add(verdicts, sentenceParts(*screen.client(), design.controls, sentence.explanation),
+                        measure);
+    }
+}
+
+ui::FontSpec optionFont() {
+    return arial(17, ui::clWhite);
 }
 
 // Each question's controls: what comes up with it, its radio buttons and what its answers show;
@@ -50,6 +96,7 @@ void buildTrainingScreen(app::Screen& screen, const TrainingScreen& design) {
         setShown(screen, answer.shows, false);
     for (const RevealSet& set : design.reveals)
         setShown(screen, set.controls, false);
+    setSentences(screen, design);
 
     makeQuestionsReadable(screen, design.controls, questionsOf(design));
 
@@ -69,11 +116,11 @@ Item question(const char* name, QPoint place, const QString& content) {
 }
 
 Item option(const char* name, QPoint place, const QString& content) {
-    return text(name, place, content, arial(17, ui::clWhite));
+    return text(name, place, content, optionFont());
 }
 
 Item optionFormula(const char* name, QRect place, const QString& content, int rowTop) {
-    return formulaOnRow(name, place, content, arial(17, ui::clWhite), rowTop);
+    return formulaOnRow(name, place, content, optionFont(), rowTop);
 }
 
 Item optionRadio(const char* name, int left, int top) {

@@ -25,10 +25,22 @@ struct RevealSet {
     std::vector<const char*> controls;
 };
 
+// A verdict and its explanation, set as one sentence from the verdict's place on: the first of
+// the verdicts in view leads, and the explanation follows it. Its further lines stand under the
+// explanation's first word, the verdict standing out before them, or, in the last rows of a window,
+// flush under the verdict.
+struct Sentence {
+    enum class Lines { UnderExplanation, Flush };
+    std::vector<const char*> verdicts;
+    std::vector<const char*> explanation = {}; // labels and formulas, in reading order
+    Lines lines = Lines::UnderExplanation;
+};
+
 struct TrainingScreen {
     std::vector<Item> controls; // in design order: questions, options, radio buttons, feedback
     std::vector<TrainingAnswer> answers;
     std::vector<RevealSet> reveals;
+    std::vector<Sentence> sentences;
 };
 
 // Makes the controls on the screen itself, so that its radio buttons are one group, and leaves in

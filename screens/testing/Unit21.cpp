@@ -11,6 +11,7 @@
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Legibility.h"
 #include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 
@@ -25,19 +26,21 @@ struct QuestionSlot {
     QPoint place;
 };
 
+// Each mark a word space after the dash that follows its number, the marks of a column one under
+// the other.
 // clang-format off
 const std::vector<QuestionSlot> gradeSlots{
-    {1,  "Image3",  "Image2",  {56, 16}},
-    {2,  "Image4",  "Image5",  {56, 56}},
-    {3,  "Image6",  "Image7",  {56, 96}},
-    {4,  "Image8",  "Image9",  {56, 136}},
-    {5,  "Image10", "Image11", {56, 176}},
-    {6,  "Image12", "Image13", {56, 216}},
-    {7,  "Image14", "Image15", {192, 16}},
-    {8,  "Image16", "Image17", {192, 56}},
-    {9,  "Image18", "Image19", {192, 96}},
-    {10, "Image20", "Image21", {192, 136}},
-    {11, "Image22", "Image23", {192, 176}},
+    {1,  "Image3",  "Image2",  {72, 16}},
+    {2,  "Image4",  "Image5",  {72, 56}},
+    {3,  "Image6",  "Image7",  {72, 96}},
+    {4,  "Image8",  "Image9",  {72, 136}},
+    {5,  "Image10", "Image11", {72, 176}},
+    {6,  "Image12", "Image13", {72, 216}},
+    {7,  "Image14", "Image15", {208, 16}},
+    {8,  "Image16", "Image17", {208, 56}},
+    {9,  "Image18", "Image19", {208, 96}},
+    {10, "Image20", "Image21", {208, 136}},
+    {11, "Image22", "Image23", {208, 176}},
 };
 // clang-format on
 
@@ -69,7 +72,7 @@ TForm21::TForm21() : app::Screen(21) {
         text("Label1",  {16, 256},  "Количество правильных ответов: ", white),
         text("Label3",  {320, 256}, "", arial(19, ui::clYellow)),
         text("Label2",  {16, 296},  "Ваша оценка: ", white),
-        text("Label4",  {152, 296}, "", arial(19, ui::clRed)),
+        text("Label4",  {152, 296}, "", arial(19, ui::legibleOn(ui::clRed, ui::lessonBlue))),
     });
     // clang-format on
     Label3 = &static_cast<ui::Label&>(control(*this, QStringLiteral("Label3")));

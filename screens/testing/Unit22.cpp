@@ -99,6 +99,17 @@ const TrainingScreen& design() {
             {3, {"Label12", "Label14", "Label15", "Label16", "Label17", "RadioButton9", "RadioButton10", "RadioButton11", "RadioButton12"}},
             {4, {"Label18", "Image6", "Image7", "Image8", "Image9", "RadioButton13", "RadioButton14", "RadioButton15", "RadioButton16"}},
         },
+        {
+        //   Verdicts                          Explanation, in reading order
+            {{"Label5"},                       {"Label20"}},
+            {{"Label6"},                       {"Label21"}},
+            {{"Label22"}},
+            {{"Label23"}},
+            {{"Label24"}},
+            {{"Label29"},                      {"Label34"}},
+            {{"Label27"},                      {"Label30", "Image10", "Label31", "Image11", "Label32", "Label33"}},
+            {{"Label35", "Label36", "Label37"}, {"Label39", "Label41", "Image12"}},
+        },
     };
     // clang-format on
     return screen;

@@ -11,8 +11,9 @@ Item radioAt(const char* name, int top) {
 }
 
 // Three options leave part of another option's explanation on screen: "Cu" keeps the shared
-// "Это катодное покрытие железа." of "Ag" and "Sn", "SnO" keeps the second line of the Fe(OH)₂
-// explanation, and "протекторным" keeps the explanation of "анодным".
+// "Это катодное покрытие железа." of "Ag" and "Sn", "SnO" keeps the end of the Fe(OH)₂
+// explanation, and "протекторным" keeps the explanation of "анодным"; what is left stands after
+// the verdict in view.
 const TrainingScreen& design() {
     // clang-format off
     static const TrainingScreen screen{
@@ -98,6 +99,19 @@ const TrainingScreen& design() {
             {6, {"Label6", "Image2", "Image3", "Image4", "Image5", "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8"}},
             {7, {"Label12", "Label8", "Image6", "Image7", "Image8", "RadioButton9", "RadioButton10", "RadioButton11", "RadioButton12"}},
             {8, {"Label17", "Label18", "Label19", "Label20", "RadioButton13", "RadioButton14", "RadioButton15"}},
+        },
+        {
+        //   Verdicts                Explanation, in reading order; what another option leaves in
+        //                           view follows the verdict in view
+            {{"Label10"},            {"Label14", "Image9", "Label15", "Image10", "Label35"}},
+            {{"Label11", "Label32"}, {"Label35"}},
+            {{"Label26"},            {"Label16"}},
+            {{"Label24"}},
+            {{"Label25"}},
+            {{"Label29"},            {"Label21", "Label22", "Image11"}},
+            {{"Label28"},            {"Label22", "Image11"}},
+            {{"Label34"},            {"Label36", "Label37"}},
+            {{"Label33"},            {"Label36", "Label37"}, Sentence::Lines::Flush},
         },
     };
     // clang-format on

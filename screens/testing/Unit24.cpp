@@ -61,6 +61,15 @@ const TrainingScreen& design() {
         {
             {10, {"Label9", "Image2", "Image3", "Image4", "Image5", "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8"}},
         },
+        {
+        //   Verdicts     Explanation
+            {{"Label11"}},
+            {{"Label13"}},
+            {{"Label14"}},
+            {{"Label3"}},
+            {{"Label15"}, {"Label18"}},
+            {{"Label4"},  {"Label19"}},
+        },
     };
     // clang-format on
     return screen;

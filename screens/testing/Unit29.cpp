@@ -111,7 +111,8 @@ const QuizQuestion* questionOf(int number) {
 
 TForm29::TForm29() : app::Screen(29) {
     // 4 px below the window's top edge, which the series would otherwise touch.
-    makePicture(client(), "Image7", {48, 4}, QStringLiteral("activity_series.bmp"), Ground::Opaque);
+    makePicture(client(), "Image7", {48, 8}, QStringLiteral("activity_series.bmp"),
+                Ground::Opaque); // clear of the edge
     auto* back = makePicture(client(), "Image2", {728, 592}, QStringLiteral("arrow_back_green.bmp"));
     back->setCursor(Qt::PointingHandCursor);
     back->OnClick = [this] { Image2Click(); };
@@ -124,10 +125,10 @@ TForm29::TForm29() : app::Screen(29) {
         for (std::size_t i = 0; i < panel.radios.size(); ++i)
             make(group, {radio(panel.radios.at(i), QRect(8, 4 + 24 * static_cast<int>(i), 17, 17), {})});
     }
-    // The faces are pictures on a white ground of their own, not see-through.
+    // The faces stand round on the blue, with no box of their own, one as large as the other.
     for (const QuizQuestion& q : questions) {
-        makePicture(client(), q.smilingFace, q.facePlace, QStringLiteral("face_smiling.bmp"), Ground::Opaque);
-        makePicture(client(), q.sadFace, q.facePlace, QStringLiteral("face_sad.bmp"), Ground::Opaque);
+        makePicture(client(), q.smilingFace, q.facePlace, QStringLiteral("face_smiling.bmp"));
+        makePicture(client(), q.sadFace, q.facePlace, QStringLiteral("face_sad.bmp"));
     }
 
     for (const QuizQuestion& q : questions) {

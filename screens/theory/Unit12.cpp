@@ -1,6 +1,7 @@
 #include "Unit12.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "app/Navigation.h"
 #include "app/Screens.h"
@@ -41,6 +42,11 @@ std::vector<engine::Step> lessonScript() {
 TForm12::TForm12() : app::Screen(12) {
     buildDesign();
     setRevealScript(lessonScript());
+    // The title and the definition it begins are one sentence.
+    controls::setAsParagraph(client(),
+                             {controls::words(Label1), controls::words(Label9), controls::words(Label2),
+                              controls::words(Label3), controls::words(Label4)},
+                             {designClientSize().width() - 8, 32, 24});
     Label7->OnClick = [this] { Label7Click(); };
     Image2->OnClick = [this] { Image2Click(); };
     Image2->setAccessibleName(QStringLiteral("Газовая коррозия")); // the arrow leads to that lesson

@@ -1,6 +1,7 @@
 #include "Unit13.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "app/FormulaPicture.h"
 
@@ -62,6 +63,16 @@ const Formula formulas[] = {
 TForm13::TForm13() : app::Screen(13) {
     buildDesign();
     setRevealScript(lessonScript());
+    // The dangerous gases are named in one sentence, their formulas among its words.
+    using controls::words;
+    controls::setAsParagraph(client(),
+                             {words(Label3), words(Label4), words(Label5),
+                              controls::formulaPart(Image2, "CO_2", ui::clYellow), words(Label6),
+                              controls::formulaPart(Image3, "SO_2", ui::clYellow)},
+                             {designClientSize().width() - 8, 40, 16});
+    // So is the scale's forming, its words in yellow among the others.
+    controls::setAsParagraph(client(), {words(Label9), words(Label10), words(Label11), words(Label12)},
+                             {designClientSize().width() - 8, 32, 16});
     OnShow = [this] { FormShow(); };
 }
 

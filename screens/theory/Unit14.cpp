@@ -1,6 +1,7 @@
 #include "Unit14.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 #include "screens/theory/ReactionPictures.h"
 
 #include "app/FormulaPicture.h"
@@ -72,9 +73,10 @@ const std::vector<theory::Formula>& TForm14::formulas() {
     // clang-format off
     static const std::vector<theory::Formula> rows{
         {"Image6", {256, 144, 201, 65}, QStringLiteral("Me − ne^- -> Me^{n+}"),              yellow},
-        {"Image5", {184, 296, 289, 65}, QStringLiteral("H_2O + ½O_2 + 2e^- -> 2OH^-"),       yellow},
-        {"Image4", {176, 352, 297, 73}, QStringLiteral("2H_2O + 2e^- -> H_2 + 2OH^-"),       yellow},
-        {"Image7", {208, 416, 217, 57}, QStringLiteral("2H^+ + 2e^- -> H_2\\up"),            app::formulaFont(23, yellowGreen)},
+        // The three depolarizers' equations start at one x, their arrows one under another.
+        {"Image5", {184, 296, 334, 65}, QStringLiteral("H_2O + ½O_2 + 2e^- -> 2OH^-"),       yellow},
+        {"Image4", {184, 352, 334, 73}, QStringLiteral("2H_2O + 2e^- -> H_2 + 2OH^-"),       yellow},
+        {"Image7", {184, 416, 334, 57}, QStringLiteral("2H^+ + 2e^- -> H_2\\up"),            app::formulaFont(23, yellowGreen)},
     };
     // clang-format on
     return rows;
@@ -83,6 +85,14 @@ const std::vector<theory::Formula>& TForm14::formulas() {
 TForm14::TForm14() : app::Screen(14) {
     buildDesign();
     setRevealScript(lessonScript());
+    // The heading with its definition, and each process with what it is, are sentences.
+    using controls::words;
+    const int right = designClientSize().width() - 8;
+    controls::setAsParagraph(client(), {words(Label1), words(Label3), words(Label4)}, {right, 32, 24});
+    controls::setAsParagraph(client(), {words(Label6), words(Label7)}, {right, 32});
+    controls::setAsParagraph(client(), {words(Label8), words(Label9), words(Label10), words(Label11)},
+                             {right, 32});
+    controls::setAsParagraph(client(), {words(Label12), words(Label13)}, {right, 32});
     SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
     SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
@@ -120,6 +130,16 @@ void TForm14::buildDesign() {
     Image5 = placeFormula(on, formulas(), "Image5");
     Image4 = placeFormula(on, formulas(), "Image4");
     Image7 = placeFormula(on, formulas(), "Image7");
+    const QStringList depolarizers{theory::formulaOf(formulas(), "Image5").text,
+                                   theory::formulaOf(formulas(), "Image4").text,
+                                   theory::formulaOf(formulas(), "Image7").text};
+    int line = 0;
+    for (ui::Image* equation : {Image5, Image4, Image7}) {
+        const theory::Formula& row =
+            theory::formulaOf(formulas(), equation->objectName().toLatin1().constData());
+        equation->setPicture(
+            app::blockFormulaPicture(depolarizers, line++, row.place.size(), row.font, row.alignment));
+    }
     SpeedButton4 = addButton(on, "SpeedButton4", {520, 360, 257, 33},
                              QStringLiteral("Кислородная деполяризация"), depolarizerFont, false);
     SpeedButton5 = addButton(on, "SpeedButton5", {520, 432, 257, 33},
@@ -144,11 +164,6 @@ void TForm14::FormShow() {
         typed->setCaption({});
     for (ui::Image* revealed : {Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10})
         revealed->setShown(false);
-    // Label13 continues Label12's line. Where the installed face sets that line wider than the
-    // design's did, it moves right just enough to keep the blank that ends Label12's text. Measured
-    // on showing, so that start-up loads no font.
-    const int lineEnd = Label12->x() + QFontMetrics(Label12->font()).horizontalAdvance(depolarizersLeadIn());
-    Label13->move(std::max(496, lineEnd), Label13->y());
     script.startFromFirstStep();
 }
 

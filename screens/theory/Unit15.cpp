@@ -1,6 +1,7 @@
 #include "Unit15.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "app/Navigation.h"
 #include "app/Screens.h"
@@ -44,6 +45,11 @@ std::vector<engine::Step> lessonScript() {
 TForm15::TForm15() : app::Screen(15) {
     buildDesign();
     setRevealScript(lessonScript());
+    // The term and its definition are one sentence, its further line under the definition's start.
+    controls::Measure definition{designClientSize().width() - 8, 28};
+    definition.hangUnderBody = true;
+    controls::setAsParagraph(
+        client(), {controls::words(Label1), controls::words(Label2), controls::words(Label3)}, definition);
     Image3->OnClick = [this] { Image3Click(); };
     Image3->setAccessibleName(QStringLiteral("Газовая коррозия")); // the arrow leads to that lesson
     OnShow = [this] { FormShow(); };
@@ -70,10 +76,11 @@ void TForm15::buildDesign() {
     Label3 = label("Label3", {176, 56}, definition);
     Label4 = label("Label4", {40, 80}, heading);
     Label5 = label("Label5", {64, 120}, line);
-    Label6 = label("Label6", {64, 168}, line);
+    // The three examples on one pitch, each arrow beside its line.
+    Label6 = label("Label6", {64, 164}, line);
     Label7 = label("Label7", {64, 208}, line);
     Image2 = bullet("Image2", {16, 104}, arrow);
-    Image3 = bullet("Image3", {16, 152}, arrow);
+    Image3 = bullet("Image3", {16, 148}, arrow);
     Image4 = bullet("Image4", {16, 192}, arrow);
     Label8 = label("Label8", {40, 248}, heading);
     Label10 = label("Label10", {120, 288}, line);

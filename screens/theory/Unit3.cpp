@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
@@ -39,6 +40,11 @@ std::vector<engine::Step> lessonScript() {
 TForm3::TForm3() : app::Screen(3) {
     buildDesign();
     setRevealScript(lessonScript());
+    // The closing sentence, its emphasised word among the others.
+    controls::setAsParagraph(client(),
+                             {controls::words(Label11), controls::words(Label12), controls::words(Label13),
+                              controls::words(Label14)},
+                             {designClientSize().width() - 8, 32, 16});
     OnShow = [this] { FormShow(); };
 }
 
@@ -63,7 +69,7 @@ void TForm3::buildDesign() {
     // In design order: a later control lies on top where their boxes meet. The top heading and
     // picture are intercrystalline corrosion and the middle ones stress corrosion cracking, so
     // that each definition typed below a heading is that heading's own.
-    Image6  = picture("Image6",  {8, 0, 41, 41},     "arrow_blue.bmp",            false);
+    Image6  = picture("Image6",  {8, 4, 41, 41},     "arrow_blue.bmp",            false); // clear of the edge
     Image2  = picture("Image2",  {40, 56, 161, 137}, "section_intergranular.bmp", true);
     Label6  = label("Label6",    {288, 72},          heading, QStringLiteral("межкристаллитная коррозия"));
     Image3  = picture("Image3",  {40, 208, 161, 137}, "section_cracks.bmp",       true);

@@ -1,6 +1,7 @@
 #include "Unit31.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 #include "screens/theory/ReactionPictures.h"
 #include "screens/theory/Unit32.h"
 
@@ -49,4 +50,7 @@ TForm31::TForm31() : app::Screen(31) {
     Label10 = addLabel(on, "Label10", {560, 392}, headingStressed, QStringLiteral("Протекторная защита"));
     Image12 =
         addPicture(on, "Image12", {560, 424, 417, 249}, QStringLiteral("protector_protection.bmp"), false);
+    // "Катодная реакция — восстановление атмосферного кислорода:" is one line of words.
+    controls::setAsParagraph(on, {controls::words(Label5), controls::words(Label6)},
+                             {designClientSize().width() - 8, 28});
 }

@@ -1,12 +1,16 @@
 #include "Unit32.h"
 
+#include <tuple>
+
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 
 #include "app/FormulaPicture.h"
 
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Legibility.h"
 
 using namespace controls;
 using theory::placeFormula;
@@ -53,8 +57,8 @@ const std::vector<theory::Formula>& TForm32::formulas() {
     // one x and share tab stops, so their equals signs, bars and potentials stand in columns.
     // clang-format off
     static const std::vector<theory::Formula> rows{
-        {"Image2",  {432, 256, 521, 49}, QStringLiteral("Fe(тв) − 2e^- \\tab{7.5}= Fe^{2+} \\tab{11.6}| 2 \\tab{13.5}\\color{clYellow}{E^0_{Fe^{2+}/Fe} = −0,44 в}"), small},
-        {"Image3",  {432, 296, 521, 41}, QStringLiteral("O_2 + 2H_2O + 4e^- \\tab{7.5}= 4OH^- \\tab{11.6}| 1 \\tab{13.5}\\color{clYellow}{E^0_{2H_2O,O_2/4OH^-} = +0,40 в}"), small},
+        {"Image2",  {432, 256, 521, 49}, QStringLiteral("Fe(тв) − 2e^- \\tab{7.5}= Fe^{2+} \\tab{11.6}| 2 \\tab{13.5}\\color{clYellow}{E^0_{Fe^{2+}/Fe} = −0,44 В}"), small},
+        {"Image3",  {432, 296, 521, 41}, QStringLiteral("O_2 + 2H_2O + 4e^- \\tab{7.5}= 4OH^- \\tab{11.6}| 1 \\tab{13.5}\\color{clYellow}{E^0_{2H_2O,O_2/4OH^-} = +0,40 В}"), small},
         {"Image4",  {440, 344, 273, 41}, QStringLiteral("2Fe + O_2 + 2H_2O = 2Fe(OH)_2"), white},
         {"Image6",  {328, 450, 321, 41}, QStringLiteral("4Fe(OH)_2 + O_2 + 2H_2O = 4Fe(OH)_3"), white},
         {"Image10", {504, 512, 65, 33},  QStringLiteral("2H_2O"), white},
@@ -68,6 +72,17 @@ TForm32::TForm32() : app::Screen(32) {
     buildDesign();
     setRevealScript(lessonScript());
     OnShow = [this] { FormShow(); };
+    // Each electrode's sign in its parentheses on the line of its half-reaction.
+    for (const auto& [parentheses, sign, halfReaction] :
+         {std::tuple{Label13, Image11, "Image2"}, std::tuple{Label14, Image12, "Image3"}}) {
+        const theory::Formula& line = theory::formulaOf(formulas(), halfReaction);
+        controls::standOnFormulaLine(parentheses, findChild<ui::Image*>(QString::fromLatin1(halfReaction)),
+                                     line.text, line.font, line.alignment, sign);
+    }
+    // What each process is: the dash a word space from the words after it.
+    controls::setAsParagraph(client(), {controls::words(Label7)}, {designClientSize().width() - 8, 32});
+    controls::setAsParagraph(client(), {controls::words(Label9), controls::words(Label10)},
+                             {designClientSize().width() - 8, 24, Label10->x()});
 }
 
 void TForm32::buildDesign() {
@@ -77,7 +92,9 @@ void TForm32::buildDesign() {
     const ui::FontSpec lead{QStringLiteral("Arial"), 19, false, false, ui::clWhite};
     const ui::FontSpec line{QStringLiteral("@Arial Unicode MS"), 19, false, false, ui::clWhite};
     const ui::FontSpec process{QStringLiteral("@Arial Unicode MS"), 19, false, false, ui::clYellow};
-    const ui::FontSpec sign{QStringLiteral("MS Sans Serif"), 21, false, false, ui::clRed};
+    // The parentheses round the signs in the red that reads on the lesson's blue.
+    const ui::FontSpec sign{QStringLiteral("MS Sans Serif"), 21, false, false,
+                            ui::legibleOn(ui::clRed, color())};
 
     // In design order: a later control lies on top where their boxes meet.
     Label1 = addLabel(on, "Label1", {160, 8}, heading);

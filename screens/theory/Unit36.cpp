@@ -8,6 +8,7 @@
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Legibility.h"
 
 using namespace controls;
 using theory::placeFormula;
@@ -53,8 +54,8 @@ const std::vector<theory::Formula>& TForm36::formulas() {
     // clang-format off
     static const std::vector<theory::Formula> rows{
         {"Image5",  {472, 88, 257, 65},  QStringLiteral("Fe/Fe^{2+}//2H^+/H_2, Sn"), white},
-        {"Image15", {384, 168, 193, 41}, QStringLiteral("E^0_{Fe^{2+}/Fe} = −0,44 в"), potential},
-        {"Image16", {608, 168, 185, 41}, QStringLiteral("E^0_{Sn^{2+}/Sn} = −0,14 в"), potential},
+        {"Image15", {384, 168, 193, 41}, QStringLiteral("E^0_{Fe^{2+}/Fe} = −0,44 В"), potential},
+        {"Image16", {608, 168, 185, 41}, QStringLiteral("E^0_{Sn^{2+}/Sn} = −0,14 В"), potential},
         // The two half-reactions start at one x and set their arrows at one tab stop, one under the
         // other; the electron is written e⁻ in both, as in the cell's own labels.
         {"Image3",  {488, 216, 217, 57}, QStringLiteral("Fe^0 - 2e^- \\tab{4.6}-> Fe^{2+}"), white},
@@ -78,8 +79,12 @@ void TForm36::buildDesign() {
     Image1 = sharedBackground();
     const ui::FontSpec line = arial(19, ui::clWhite);
     const ui::FontSpec stressed = arial(19, ui::clYellow);
-    const ui::FontSpec bigSign = arial(32, ui::clRed);
-    const ui::FontSpec brackets{QStringLiteral("MS Sans Serif"), 21, false, false, ui::clRed};
+    // A sign in its circle stands on the circle's dark inside in a vivid red; a sign between
+    // parentheses is in the lighter red that reads on the lessons' blue.
+    const ui::FontSpec ringSign = arial(32, SignMark::redOnRingGround());
+    const QColor lightRed = ui::legibleOn(ui::clRed, ui::lessonBlue);
+    const ui::FontSpec bigSign = arial(32, lightRed);
+    const ui::FontSpec brackets{QStringLiteral("MS Sans Serif"), 21, false, false, lightRed};
     // The signs are centred marks: in the middle of their circles, and between the parentheses of
     // "(   )" at the height of their middle, short enough to leave them room.
     const QPointF circleCentre(30.5, 34.5);
@@ -92,10 +97,12 @@ void TForm36::buildDesign() {
     Label3 = addLabel(on, "Label3", {8, 88}, line);
     Image2 = addPicture(on, "Image2", {16, 120, 354, 233}, QStringLiteral("tin_iron_couple.bmp"), false);
     Image10 = addKeyedPicture(on, "Image10", {408, 80}, QStringLiteral("circle_red.bmp"));
-    Label4 = new SignMark(on, "Label4", {408, 80, 64, 64}, circleCentre, 20, bigSign);
+    Label4 = new SignMark(on, "Label4", {408, 80, 64, 64}, circleCentre, 20, ringSign);
+    static_cast<SignMark*>(Label4)->fillRing(18.5);
     Image5 = placeFormula(on, formulas(), "Image5");
     Image11 = addKeyedPicture(on, "Image11", {696, 88}, QStringLiteral("circle_red.bmp"));
-    Label5 = new SignMark(on, "Label5", {696, 88, 64, 64}, circleCentre, 20, bigSign);
+    Label5 = new SignMark(on, "Label5", {696, 88, 64, 64}, circleCentre, 20, ringSign);
+    static_cast<SignMark*>(Label5)->fillRing(18.5);
     Label7 = addLabel(on, "Label7", {480, 152}, stressed);
     Label8 = addLabel(on, "Label8", {608, 152}, stressed);
     Image15 = placeFormula(on, formulas(), "Image15");
@@ -111,6 +118,16 @@ void TForm36::buildDesign() {
     Image9 = addKeyedPicture(on, "Image9", {712, 216}, QStringLiteral("rule_coefficients.bmp"));
     Image13 = placeFormula(on, formulas(), "Image13");
     Image14 = placeFormula(on, formulas(), "Image14");
+    // Each coefficient on the line of its half-reaction, whose box has the same top.
+    for (const auto& [coefficient, halfReaction] :
+         {std::pair{"Image13", "Image3"}, std::pair{"Image14", "Image4"}}) {
+        const theory::Formula& own = theory::formulaOf(formulas(), coefficient);
+        const theory::Formula& beside = theory::formulaOf(formulas(), halfReaction);
+        findChild<ui::Image*>(QString::fromLatin1(coefficient))
+            ->setPicture(app::formulaPictureOnLineOf(own.text, own.place.size(), own.font, own.alignment,
+                                                     beside.text, beside.place.size(), beside.font,
+                                                     beside.alignment));
+    }
     Image8 = addKeyedPicture(on, "Image8", {432, 328}, QStringLiteral("rule_hydrogen.bmp"));
     Image12 = placeFormula(on, formulas(), "Image12");
     Label6 = addLabel(on, "Label6", {16, 400}, line);

@@ -20,7 +20,7 @@ TForm37::TForm37() : app::Screen(37) {
     Label14 =
         addLabel(on, "Label14", {16, 38}, line, QStringLiteral("электрохимичеcкой коррозии, называется "));
     Label15 = addLabel(on, "Label15", {405, 38}, term, QStringLiteral("деполяризацией."));
-    BitBtn1 = new ui::BitBtn(on, "BitBtn1", {240, 80, 137, 25}, QStringLiteral("ОК"));
+    BitBtn1 = new ui::BitBtn(on, "BitBtn1", {240, 76, 137, 25}, QStringLiteral("ОК")); // clear of the edge
     BitBtn1->setFontSpec({QStringLiteral("MS Serif"), 19, true, false, ui::clGreen});
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }

@@ -1,12 +1,14 @@
 #include "Unit16.h"
 
 #include "screens/common/DesignControls.h"
+#include "screens/common/Paragraph.h"
 #include "screens/common/SignMark.h"
 
 #include "ui/Button.h"
 #include "ui/Colors.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Legibility.h"
 #include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 #include "ui/Timer.h"
@@ -54,14 +56,18 @@ void TForm16::buildDesign() {
                       QStringLiteral("Из выше приведенных элементов выберите"));
     Label2 = addLabel(on, "Label2", {48, 128}, prompt, QStringLiteral("анод:"));
     Label5 = addLabel(on, "Label5", {120, 128}, chosen, {});
-    Label4 = addLabel(on, "Label4", {520, 136}, prompt, QStringLiteral("катод: "));
-    Label6 = addLabel(on, "Label6", {600, 136}, chosen, {});
+    // The two headings on one line, each chosen metal on its heading's baseline.
+    Label4 = addLabel(on, "Label4", {520, 128}, prompt, QStringLiteral("катод: "));
+    Label6 = addLabel(on, "Label6", {600, 128}, chosen, {});
+    standOnLineOf(Label5, Label2);
+    standOnLineOf(Label6, Label4);
     Button1 = new ui::Button(client(), "Button1", {64, 168, 75, 25}, QStringLiteral("выбор"));
-    Button2 = new ui::Button(client(), "Button2", {560, 176, 75, 25}, QStringLiteral("выбор"));
+    Button2 = new ui::Button(client(), "Button2", {560, 168, 75, 25}, QStringLiteral("выбор"));
     // Both read "выбор"; a screen reader tells them apart.
     Button1->setAccessibleName(QStringLiteral("выбор анода"));
     Button2->setAccessibleName(QStringLiteral("выбор катода"));
-    Label7 = addLabel(on, "Label7", {264, 152}, arial(16, ui::clRed), QStringLiteral("не правильно!"));
+    Label7 = addLabel(on, "Label7", {264, 152}, arial(16, ui::legibleOn(ui::clRed, ui::lessonBlue)),
+                      QStringLiteral("не правильно!"));
     Label8 =
         addLabel(on, "Label8", {192, 176}, feedback, QStringLiteral("потенциал анода < потенциала катода"));
     Label10 = addLabel(on, "Label10", {184, 176}, feedback,
@@ -81,7 +87,7 @@ void TForm16::buildDesign() {
     Label12 = addLabel(on, "Label12", {192, 376}, cellCaption, QStringLiteral("Анод"));
     Label13 = addLabel(on, "Label13", {512, 376}, cellCaption, QStringLiteral("Катод"));
     Label16 = addLabel(on, "Label16", {296, 368}, electrodeName, {});
-    Label17 = addLabel(on, "Label17", {392, 360}, electrodeName, {});
+    Label17 = addLabel(on, "Label17", {392, 368}, electrodeName, {}); // level with the other plate's
 
     auto glyphButton = [this](const char* name, QRect place, const char* glyph) {
         auto* button = new ui::SpeedButton(client(), name, place);

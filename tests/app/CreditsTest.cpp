@@ -95,7 +95,7 @@ TEST_F(Credits, WithoutAFileEveryCardAndMenuItemNamesTheRoleAndShowsTheDrawnPort
         EXPECT_EQ(label->caption(), "") << label->objectName().toStdString();
     // Neutral portraits: a figure, not a blank frame.
     const QImage portrait = shownOn(*programmers().Image2);
-    EXPECT_EQ(portrait.size(), QSize(321, 313));
+    EXPECT_EQ(portrait.size(), QSize(321, 376)); // as tall as the other programmer's
     EXPECT_NE(portrait.pixelColor(160, 300), portrait.pixelColor(10, 10));
 }
 
@@ -136,10 +136,11 @@ year=2026
     EXPECT_EQ(about().Label9->caption(), "Уральский университет");
     EXPECT_EQ(about().Label6->caption(), "Екатеринбург, 2026");
 
-    // Each photograph fills its frame, whatever its own size.
+    // Each photograph fills its frame, whatever its own size (the programmers' two frames of one
+    // height).
     const QImage first = shownOn(*programmers().Image2);
-    EXPECT_EQ(first.size(), QSize(321, 313));
-    for (const QPoint corner : {QPoint(0, 0), QPoint(320, 312)})
+    EXPECT_EQ(first.size(), QSize(321, 376));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(320, 375)})
         EXPECT_EQ(first.pixelColor(corner), QColor(0x20, 0x80, 0xC0)) << corner.x();
     const QImage second = shownOn(*supervisor1().Image1);
     EXPECT_EQ(second.size(), QSize(484, 355));

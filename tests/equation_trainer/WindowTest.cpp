@@ -5,6 +5,7 @@
 #include "equation_trainer/OpenJournal.h"
 #include "equation_trainer/TeacherView.h"
 #include "equation_trainer/TrainerWindow.h"
+#include "journal/ServerJournal.h"
 #include "journal/SqliteJournal.h"
 #include "journal/TeacherPassword.h"
 
@@ -14,6 +15,7 @@
 
 #include "ui/Label.h"
 #include "ui/SpeedButton.h"
+#include "ui/VirtualClock.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -285,6 +287,166 @@ TEST_F(TrainerWindowTest, AStudentGoesThroughTheSixStepsWithTheMouseAndTheJourna
     EXPECT_TRUE(name.completer()->popup()->isVisible());
     EXPECT_EQ(name.completer()->currentCompletion(), QStringLiteral("Иванова Мария"));
     EXPECT_EQ(name.text(), QStringLiteral("Ив"));
+}
+
+// The ink a widget of the window paints, alpha only, over the widget's own rectangle.
+QImage inkOf(QWidget& widget) {
+    QImage painted(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    widget.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    return painted.convertToFormat(QImage::Format_Alpha8);
+}
+
+bool inked(const QImage& alpha, int x, int y) {
+    return x >= 0 && y >= 0 && x < alpha.width() && y < alpha.height() && alpha.constScanLine(y)[x] >= 128;
+}
+
+// Where the shaft of a reaction arrow begins in rows [top, bottom]: the start of the longest run of
+// ink along one row, which no letter's stroke is as long as.
+int arrowStart(const QImage& alpha, int top, int bottom) {
+    int longest = 0;
+    int start = -1;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0, run = 0; x <= alpha.width(); ++x) {
+            if (x < alpha.width() && inked(alpha, x, y)) {
+                ++run;
+                continue;
+            }
+            if (run > longest) {
+                longest = run;
+                start = x - run;
+            }
+            run = 0;
+        }
+    return start;
+}
+
+// Where the bar of a multiplier ("| ·2") stands in rows [top, bottom]: the rightmost column inked
+// over most of those rows.
+int barColumn(const QImage& alpha, int top, int bottom) {
+    for (int x = alpha.width() - 1; x >= 0; --x) {
+        int rows = 0;
+        for (int y = top; y <= bottom; ++y)
+            rows += inked(alpha, x, y) ? 1 : 0;
+        if (rows * 10 >= (bottom - top + 1) * 7)
+            return x;
+    }
+    return -1;
+}
+
+// The rows of each line of a picture's ink, top to bottom.
+std::vector<std::pair<int, int>> linesOf(const QImage& alpha) {
+    std::vector<std::pair<int, int>> lines;
+    for (int y = 0; y < alpha.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < alpha.width() && !any; ++x)
+            any = inked(alpha, x, y);
+        if (any && (lines.empty() || lines.back().second < y - 1))
+            lines.emplace_back(y, y);
+        else if (any)
+            lines.back().second = y;
+    }
+    return lines;
+}
+
+// The ink box of the first glyph at or right of column `from` (the pixels joined to the first one).
+QRect firstGlyph(const QImage& alpha, int from) {
+    for (int x = from; x < alpha.width(); ++x)
+        for (int y = 0; y < alpha.height(); ++y) {
+            if (!inked(alpha, x, y))
+                continue;
+            QRect glyph;
+            std::vector<QPoint> todo{{x, y}};
+            std::vector<char> seen(static_cast<std::size_t>(alpha.width() * alpha.height()), 0);
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                glyph |= QRect(p, QSize(1, 1));
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1), QPoint(1, 1),
+                                       QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1)}) {
+                    const QPoint q = p + d;
+                    char& mark = seen[static_cast<std::size_t>(q.y() * alpha.width() + q.x())];
+                    if (inked(alpha, q.x(), q.y()) && !mark) {
+                        mark = 1;
+                        todo.push_back(q);
+                    }
+                }
+            }
+            return glyph;
+        }
+    return {};
+}
+
+// Set as a textbook sets a balance: step 3's numbers as large as their answers' formulas and on their
+// baseline; step 4's half-reactions with their arrows one under the other; the summary's
+// half-reactions with their arrows, and the bars of their multipliers, one under the other.
+TEST_F(TrainerWindowTest, TheEquationsStandAsABlockAndTheNumbersAtTheSizeOfTheirFormulas) {
+    journal::SqliteJournal journal(journalPath());
+    auto window = openWindow(journal);
+    typeText(QStringLiteral("Петров Иван"));
+    key(Qt::Key_Tab);
+    key(Qt::Key_1);
+    key(Qt::Key_Return);
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Right);
+    key(Qt::Key_A);
+    for (int i = 0; i < 9; ++i)
+        key(Qt::Key_Right);
+    key(Qt::Key_K);
+    key(Qt::Key_Return);
+    ASSERT_EQ(window->session().stage(), Stage::Reactions);
+    QApplication::processEvents();
+    int checked = 0;
+    for (ChoiceButton* choice : window->findChildren<ChoiceButton*>()) {
+        if (!choice->isVisible() || !choice->objectName().contains(QLatin1String("Reaction")))
+            continue;
+        SCOPED_TRACE(choice->formula().toStdString());
+        const QImage alpha = inkOf(*choice);
+        // The button's own frame is drawn faintly; the text's ink lies within it.
+        QImage text = alpha;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                if (x < 6 || y < 4 || x >= text.width() - 6 || y >= text.height() - 4)
+                    text.scanLine(y)[x] = 0;
+        const QRect number = firstGlyph(text, 0);
+        const QRect formula = firstGlyph(text, 44);
+        ASSERT_FALSE(number.isEmpty() || formula.isEmpty());
+        EXPECT_NEAR(number.bottom(), formula.bottom(), 1) << "on one baseline";
+        // A digit is as tall as a capital of its face, a round capital a row taller.
+        EXPECT_NEAR(number.height(), formula.height(), 1) << "at one size";
+        ++checked;
+    }
+    EXPECT_GE(checked, 8) << "the answers of the two lists";
+
+    key(Qt::Key_0 + numberOf(*window, "AnodeReaction", "Zn -> Zn^{2+} + 2\\e"));
+    key(Qt::Key_0 + numberOf(*window, "CathodeReaction", "O_2 + 2H_2O + 4\\e -> 4OH^-"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(window->session().stage(), Stage::Coefficients);
+    QApplication::processEvents();
+    auto& anode = find<trainer::FormulaView>(*window, "AnodeHalf");
+    auto& cathode = find<trainer::FormulaView>(*window, "CathodeHalf");
+    const QImage anodeInk = inkOf(anode);
+    const QImage cathodeInk = inkOf(cathode);
+    EXPECT_NEAR(anode.x() + arrowStart(anodeInk, 0, anodeInk.height() - 1),
+                cathode.x() + arrowStart(cathodeInk, 0, cathodeInk.height() - 1), 1);
+
+    typeText(QStringLiteral("2"));
+    key(Qt::Key_Tab);
+    typeText(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    ASSERT_EQ(window->session().stage(), Stage::Overall);
+    QApplication::processEvents();
+    auto& summary = find<trainer::FormulaView>(*window, "Summary");
+    const QImage summaryInk = inkOf(summary);
+    const std::vector<std::pair<int, int>> lines = linesOf(summaryInk);
+    ASSERT_GE(lines.size(), 4u) << "the medium, the couple and the two half-reactions";
+    const auto& [anodeTop, anodeBottom] = lines[2];
+    const auto& [cathodeTop, cathodeBottom] = lines[3];
+    EXPECT_NEAR(arrowStart(summaryInk, anodeTop, anodeBottom),
+                arrowStart(summaryInk, cathodeTop, cathodeBottom), 1);
+    EXPECT_NEAR(barColumn(summaryInk, anodeTop, anodeBottom),
+                barColumn(summaryInk, cathodeTop, cathodeBottom), 1);
 }
 
 TEST_F(TrainerWindowTest, TheKeyboardAloneGoesThroughTheSixSteps) {
@@ -826,6 +988,42 @@ TEST_F(TrainerWindowTest, AReadOnlyJournalIsFoundAtStartAndTheFolderNamedWhenItI
         return failures;
     });
     EXPECT_EQ(report, "");
+}
+
+// The journal on a server that cannot be reached, and nowhere on this computer to keep the
+// attempt: the page says so, and the student is asked before leaving while it is only in memory.
+TEST_F(TrainerWindowTest, AnAttemptThisComputerCannotKeepIsHeldAndLeavingIsAskedWhileTheServerLacksIt) {
+    {
+        QFile file(dir.filePath(QStringLiteral("data"))); // a file where the outbox's folder would be
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    journal::ServerJournal journal(
+        QStringLiteral("host=%1/nowhere port=1 dbname=school user=class_9a").arg(dir.path()),
+        dir.filePath(QStringLiteral("data/outbox.sqlite")));
+    auto window = openWindow(journal);
+    keyboardAttempt(*window);
+    journal.courier().waitForDone();
+    EXPECT_EQ(find<ui::Label>(*window, "Recorded").caption(),
+              QStringLiteral("Результат не удалось сохранить на этом компьютере."));
+    const QString detail = find<QLabel>(*window, "RecordedDetail").text();
+    EXPECT_TRUE(detail.contains(dir.filePath(QStringLiteral("data/outbox.sqlite")))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("Сервер журнала недоступен"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("не закрывайте"))) << detail.toStdString();
+
+    Asked byQuit, toLeave;
+    answering(byQuit, false);
+    realClick(find<ui::SpeedButton>(*window, "QuitButton"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(byQuit.text.contains(QStringLiteral("оценка «4»"))) << byQuit.text.toStdString();
+    EXPECT_EQ(ending.requests, 0);
+    // A new attempt does not make the one held here forgotten.
+    realClick(find<ui::SpeedButton>(*window, "AgainButton"));
+    ASSERT_EQ(window->session().stage(), Stage::Start);
+    answering(toLeave, true);
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(toLeave.text.contains(QStringLiteral("оценка «4»"))) << toLeave.text.toStdString();
+    EXPECT_EQ(ending.requests, 1);
 }
 
 } // namespace

@@ -222,6 +222,11 @@ TEST(Formula, AReactionArrowIsLongerThanWhatStandsOnItAndAnEquilibriumHasTwoShaf
 
     const QImage plain = natural(QStringLiteral("A \\color{lime}{->} B"));
     EXPECT_GE(inkBox(plain, Ink::Green).width(), 40 * 1.4) << "an arrow is longer than an em and a half";
+    // What follows an arrow written close up stands clear of its head, as what comes before stands
+    // clear of its tail.
+    const QImage close = natural(QStringLiteral("\\color{red}{A}\\color{lime}{->}B"));
+    EXPECT_GE(inkBox(close, Ink::Blue).left() - inkBox(close, Ink::Green).right(), 0.1 * 40);
+    EXPECT_GE(inkBox(close, Ink::Green).left() - inkBox(close, Ink::Red).right(), 0.1 * 40);
 
     const QImage both = natural(QStringLiteral("A \\color{lime}{<=>} B"));
     const QRect shafts = inkBox(both, Ink::Green);
@@ -242,6 +247,58 @@ TEST(Formula, ALineBreakSetsTheSecondLineBelowTheFirst) {
     const QRect second = inkBox(image, Ink::Green);
     EXPECT_GT(second.top(), first.bottom());
     EXPECT_LE(std::abs(first.left() - second.left()), 8) << "both lines start at the left";
+    // Two lines of capitals a textbook's leading apart: their baselines more than 1.25 em apart.
+    const QImage capitals = natural(QStringLiteral("\\color{red}{H} \\\\ \\color{lime}{H}"));
+    EXPECT_GE(inkBox(capitals, Ink::Green).bottom() - inkBox(capitals, Ink::Red).bottom(), 1.25 * 40);
+}
+
+// A block of lines of unequal width set centred: each line's middle on the block's middle.
+TEST(Formula, TheLinesOfACentredBlockShareTheirMiddle) {
+    formula::Style style = blueOnNothing();
+    style.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    const QImage image = formula::render(
+        QStringLiteral("\\color{red}{2H_2O + O_2 + 4\\e} \\\\ \\color{lime}{4OH^-}"), {500, 140}, style);
+    EXPECT_NEAR(inkBox(image, Ink::Red).center().x(), inkBox(image, Ink::Green).center().x(), 2);
+    EXPECT_NEAR(inkBox(image, Ink::Red).center().x(), 250, 3);
+}
+
+// A picture at the formula's natural size holds all its ink with clear pixels round it, wherever
+// in the picture it is set: the parts below the line (a bracket, an index, an italic j) are never
+// cut off.
+TEST(Formula, ANaturalPictureHoldsEveryInkWithClearEdges) {
+    for (const char* text : {"Fe(OH)_3", "y_p^q", "\\i{jf}_2", "H_2SO_4\\down"}) {
+        for (const Qt::Alignment corner : {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignBottom}) {
+            SCOPED_TRACE(testing::Message() << text << " set at " << corner);
+            formula::Style style = blueOnNothing();
+            style.alignment = corner;
+            const QString formula = QString::fromUtf8(text);
+            const QImage image = formula::render(formula, formula::naturalSize(formula, style.font), style);
+            const QRect ink = inkBox(image, std::nullopt, 1);
+            EXPECT_TRUE(image.rect().adjusted(1, 1, -1, -1).contains(ink))
+                << describe(ink) << " in " << describe(image.rect());
+        }
+    }
+}
+
+// Scripts are set at three quarters of their symbol's size, large enough to read on a screen.
+TEST(Formula, ScriptsAreThreeQuartersOfTheirSymbolsSize) {
+    const QImage image = natural(QStringLiteral("2_{\\color{lime}{2}}^{\\color{red}{2}}"));
+    const double base = inkBox(image, Ink::Blue).height();
+    EXPECT_NEAR(inkBox(image, Ink::Green).height() / base, 0.76, 0.04);
+    EXPECT_NEAR(inkBox(image, Ink::Red).height() / base, 0.76, 0.04);
+}
+
+// A face given in points is set as the same face given in pixels: 30 pt is 40 px on the screen.
+TEST(Formula, AFaceInPointsIsSetAsTheSameFaceInPixels) {
+    QFont points(QStringLiteral("Liberation Serif"));
+    points.setPointSizeF(30);
+    for (const char* text : {"Fe^{2+} + 2\\e -> Fe", "SO_4^{2-} \\\\ H_2O"}) {
+        SCOPED_TRACE(text);
+        const QSize inPixels = formula::naturalSize(QString::fromUtf8(text), textFace(40));
+        const QSize inPoints = formula::naturalSize(QString::fromUtf8(text), points);
+        EXPECT_NEAR(inPoints.width(), inPixels.width(), 2);
+        EXPECT_NEAR(inPoints.height(), inPixels.height(), 2);
+    }
 }
 
 TEST(Formula, AFormulaTooBigForItsBoxIsShrunkWholeWithAllItsInkInside) {
@@ -323,10 +380,10 @@ TEST(Formula, ReadsBackAsPlainUnicodeText) {
         const char* plain;
     };
     const std::vector<Case> cases{
-        {"Fe^{2+} + 2\\e -> Fe", "Fe²⁺ + 2ē → Fe"},
+        {"Fe^{2+} + 2\\e -> Fe", "Fe²⁺ + 2e⁻ → Fe"},
         {"SO_4^{2-}", "SO₄²⁻"},
         {"2H^+ + 2e^- <=> H_2", "2H⁺ + 2e⁻ ⇄ H₂"},
-        {"Zn - 2\\e = Zn^{2+}", "Zn − 2ē = Zn²⁺"},
+        {"Zn - 2\\e = Zn^{2+}", "Zn − 2e⁻ = Zn²⁺"},
         {"Zn + 2H^+ -> Zn^{2+} + H_2\\up", "Zn + 2H⁺ → Zn²⁺ + H₂↑"},
         {"Me - ne^- -> Me^{n+}", "Me − ne⁻ → Meⁿ⁺"},
         {"Fe(OH)_3\\down", "Fe(OH)₃↓"},

@@ -12,6 +12,7 @@
 #include "journal/Courier.h"
 #include "journal/Outbox.h"
 #include "journal/PostgresJournal.h"
+#include "journal/ServerJournal.h"
 
 #include "ui/Label.h"
 
@@ -137,6 +138,14 @@ TEST_F(FinalTestRecording, OneRecordWithTheElevenAnswersAndTheGradeScreensMarkRe
     const auto chosen = answerAll(tenRight);
     EXPECT_EQ(grade("Label3"), QStringLiteral("10"));
     EXPECT_EQ(grade("Label4"), QStringLiteral("4"));
+    // The grade screen says where the result is, and says it again once it is sent.
+    ASSERT_NE(journal->stateLine(), nullptr);
+    EXPECT_TRUE(journal->stateLine()->isVisible());
+    EXPECT_EQ(journal->stateLine()->window(), &form(21));
+    EXPECT_EQ(journal->stateLine()->text(),
+              QStringLiteral("Результат сохранён на этом компьютере и отправляется в журнал учителя."));
+    journal->courier()->waitForDone();
+    EXPECT_EQ(journal->stateLine()->text(), QStringLiteral("Результат записан в журнал учителя."));
     // The result again, and the first screen again: nothing more is written or asked.
     click(27, "SpeedButton3");
     click(27, "SpeedButton1");
@@ -164,24 +173,30 @@ TEST_F(FinalTestRecording, WithTheServerStoppedTheResultStaysHereAndTheNextStart
     startJournal();
     openFromMainScreen(true);
     typeIntoWindow(QStringLiteral("Сидоров Пётр"), QStringLiteral("9Б"));
+    journal->courier()->waitForDone(); // the round at start, with nothing to send
     sharedServer().stop();
     answerAll({true, true, true, true, true, true, true, true, true, true, true});
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_TRUE(messages.messages[0].contains(QStringLiteral("Результат сохранён на этом компьютере")))
-        << messages.messages[0].toStdString();
+    journal->courier()->waitForDone();
+    EXPECT_EQ(messages.messages, QStringList());
+    ASSERT_NE(journal->stateLine(), nullptr);
+    const QString said = journal->stateLine()->text();
+    EXPECT_TRUE(said.startsWith(
+        QStringLiteral("Результат сохранён на этом компьютере и будет отправлен в журнал учителя.\nПока не "
+                       "отправлен. Сервер журнала недоступен: сервер не запущен.")))
+        << said.toStdString();
     // Where the server is set, for whoever looks into it.
-    EXPECT_TRUE(messages.messages[0].contains(home.filePath(QStringLiteral("config/tavrolin/journal.ini")) +
-                                              QStringLiteral(", раздел [journal], ключ connection")))
-        << messages.messages[0].toStdString();
+    EXPECT_TRUE(said.contains(home.filePath(QStringLiteral("config/tavrolin/journal.ini")) +
+                              QStringLiteral(", раздел [journal], ключ connection")))
+        << said.toStdString();
     EXPECT_EQ(journal::Outbox(journal::defaultOutboxPath()).pending().size(), 1u);
 
     sharedServer().start();
-    // The next start of the course: the outbox goes within a few seconds, and every minute after.
+    // The next start of the course: the outbox goes within a few seconds, and only once.
     journal.reset();
     startJournal();
-    advance(journal::Courier::kFirstSendMs);
+    advance(journal::Courier::kFirstMaxMs);
     journal->courier()->waitForDone();
-    advance(journal::Courier::kEveryMs);
+    advance(journal::Courier::kEveryMaxMs);
     journal->courier()->waitForDone();
     const auto stored = onServer(database);
     ASSERT_EQ(stored.size(), 1u);

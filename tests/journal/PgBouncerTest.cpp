@@ -8,8 +8,9 @@
 #include "support/PgBouncer.h"
 
 #include "journal/ClassOverview.h"
+#include "journal/CourierRound.h"
+#include "journal/Outbox.h"
 #include "journal/PostgresJournal.h"
-#include "journal/ServerJournal.h"
 
 #include <QThread>
 
@@ -34,35 +35,36 @@ TEST(PgBouncer, TheWholeClientPathWorksThroughAPoolerInTransactionMode) {
     std::atomic<int> keptLocally{0};
     std::atomic<int> failures{0};
     const QString when = QDateTime::currentDateTime().addSecs(-300).toString(Qt::ISODate);
-    std::vector<QThread*> computers;
-    for (int c = 0; c < kComputers; ++c)
-        computers.push_back(QThread::create([&, c] {
-            journal::ServerJournal journal(student,
-                                           outboxes.filePath(QStringLiteral("outbox-%1.sqlite").arg(c)));
-            journal.onKeptLocally = [&](const QString&) { ++keptLocally; };
-            std::vector<journal::Record> written;
+    atOnce(kComputers, [&](int c) {
+        // Each result as the student's program writes it, then one round of the courier.
+        const QString path = outboxes.filePath(QStringLiteral("outbox-%1.sqlite").arg(c));
+        std::vector<journal::Record> written;
+        {
+            journal::Outbox outbox(path);
             for (int i = 0; i < kEach; ++i) {
-                const auto result = finalTestOf(QStringLiteral("Ученик %1").arg(c), "9А", when, kKey);
-                journal.add(result);
-                written.push_back(result);
+                written.push_back(finalTestOf(QStringLiteral("Ученик %1").arg(c), "9А", when, kKey));
+                outbox.put(written.back());
             }
-            try {
-                // Everything again in one round, as after an answer lost on the way back; and
-                // where the computer stands.
-                journal::PostgresJournal again(student);
-                for (const journal::Delivered& d : again.addBatch(written))
-                    failures += d.refusal.isEmpty() ? 0 : 1;
-                again.report({QStringLiteral("pc-%1").arg(c), QStringLiteral("ученик"), 0, 0, QString()});
-            } catch (const journal::JournalError&) {
-                ++failures;
-            }
-        }));
-    for (QThread* computer : computers)
-        computer->start();
-    for (QThread* computer : computers) {
-        computer->wait();
-        delete computer;
-    }
+        }
+        journal::RoundInput round;
+        round.outboxPath = path;
+        round.connection = student;
+        round.computer.computer = QStringLiteral("pc-%1").arg(c);
+        round.computer.account = QStringLiteral("ученик");
+        const journal::RoundResult sent = journal::sendRound(round, journal::postgresServer());
+        if (sent.failure || sent.waiting != 0 || sent.stored.size() != kEach)
+            ++keptLocally;
+        try {
+            // Everything again in one round, as after an answer lost on the way back; and
+            // where the computer stands.
+            journal::PostgresJournal again(student);
+            for (const journal::Delivered& d : again.addBatch(written))
+                failures += d.refusal.isEmpty() ? 0 : 1;
+            again.report({QStringLiteral("pc-%1").arg(c), QStringLiteral("ученик"), 0, 0, QString()});
+        } catch (const journal::JournalError&) {
+            ++failures;
+        }
+    });
     EXPECT_EQ(keptLocally, 0);
     EXPECT_EQ(failures, 0);
 

@@ -19,6 +19,11 @@ void PrintTo(const FinalTestResult& r, std::ostream* out) {
 
 namespace testing_support {
 
+QString minutesAgo(int minutes) {
+    const QDateTime now = QDateTime::currentDateTime().addSecs(-60 * minutes);
+    return now.addMSecs(-now.time().msec()).toString(Qt::ISODate);
+}
+
 journal::Attempt attemptOf(const QString& student, const QString& className, const QString& when, int mark) {
     journal::Attempt a;
     a.student = student;

@@ -16,6 +16,10 @@ journal::Attempt attemptOf(const QString& student, const QString& className, con
 journal::FinalTestResult finalTestOf(const QString& student, const QString& className, const QString& when,
                                      const std::array<int, journal::kFinalQuestions>& chosen);
 
+// A moment `minutes` before now, to the second, as the records' times are written: the server
+// takes nothing older than a year or from the future.
+QString minutesAgo(int minutes);
+
 // The final test's right options, question by question.
 constexpr std::array<int, journal::kFinalQuestions> kKey{1, 2, 1, 2, 2, 1, 2, 1, 1, 1, 2};
 

@@ -1,35 +1,20 @@
-// The journal on a real PostgreSQL server: what the student role may not do, many writers at
-// once, a server that goes away in the middle of a class, a program killed at the worst moment,
-// and the messages for a server that is not the one the programs expect.
+// The journal on a real PostgreSQL server: what the student role may not do, what the teacher
+// role may, and the messages for a server that is not the one the programs expect.
 #include "Records.h"
 #include "Stores.h"
 
-#include "journal/Outbox.h"
 #include "journal/PostgresJournal.h"
-#include "journal/ServerJournal.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace testing_support;
 
 namespace {
-
-int countOn(const QString& database, const QString& table) {
-    return sharedServer()
-        .psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.%1").arg(table))
-        .toInt();
-}
 
 TEST(StudentRole, MayAddButTheServerRefusesItSelectUpdateAndDelete) {
     const QString database = freshJournalDatabase();
@@ -94,143 +79,6 @@ TEST(TeacherRole, ReadsEverythingAndMayDeleteButNotAdd) {
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("teacher-by-hand"));
     EXPECT_TRUE(teacher.finalTestResults({}).empty());
-}
-
-TEST(ServerJournal, ThirtyWritersAtOnceAndEveryResendStoreEachRecordOnce) {
-    const QString database = freshJournalDatabase();
-    constexpr int kWriters = 30;
-    constexpr int kEach = 10;
-    QTemporaryDir outboxes;
-    std::vector<QThread*> writers;
-    std::atomic<int> failures{0};
-    for (int w = 0; w < kWriters; ++w)
-        writers.push_back(QThread::create([&, w] {
-            journal::ServerJournal journal(
-                sharedServer().connection(QStringLiteral("student_login"), database),
-                outboxes.filePath(QStringLiteral("outbox-%1.sqlite").arg(w)));
-            journal.onKeptLocally = [&](const QString&) { ++failures; };
-            for (int i = 0; i < kEach; ++i) {
-                const auto result =
-                    finalTestOf(QStringLiteral("Ученик %1").arg(w), "9А", "2026-12-01T10:00:00", kKey);
-                journal.add(result);
-                // The same record again, as after a reply lost on the way back.
-                journal::PostgresJournal(journal.connection()).add(result);
-            }
-        }));
-    for (QThread* writer : writers)
-        writer->start();
-    for (QThread* writer : writers) {
-        writer->wait();
-        delete writer;
-    }
-    EXPECT_EQ(failures, 0);
-    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), kWriters * kEach);
-    EXPECT_EQ(sharedServer().psql(database,
-                                  QStringLiteral("SELECT count(DISTINCT student) FROM tavrolin.final_tests")),
-              QString::number(kWriters));
-}
-
-TEST(ServerJournal, AServerStoppedMidClassKeepsTheRecordsHereAndTellsTheStudentThenAllArriveOnce) {
-    const QString database = freshJournalDatabase();
-    QTemporaryDir here;
-    const QString outboxPath = here.filePath(QStringLiteral("data/outbox.sqlite"));
-    journal::ServerJournal journal(sharedServer().connection(QStringLiteral("student_login"), database),
-                                   outboxPath);
-    QStringList told;
-    journal.onKeptLocally = [&told](const QString& message) { told << message; };
-
-    journal.add(finalTestOf("Первая", "9А", "2026-12-01T10:00:00", kKey));
-    EXPECT_TRUE(told.isEmpty());
-    sharedServer().stop();
-    journal.add(finalTestOf("Вторая", "9А", "2026-12-01T10:05:00", kKey));
-    journal.add(attemptOf("Третий", "", "2026-12-01T10:06:00", 4));
-    ASSERT_EQ(told.size(), 2);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("сохранён на этом компьютере"))) << told[0].toStdString();
-    EXPECT_EQ(journal::Outbox(outboxPath).pending().size(), 2u);
-    // What waits there is the student's alone.
-    EXPECT_EQ(QFileInfo(outboxPath).permissions() & 0x0077, 0)
-        << std::hex << QFileInfo(outboxPath).permissions();
-    EXPECT_EQ(QFileInfo(QFileInfo(outboxPath).absolutePath()).permissions() & 0x0077, 0);
-
-    sharedServer().start();
-    const journal::DeliveryReport report = journal::deliverOutbox(outboxPath, journal.connection());
-    EXPECT_EQ(report.sent, 2);
-    EXPECT_EQ(report.left, 0);
-    EXPECT_TRUE(journal::Outbox(outboxPath).pending().empty());
-    EXPECT_EQ(journal::deliverOutbox(outboxPath, journal.connection()).sent, 0);
-    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 2);
-    EXPECT_EQ(countOn(database, QStringLiteral("attempts")), 1);
-}
-
-// Passes each record on to the server and then dies at once, before the outbox can let it go.
-class DiesAfterTheServerHasIt final : public journal::Journal {
-public:
-    explicit DiesAfterTheServerHasIt(journal::Journal& server) : server_(server) {}
-    void add(const journal::Attempt& a) override { server_.add(a), ::raise(SIGKILL); }
-    void add(const journal::FinalTestResult& r) override { server_.add(r), ::raise(SIGKILL); }
-    std::vector<journal::Attempt> attempts(const journal::Filter&) const override { return {}; }
-    std::vector<journal::FinalTestResult> finalTestResults(const journal::Filter&) const override {
-        return {};
-    }
-    QString teacherPasswordHash() const override { return {}; }
-    void setTeacherPasswordHash(const QString&) override {}
-
-private:
-    journal::Journal& server_;
-};
-
-TEST(ServerJournal, AProgramKilledAfterTheServerCommittedAndBeforeClearingItsOutboxResendsWithoutADuplicate) {
-    const QString database = freshJournalDatabase();
-    QTemporaryDir here;
-    const QString outboxPath = here.filePath(QStringLiteral("outbox.sqlite"));
-    const QString connection = sharedServer().connection(QStringLiteral("student_login"), database);
-    journal::Outbox(outboxPath).put(finalTestOf("Иванова Мария", "9А", "2026-12-01T10:00:00", kKey));
-
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        journal::Outbox outbox(outboxPath);
-        journal::PostgresJournal server(connection);
-        DiesAfterTheServerHasIt dying(server);
-        journal::deliver(outbox, dying);
-        ::_exit(0); // not reached: the record's delivery kills the program
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 1);
-    EXPECT_EQ(journal::Outbox(outboxPath).pending().size(), 1u);
-
-    const journal::DeliveryReport report = journal::deliverOutbox(outboxPath, connection);
-    EXPECT_EQ(report.left, 0) << report.problem.toStdString();
-    EXPECT_TRUE(journal::Outbox(outboxPath).pending().empty());
-    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 1);
-}
-
-TEST(ServerJournal, ARecordTheServerRefusesForWhatItHoldsStaysInTheOutboxWithoutHoldingUpTheOthers) {
-    const QString database = freshJournalDatabase();
-    QTemporaryDir here;
-    const QString outboxPath = here.filePath(QStringLiteral("outbox.sqlite"));
-    auto refused = finalTestOf("Испорченная запись", "9А", "2026-12-01T10:00:00", kKey);
-    refused.mark = 7; // no mark of the five-point scale
-    journal::Outbox(outboxPath).put(refused);
-    journal::Outbox(outboxPath).put(finalTestOf("Иванова Мария", "9А", "2026-12-01T10:05:00", kKey));
-    const journal::DeliveryReport report = journal::deliverOutbox(
-        outboxPath, sharedServer().connection(QStringLiteral("student_login"), database));
-    EXPECT_EQ(report.sent, 1);
-    EXPECT_EQ(report.left, 1);
-    EXPECT_FALSE(report.problem.isEmpty());
-    ASSERT_EQ(journal::Outbox(outboxPath).pending().size(), 1u);
-    EXPECT_EQ(journal::idOf(journal::Outbox(outboxPath).pending()[0]), refused.id);
-    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 1);
-    // The next student's result goes past it, and they are not told it stayed here.
-    journal::ServerJournal journal(sharedServer().connection(QStringLiteral("student_login"), database),
-                                   outboxPath);
-    QStringList told;
-    journal.onKeptLocally = [&told](const QString& message) { told << message; };
-    journal.add(finalTestOf("Сидоров Пётр", "9А", "2026-12-01T10:10:00", kKey));
-    EXPECT_EQ(told, QStringList());
-    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 2);
 }
 
 TEST(PostgresJournal, EachWayOfNotReachingTheJournalGetsAPlainMessageOfItsOwnKind) {

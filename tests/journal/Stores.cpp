@@ -4,6 +4,7 @@
 #include "journal/SqliteJournal.h"
 
 #include <QAtomicInt>
+#include <QThread>
 
 namespace testing_support {
 
@@ -17,6 +18,24 @@ QString freshJournalDatabase() {
     const QString name = QStringLiteral("journal_%1").arg(next.fetchAndAddRelaxed(1));
     sharedServer().makeJournal(name);
     return name;
+}
+
+void atOnce(int n, const std::function<void(int)>& body) {
+    std::vector<QThread*> threads;
+    for (int i = 0; i < n; ++i)
+        threads.push_back(QThread::create([&body, i] { body(i); }));
+    for (QThread* thread : threads)
+        thread->start();
+    for (QThread* thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+int countOn(const QString& database, const QString& table) {
+    return sharedServer()
+        .psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.%1").arg(table))
+        .toInt();
 }
 
 namespace {

@@ -21,6 +21,10 @@ namespace testing_support {
 PostgresServer& sharedServer();
 // A database of its own with the journal's schema on the shared server.
 QString freshJournalDatabase();
+// Runs `body(0)` ... `body(n - 1)` on threads of their own, all at once, until each has returned.
+void atOnce(int n, const std::function<void(int)>& body);
+// The rows of one of the journal's tables there, as the server's superuser counts them.
+int countOn(const QString& database, const QString& table);
 
 // A store as a class uses it: the student's program writes, the teacher reads.
 struct StoreUnderTest {

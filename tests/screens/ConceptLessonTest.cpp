@@ -96,11 +96,17 @@ TEST_F(ConceptLesson, TheControlsAreBuiltAsDesigned) {
         QColor colour;
     };
     const std::vector<LabelRow> labels{
-        {"Label1", {8, 24}, 24, ui::clYellow},    {"Label2", {164, 24}, 21, ui::clWhite},
-        {"Label3", {176, 56}, 21, ui::clWhite},   {"Label4", {40, 80}, 19, ui::clYellow},
-        {"Label5", {64, 120}, 19, ui::clWhite},   {"Label6", {64, 168}, 19, ui::clWhite},
-        {"Label7", {64, 208}, 19, ui::clWhite},   {"Label8", {40, 248}, 19, ui::clYellow},
-        {"Label10", {120, 288}, 19, ui::clWhite}, {"Label9", {120, 328}, 19, ui::clWhite},
+        {"Label1", {8, 24}, 24, ui::clYellow},
+        {"Label2", {164, 24}, 21, ui::clWhite},
+        {"Label3", {176, 56}, 21, ui::clWhite},
+        {"Label4", {40, 80}, 19, ui::clYellow},
+        // The three examples and their arrows on one pitch of 44 px.
+        {"Label5", {64, 120}, 19, ui::clWhite},
+        {"Label6", {64, 164}, 19, ui::clWhite},
+        {"Label7", {64, 208}, 19, ui::clWhite},
+        {"Label8", {40, 248}, 19, ui::clYellow},
+        {"Label10", {120, 288}, 19, ui::clWhite},
+        {"Label9", {120, 328}, 19, ui::clWhite},
         {"Label11", {120, 368}, 19, ui::clWhite},
     };
     for (const LabelRow& row : labels) {
@@ -118,7 +124,7 @@ TEST_F(ConceptLesson, TheControlsAreBuiltAsDesigned) {
     };
     const std::vector<ImageRow> images{
         {"Image2", {16, 104, 41, 49}, "arrow_red.bmp", Qt::PointingHandCursor},
-        {"Image3", {16, 152, 41, 49}, "arrow_red.bmp", Qt::PointingHandCursor},
+        {"Image3", {16, 148, 41, 49}, "arrow_red.bmp", Qt::PointingHandCursor},
         {"Image4", {16, 192, 41, 49}, "arrow_red.bmp", Qt::ArrowCursor},
         {"Image5", {88, 288, 17, 25}, "ball_red.bmp", Qt::ArrowCursor},
         {"Image6", {88, 328, 17, 25}, "ball_red.bmp", Qt::ArrowCursor},

@@ -258,9 +258,9 @@ TEST_F(DepolarizationLessons, EveryReactionPictureFitsItsBoxAndShowsTheRightValu
     // reduced at +0,40 V.
     const std::vector<std::tuple<int, const char*, QString>> values{
         {32, "Image2", "⁰"},
-        {32, "Image2", "−0,44 в"},
+        {32, "Image2", "−0,44 В"},
         {32, "Image2", "| 2"},
-        {32, "Image3", "+0,40 в"},
+        {32, "Image3", "+0,40 В"},
         {32, "Image3", "O₂ + 2H₂O + 4e⁻ = 4OH⁻"},
         {32, "Image3", "| 1"},
         {32, "Image2", "Fe(тв) − 2e⁻ = Fe²⁺"},
@@ -268,8 +268,8 @@ TEST_F(DepolarizationLessons, EveryReactionPictureFitsItsBoxAndShowsTheRightValu
         {32, "Image6", "4Fe(OH)₂ + O₂ + 2H₂O = 4Fe(OH)₃"},
         {32, "Image9", "Fe₂O₃"},
         {32, "Image10", "2H₂O"},
-        {36, "Image15", "−0,44 в"},
-        {36, "Image16", "−0,14 в"},
+        {36, "Image15", "−0,44 В"},
+        {36, "Image16", "−0,14 В"},
         {36, "Image16", "Sn"},
         {36, "Image4", "2H⁺ + 2e⁻ → H₂↑"},
         {36, "Image12", "Fe + 2H⁺ → Fe²⁺ + H₂↑"},

@@ -359,32 +359,34 @@ TEST_F(ElectrochemicalLesson, ClickingTheBulletsDoesNothing) {
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
-// Where one label continues another's line, the two read as separate words once both are typed:
-// at least half the first one's closing blank stands between its last letter and the second
-// label, which is never further left than the design put it.
+// Where one label's words go on in another's, the two read as separate words once both are typed:
+// where they share a line, at least half a blank stands between the last letter of the first and
+// the first letter of the second; where the second begins a line of its own, it begins where the
+// line does; both lie inside the window.
 TEST_F(ElectrochemicalLesson, EachLineContinuedByAnotherLabelKeepsTheBlankBetweenThem) {
-    struct Continued {
-        const char* first;
-        const char* second;
-        int designLeft;
-    };
-    const std::vector<Continued> continued{
-        {"Label1", "Label3", 312},   {"Label6", "Label7", 232},   {"Label8", "Label9", 240},
-        {"Label10", "Label11", 560}, {"Label12", "Label13", 496},
+    const std::vector<std::pair<const char*, const char*>> continued{
+        {"Label1", "Label3"},   {"Label6", "Label7"},   {"Label8", "Label9"},
+        {"Label10", "Label11"}, {"Label12", "Label13"},
     };
     openFromMainScreen();
     toTick(lastTick);
     const QRect window(QPoint(), form(14).designClientSize());
-    for (const Continued& line : continued) {
-        SCOPED_TRACE(testing::Message() << line.first << " and " << line.second);
-        const auto& first = control<ui::Label>(14, line.first);
-        const auto& second = control<ui::Label>(14, line.second);
-        ASSERT_TRUE(first.caption().endsWith(QLatin1Char(' ')));
-        EXPECT_EQ(second.y(), first.y());
-        const QFontMetrics metrics(first.font());
-        const int lastLetterEnd = first.x() + metrics.horizontalAdvance(first.caption().trimmed());
-        EXPECT_GE(second.x() - lastLetterEnd, metrics.horizontalAdvance(QLatin1Char(' ')) / 2.0);
-        EXPECT_GE(second.x(), line.designLeft);
+    for (const auto& [firstName, secondName] : continued) {
+        SCOPED_TRACE(testing::Message() << firstName << " and " << secondName);
+        const auto& first = control<ui::Label>(14, firstName);
+        const auto& second = control<ui::Label>(14, secondName);
+        const QString text = first.caption();
+        ASSERT_TRUE(text.endsWith(QLatin1Char(' ')));
+        const QRectF last =
+            first.characterBox(static_cast<int>(text.trimmed().size()) - 1).translated(first.pos());
+        const QRectF next = second.characterBox(0).translated(second.pos());
+        if (qAbs(last.top() - next.top()) < 1) {
+            const QFontMetrics metrics(first.font());
+            EXPECT_GE(next.left() - last.right(), metrics.horizontalAdvance(QLatin1Char(' ')) / 2.0);
+        } else {
+            EXPECT_GT(next.top(), last.top()) << "a line begun below";
+            EXPECT_LE(next.left(), last.left());
+        }
         EXPECT_TRUE(window.contains(second.geometry()));
     }
 }

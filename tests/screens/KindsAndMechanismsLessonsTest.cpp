@@ -459,20 +459,22 @@ TEST_F(TheoryLessons, GasCorrosionLeftInMidStepAndReachedAgainShowsNothingBefore
 TEST_F(TheoryLessons, TheFormulasAreSetAsTheLessonWritesThem) {
     struct Formula {
         const char* image;
-        QRect place;
+        std::optional<QRect> place; // none: a word of a sentence, where the sentence puts it
         const char* reads;
     };
     const std::vector<Formula> formulas{
-        {"Image2", {344, 104, 65, 57}, "CO₂"},
-        {"Image3", {520, 112, 57, 41}, "SO₂"},
-        {"Image4", {208, 312, 281, 65}, "4Fe + 3O₂ → 2Fe₂O₃"},
+        {"Image2", std::nullopt, "CO₂"},
+        {"Image3", std::nullopt, "SO₂"},
+        {"Image4", QRect(208, 312, 281, 65), "4Fe + 3O₂ → 2Fe₂O₃"},
     };
     openGasCorrosion();
     toTick(401);
     for (const Formula& f : formulas) {
         SCOPED_TRACE(f.image);
         const auto& image = control<ui::Image>(13, f.image);
-        EXPECT_EQ(image.geometry(), f.place);
+        if (f.place) {
+            EXPECT_EQ(image.geometry(), *f.place);
+        }
         EXPECT_EQ(image.source().description(), QString::fromUtf8(f.reads));
         // Yellow ink, all of it inside the picture.
         const QImage pixels = image.source().image().convertToFormat(QImage::Format_ARGB32);

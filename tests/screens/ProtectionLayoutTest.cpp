@@ -39,6 +39,23 @@ bool overlap(const QRect& a, const QRect& b) {
     return common.width() > 5 && common.height() > 5;
 }
 
+// Where a line's words stand: the box of each of its characters, in the window.
+std::vector<QRect> wordsOf(const ui::Label& line) {
+    std::vector<QRect> boxes;
+    for (int i = 0; i < line.caption().size(); ++i)
+        if (line.caption().at(i) != QLatin1Char(' '))
+            boxes.push_back(line.characterBox(i).translated(line.pos()).toAlignedRect());
+    return boxes;
+}
+
+bool overlap(const ui::Label& a, const ui::Label& b) {
+    for (const QRect& x : wordsOf(a))
+        for (const QRect& y : wordsOf(b))
+            if (overlap(x, y))
+                return true;
+    return false;
+}
+
 class ProtectionLayout : public ProtectionLessons {};
 
 TEST_F(ProtectionLayout, EveryFinishedLineLiesInsideItsWindowClearOfTheOtherLinesAndOfTheFigures) {
@@ -55,10 +72,12 @@ TEST_F(ProtectionLayout, EveryFinishedLineLiesInsideItsWindowClearOfTheOtherLine
             ASSERT_FALSE(line.caption().isEmpty()) << screen.lines[i];
             EXPECT_TRUE(window.contains(line.geometry())) << screen.lines[i];
             for (std::size_t j = i + 1; j < screen.lines.size(); ++j)
-                EXPECT_FALSE(
-                    overlap(line.geometry(), control<ui::Label>(screen.number, screen.lines[j]).geometry()))
+                EXPECT_FALSE(overlap(line, control<ui::Label>(screen.number, screen.lines[j])))
                     << screen.lines[i] << " and " << screen.lines[j];
-            EXPECT_FALSE(overlap(line.geometry(), figure)) << screen.lines[i] << " and the figure";
+            const std::vector<QRect> words = wordsOf(line);
+            EXPECT_TRUE(
+                std::none_of(words.begin(), words.end(), [&](const QRect& w) { return overlap(w, figure); }))
+                << screen.lines[i] << " and the figure";
         }
     }
 }

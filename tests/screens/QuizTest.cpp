@@ -127,16 +127,18 @@ TEST_F(Quiz, TheLastAnswerBringsUpNothingAndTheArrowLeadsBackToTheCoatingsLesson
     EXPECT_EQ(shownOf(29, feedbackOf(question(4))), (Names{"Label28", "Image6"}));
 }
 
-TEST_F(Quiz, TheFacesAreOpaquePicturesAndTheArrowAndStripSitWhereTheDesignPutsThem) {
+TEST_F(Quiz, TheFacesAreSeeThroughPicturesOfOneSizeAndTheArrowAndStripSitWhereTheDesignPutsThem) {
     struct Placed {
         const char* name;
         QRect place;
         bool transparent;
     };
     const std::vector<Placed> pictures{
-        {"Image7", {48, 4, 673, 41}, false},    {"Image2", {728, 592, 33, 33}, true},
-        {"Image3", {504, 104, 107, 97}, false}, {"Image8", {504, 104, 103, 94}, false},
-        {"Image6", {504, 528, 107, 97}, false}, {"Image11", {504, 528, 103, 94}, false},
+        // The strip 8 px clear of the window's top; the faces, round on the blue, one as large as
+        // the other.
+        {"Image7", {48, 8, 673, 41}, false},   {"Image2", {728, 592, 33, 33}, true},
+        {"Image3", {504, 104, 107, 97}, true}, {"Image8", {504, 104, 107, 97}, true},
+        {"Image6", {504, 528, 107, 97}, true}, {"Image11", {504, 528, 107, 97}, true},
     };
     for (const Placed& p : pictures) {
         const auto& image = control<ui::Image>(29, p.name);

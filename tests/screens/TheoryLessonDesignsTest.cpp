@@ -111,7 +111,7 @@ TEST_F(TheoryLessonDesigns, EveryPictureStandsInItsFrameAndTheWindowsHaveTheirSi
         {2, "Image4", {440, 72, 137, 129}, "section_spots.bmp", {109, 96}, true},
         {2, "Image5", {608, 72, 137, 129}, "section_pits.bmp", {109, 97}, true},
         {2, "Image6", {288, 232, 465, 81}, "brace_yellow.bmp", {464, 98}, false},
-        {3, "Image6", {8, 0, 41, 41}, "arrow_blue.bmp", {41, 41}, false},
+        {3, "Image6", {8, 4, 41, 41}, "arrow_blue.bmp", {41, 41}, false}, // clear of the window's top
         {3, "Image2", {40, 56, 161, 137}, "section_intergranular.bmp", {131, 112}, true},
         {3, "Image3", {40, 208, 161, 137}, "section_cracks.bmp", {127, 109}, true},
         {3, "Image4", {40, 360, 161, 137}, "section_selective.bmp", {132, 113}, true},

@@ -71,8 +71,9 @@ TEST_F(Trainer, TheScreenIsBuiltAsDesigned) {
         {"Label3", {160, 96}, "Из выше приведенных элементов выберите", 19, ui::clWhite},
         {"Label2", {48, 128}, "анод:", 24, ui::clWhite},
         {"Label5", {120, 128}, "", 19, ui::clYellow},
-        {"Label4", {520, 136}, "катод: ", 24, ui::clWhite},
-        {"Label6", {600, 136}, "", 19, ui::clYellow},
+        // Both headings on one line.
+        {"Label4", {520, 128}, "катод: ", 24, ui::clWhite},
+        {"Label6", {600, 128}, "", 19, ui::clYellow},
         {"Label7", {264, 152}, "не правильно!", 16, ui::clRed},
         {"Label8", {192, 176}, "потенциал анода < потенциала катода", 16, ui::clWhite},
         {"Label10", {184, 176}, "потенциал катода более положит, чем у анода", 16, ui::clWhite},
@@ -82,7 +83,7 @@ TEST_F(Trainer, TheScreenIsBuiltAsDesigned) {
         {"Label12", {192, 376}, "Анод", 19, ui::clWhite},
         {"Label13", {512, 376}, "Катод", 19, ui::clWhite},
         {"Label16", {296, 368}, "", 19, ui::clBlack},
-        {"Label17", {392, 360}, "", 19, ui::clBlack},
+        {"Label17", {392, 368}, "", 19, ui::clBlack}, // level with the other plate's name
     };
     for (const LabelRow& row : labels) {
         const auto& label = control<ui::Label>(16, row.name);
@@ -90,10 +91,17 @@ TEST_F(Trainer, TheScreenIsBuiltAsDesigned) {
         EXPECT_EQ(label.caption(), row.caption) << row.name;
         EXPECT_EQ(label.fontSpec().family, "Arial") << row.name;
         EXPECT_EQ(label.fontSpec().pixels, row.pixels) << row.name;
-        EXPECT_EQ(label.fontColor(), row.colour) << row.name;
+        if (row.colour == ui::clRed) {
+            // A red still, light enough to read on the blue.
+            const QColor red = label.fontColor();
+            EXPECT_EQ(red.red(), 255) << row.name;
+            EXPECT_EQ(red.green(), red.blue()) << row.name;
+        } else {
+            EXPECT_EQ(label.fontColor(), row.colour) << row.name;
+        }
     }
     for (const auto& [name, place] : std::vector<std::pair<const char*, QRect>>{
-             {"Button1", {64, 168, 75, 25}}, {"Button2", {560, 176, 75, 25}}}) {
+             {"Button1", {64, 168, 75, 25}}, {"Button2", {560, 168, 75, 25}}}) {
         EXPECT_EQ(control<ui::Button>(16, name).geometry(), place) << name;
         EXPECT_EQ(control<ui::Button>(16, name).caption(), "выбор") << name;
     }
@@ -177,7 +185,7 @@ TEST_F(Trainer, ZincAnodeAndCopperCathodeShowTheCellWithBothNamesInEitherOrder) 
     pickCathode("Cu");
     expectOutcome(Outcome::Right, "Zn", "Cu");
     EXPECT_EQ(control<ui::Label>(16, "Label16").geometry().topLeft(), QPoint(296, 368));
-    EXPECT_EQ(control<ui::Label>(16, "Label17").geometry().topLeft(), QPoint(392, 360));
+    EXPECT_EQ(control<ui::Label>(16, "Label17").geometry().topLeft(), QPoint(392, 368));
 
     leaveAndComeBack();
     pickCathode("Cu");

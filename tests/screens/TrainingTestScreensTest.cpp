@@ -284,25 +284,21 @@ TEST_F(TrainingTest, FormulasAreTypesetWithRealScriptsAndTheElectronSign) {
         QRect place;
         const char* shows;
     };
-    // A formula in a line of text reaches 9 px above that line's top and is 33 px high (at 19 px);
-    // an option's formula reaches 8 px above its row, 30 px high (at 17 px), at least.
+    // An option's formula reaches 8 px above its row, 30 px high (at 17 px), at least. (A formula in
+    // a sentence of explanation stands where its sentence puts it: the typesetting check measures
+    // it.)
     // clang-format off
     const std::vector<Formula> formulas{
-        {22, "Image2",  {56, 24, 153, 41},  "2H⁺ + 2ē = H₂"},
-        {22, "Image3",  {64, 56, 177, 33},  "2H₂O + O₂ + 4ē = 4OH⁻"},
-        {22, "Image4",  {56, 80, 121, 33},  "Zn − 2ē = Zn²⁺"},
-        {22, "Image5",  {56, 104, 113, 33}, "Fe − 2ē = Fe²⁺"},
-        {22, "Image10", {432, 359, 68, 33}, "Zn/Zn²⁺"},
-        {22, "Image11", {608, 359, 81, 33}, "Fe/Fe²⁺"},
+        {22, "Image2",  {56, 24, 153, 41},  "2H⁺ + 2e⁻ = H₂"},
+        {22, "Image3",  {64, 56, 177, 33},  "2H₂O + O₂ + 4e⁻ = 4OH⁻"},
+        {22, "Image4",  {56, 80, 121, 33},  "Zn − 2e⁻ = Zn²⁺"},
+        {22, "Image5",  {56, 104, 113, 33}, "Fe − 2e⁻ = Fe²⁺"},
         {22, "Image9",  {64, 560, 73, 33},  "Zn(OH)₂"},
-        {22, "Image12", {624, 511, 81, 33}, "Zn(OH)₂"},
-        {23, "Image2",  {56, 200, 105, 30}, "Al − 3ē = Al³⁺"},
-        {23, "Image5",  {56, 272, 193, 41}, "2H₂O + 2ē = H₂ + 2OH⁻"},
+        {23, "Image2",  {56, 200, 105, 30}, "Al − 3e⁻ = Al³⁺"},
+        {23, "Image5",  {56, 272, 193, 41}, "2H₂O + 2e⁻ = H₂ + 2OH⁻"},
         {23, "Image8",  {56, 408, 65, 41},  "Sn(OH)₂"},
-        {23, "Image9",  {544, 87, 73, 33},  "Cu/Cu²⁺"},
-        {23, "Image11", {440, 367, 73, 33}, "Fe(OH)₃"},
-        {24, "Image3",  {48, 256, 121, 33}, "Cu − 2ē = Cu²⁺"},
-        {24, "Image5",  {48, 304, 121, 33}, "2H⁺ + 2ē = H₂"},
+        {24, "Image3",  {48, 256, 121, 33}, "Cu − 2e⁻ = Cu²⁺"},
+        {24, "Image5",  {48, 304, 121, 33}, "2H⁺ + 2e⁻ = H₂"},
     };
     // clang-format on
     for (const Formula& f : formulas) {

@@ -1,10 +1,12 @@
 // Renders screens to PNG at chosen moments of their scripts, offscreen and in virtual time, so
 // anyone can see what a student sees without clicking through.
 //
-//   gallery [--out DIR] [--scale N] [--texts] [FormN[@ms,ms,...]]...
+//   gallery [--out DIR] [--scale N] [--texts] [FormN[@ms,ms,...][+Control...]]...
 //
 // Each screen is shown on a freshly started program; its moments count from that showing (the main
-// screen's from start-up). Without a screen named, every screen is rendered once its script is done.
+// screen's from start-up). The controls named after "+" are clicked, in order, once the last moment
+// is reached (Form23+RadioButton2 shows the verdict of an option), and the picture taken after them. Without
+// a screen named, every screen is rendered once its script is done.
 // --scale N renders the screens at a device pixel ratio of N, as a screen at that scale shows them
 // (sharp pictures, text set at N times the pixels; OCR reads small text better so); --texts writes,
 // beside the last picture of each screen, FormN.typed.txt (what its script types, a text a line)
@@ -37,6 +39,7 @@ namespace {
 struct Request {
     int screen;
     std::vector<std::int64_t> moments;
+    QStringList clicks;
 };
 
 // Launches and message boxes are noted on the console instead of happening.
@@ -55,7 +58,7 @@ struct Options {
 constexpr std::int64_t finished = 60000; // every script is over by then
 
 bool parse(const QString& word, Request& request) {
-    static const QRegularExpression pattern(QStringLiteral("^Form(\\d+)(?:@([\\d,]+))?$"));
+    static const QRegularExpression pattern(QStringLiteral("^Form(\\d+)(?:@([\\d,]+))?((?:\\+\\w+)*)$"));
     const auto match = pattern.match(word);
     if (!match.hasMatch())
         return false;
@@ -66,6 +69,7 @@ bool parse(const QString& word, Request& request) {
         request.moments.push_back(moment.toLongLong());
     if (request.moments.empty())
         request.moments.push_back(finished);
+    request.clicks = match.captured(3).split(QLatin1Char('+'), Qt::SkipEmptyParts);
     return true;
 }
 
@@ -88,7 +92,7 @@ QStringList typedTexts(const app::Screen& screen) {
 
 // Captions of the controls a student sees, and the formulas set by the typesetter, as plain text.
 QStringList shownTexts(const app::Screen& screen) {
-    static const QString formulaKey = QStringLiteral("formula:");
+    static const QString formulaKey = QStringLiteral("drawn:formula:");
     QStringList texts;
     for (const ui::Control* control : screen.client()->findChildren<ui::Control*>()) {
         if (!control->isVisibleTo(&screen))
@@ -127,7 +131,19 @@ int render(const Request& request, const Options& options) {
         if (moment > at)
             clock->advance(moment - at);
         at = std::max(at, moment);
-        const QString file = out.filePath(QStringLiteral("Form%1-%2.png").arg(request.screen).arg(moment));
+        QString name = QStringLiteral("Form%1-%2").arg(request.screen).arg(moment);
+        if (moment == request.moments.back())
+            for (const QString& click : request.clicks) {
+                auto* control = screen.findChild<ui::Control*>(click);
+                if (!control) {
+                    std::fprintf(stderr, "gallery: Form%d has no %s\n", request.screen, qPrintable(click));
+                    return 1;
+                }
+                control->click();
+                QApplication::processEvents();
+                name += QLatin1Char('+') + click;
+            }
+        const QString file = out.filePath(name + QStringLiteral(".png"));
         const QImage picture = screen.snapshot();
         if (!picture.save(file)) {
             std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(file));
@@ -180,14 +196,16 @@ int main(int argc, char* argv[]) {
         }
         Request request;
         if (!parse(words[i], request)) {
-            std::fprintf(stderr, "usage: gallery [--out DIR] [--scale N] [--texts] [FormN[@ms,ms,...]]...\n");
+            std::fprintf(
+                stderr,
+                "usage: gallery [--out DIR] [--scale N] [--texts] [FormN[@ms,ms,...][+Control...]]...\n");
             return 2;
         }
         requests.push_back(request);
     }
     if (requests.empty())
         for (int n = 1; n <= 37; ++n)
-            requests.push_back({n, {finished}});
+            requests.push_back({n, {finished}, {}});
     if (!options.out.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "gallery: cannot make %s\n", qPrintable(options.out.path()));
         return 1;
