@@ -125,10 +125,11 @@ QString testFigures(const journal::ClassFigures& figures) {
                     .arg(journal::kFewStudents);
     html +=
         QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><tr><th>№</th>"
-                       "<th align=\"left\" width=\"48%\">Вопрос</th><th>Верно</th><th>Различ. сила</th>");
+                       "<th align=\"left\" width=\"36%\">Вопрос</th><th>Верно</th><th>Различ.<br>сила</th>");
+    // Each option's column wide enough for a class's count beside the right one's mark.
     for (int option = 1; option <= journal::kMostOptions; ++option)
-        html += QStringLiteral("<th>%1</th>").arg(option);
-    html += QStringLiteral("<th>Нет</th><th align=\"left\">Отметка</th></tr>");
+        html += QStringLiteral("<th width=\"5%\">%1</th>").arg(option);
+    html += QStringLiteral("<th width=\"5%\">Нет</th><th align=\"left\" width=\"17%\">Отметка</th></tr>");
     for (const journal::QuestionFigures& item : items.questions) {
         const final_test::Question& question = final_test::question(item.number);
         html += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2</td><td align=\"center\">%3</td>"

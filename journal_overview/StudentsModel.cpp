@@ -181,7 +181,7 @@ QVariant StudentsModel::headerData(int section, Qt::Orientation orientation, int
         }
     }
     if (role == Qt::ToolTipRole && q)
-        return plainQuestion(q);
+        return QStringLiteral("%1. %2").arg(q).arg(plainQuestion(q));
     if (role == Qt::ToolTipRole && section == Attempts)
         return QStringLiteral("Попыток в тренажёре");
     if (role == Qt::ToolTipRole && section == BestMark)

@@ -16,14 +16,18 @@
 #include "journal_overview/JournalThread.h"
 #include "journal_overview/OverviewPage.h"
 #include "journal_overview/OverviewWindow.h"
+#include "journal_overview/QtTranslations.h"
 #include "journal_overview/QuestionText.h"
 #include "journal_overview/SharesChart.h"
 #include "journal_overview/StudentPage.h"
 #include "journal_overview/StudentsModel.h"
 #include "journal_overview/TeacherSignIn.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -489,6 +493,35 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
     ASSERT_GE(petrovRow, 0);
     EXPECT_EQ(column(window, mark).value(petrovRow), QStringLiteral("5"));
     EXPECT_EQ(page.chart()->shares().questions[6], 2.0 / 3);
+}
+
+TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {
+    // A home with no documents folder, as a fresh account has.
+    qputenv("HOME", QFile::encodeName(home.path()));
+    overview::installQtTranslations(*QCoreApplication::instance());
+    overview::OverviewWindow window(journal::Settings{});
+    openLocal(window);
+    typeAndEnter(window, "ClassFilter", QStringLiteral("9А"));
+    window.page()->tabs()->setCurrentWidget(window.page()->classList());
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            seen << QStringLiteral("no file dialog");
+            return;
+        }
+        seen << QDir(dialog->directory()).absolutePath()
+             << dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()
+             << dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text()
+             << dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+        dialog->reject();
+    });
+    click(in<QPushButton>(window, "ImportList"));
+    ASSERT_EQ(seen.size(), 4) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(seen[0], QDir(home.path()).absolutePath());
+    EXPECT_EQ(seen[1], QString()); // not the name of a folder that is not there
+    EXPECT_EQ(seen[2], QStringLiteral("&Имя файла:"));
+    EXPECT_EQ(seen[3], QStringLiteral("Отмена"));
 }
 
 TEST_F(ClassOverview, TheReportIsAnA4PdfOfTheClassAndTheFiguresAreCsvNumbers) {
