@@ -40,6 +40,8 @@ void mergeInto(StudentRow& into, const StudentRow& row) {
     into.finalTests += row.finalTests;
     into.attempts += row.attempts;
     into.bestMark = std::max(into.bestMark, row.bestMark);
+    into.testsScreenDiffers += row.testsScreenDiffers;
+    into.attemptsScreenDiffers += row.attemptsScreenDiffers;
     for (int step = 0; step < kJudgedSteps; ++step)
         into.stepsRight[at(step)] += row.stepsRight[at(step)];
     for (const QString& typed : row.typedAs)

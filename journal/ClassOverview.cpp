@@ -42,12 +42,14 @@ ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
                          const std::vector<Attempt>& attempts) {
     std::map<Key, TestsSummary> tests;
     for (const FinalTestResult& result : finalTests) {
+        const int differs = result.screenDiffers ? 1 : 0;
         const auto [found, added] = tests.try_emplace(keyOf(result.school, result.student, result.className),
-                                                      TestsSummary{result, result, 1});
+                                                      TestsSummary{result, result, 1, differs});
         if (added)
             continue;
         TestsSummary& summary = found->second;
         ++summary.taken;
+        summary.screenDiffers += differs;
         if (result.finished < summary.first.finished)
             summary.first = result;
         if (summary.latest.finished <= result.finished)
@@ -69,6 +71,7 @@ ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
         ++summary.attempts;
         ++couple.attempts;
         summary.bestMark = std::max(summary.bestMark, attempt.mark);
+        summary.screenDiffers += attempt.screenMarkDiffers ? 1 : 0;
         for (int step = 0; step < kJudgedSteps; ++step) {
             const int right = attempt.rightFirstTime[at(step)] ? 1 : 0;
             summary.stepsRight[at(step)] += right;
@@ -104,6 +107,7 @@ ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vect
         StudentRow& row = rowOf(summary.latest.school, summary.latest.student, summary.latest.className);
         addTypedName(row, summary.latest.student);
         row.finalTests += summary.taken;
+        row.testsScreenDiffers += summary.screenDiffers;
         if (!row.firstTest || summary.first.finished < row.firstTest->finished)
             row.firstTest = summary.first;
         if (!row.finalTest || row.finalTest->finished <= summary.latest.finished)
@@ -125,6 +129,7 @@ ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vect
         addTypedName(*row, summary.student);
         row->attempts += summary.attempts;
         row->bestMark = std::max(row->bestMark, summary.bestMark);
+        row->attemptsScreenDiffers += summary.screenDiffers;
         for (int step = 0; step < kJudgedSteps; ++step)
             row->stepsRight[at(step)] += summary.stepsRight[at(step)];
     }

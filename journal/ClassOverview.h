@@ -27,6 +27,10 @@ struct StudentRow {
     int attempts = 0;
     int bestMark = 0;                           // 0: no attempt
     std::array<int, kJudgedSteps> stepsRight{}; // attempts with the step right at the first try
+    // The student's records whose count or mark the student's screen showed otherwise than the
+    // server worked out from their answers and steps (a server journal alone knows it).
+    int testsScreenDiffers = 0;
+    int attemptsScreenDiffers = 0;
     // The names as typed whose records this row holds: one, or several a class list put together.
     QStringList typedAs;
     // Set where the class has a list: whether the student is on it, and for a name that matches no
@@ -69,6 +73,7 @@ struct AttemptSummary {
     int attempts = 0;
     int bestMark = 0;
     std::array<int, kJudgedSteps> stepsRight{};
+    int screenDiffers = 0; // attempts whose screen showed another mark than their steps give
 };
 
 // Whose records are one student's: the key of a name or a class, so that the case and the blanks
@@ -84,6 +89,7 @@ struct TestsSummary {
     FinalTestResult first;
     FinalTestResult latest;
     int taken = 1;
+    int screenDiffers = 0; // tests whose screen showed another count or mark than the server's
 };
 ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vector<AttemptSummary>& attempts,
                          std::vector<CouplePractice> couples);

@@ -1,5 +1,7 @@
 #include "CsvExport.h"
 
+#include "RecordNotes.h"
+
 #include <QSaveFile>
 #include <QStringList>
 
@@ -76,7 +78,9 @@ QByteArray toCsv(const std::vector<FinalTestResult>& results) {
                         QStringLiteral("Начало"), QStringLiteral("Окончание")};
     for (int q = 1; q <= kFinalQuestions; ++q)
         heading << QStringLiteral("Вопрос %1").arg(q);
-    heading << QStringLiteral("Правильных ответов") << QStringLiteral("Оценка");
+    heading << QStringLiteral("Правильных ответов") << QStringLiteral("Оценка")
+            << QStringLiteral("На экране ученика: верных") << QStringLiteral("На экране ученика: оценка")
+            << QStringLiteral("Примечание");
     CsvTable table;
     table.row(heading);
     const QString time = QStringLiteral("dd.MM.yyyy HH:mm:ss");
@@ -86,6 +90,10 @@ QByteArray toCsv(const std::vector<FinalTestResult>& results) {
         for (const FinalAnswer& answer : r.answers)
             cells << finalAnswerTitle(answer);
         cells << QString::number(r.rightCount) << QString::number(r.mark);
+        // What the screen showed, where it is not what the server worked out.
+        cells << (r.screenDiffers ? QString::number(r.screenDiffers->rightCount) : QString())
+              << (r.screenDiffers ? QString::number(r.screenDiffers->mark) : QString())
+              << notesOf(r).join(QStringLiteral("; "));
         table.row(cells);
     }
     return table.bytes();
@@ -100,7 +108,8 @@ QByteArray toCsv(const std::vector<Attempt>& attempts) {
                         QStringLiteral("Анод"), QStringLiteral("Катод")};
     for (int step = 0; step < kJudgedSteps; ++step)
         heading << stepTitle(step);
-    heading << QStringLiteral("Оценка");
+    heading << QStringLiteral("Оценка") << QStringLiteral("На экране ученика: оценка")
+            << QStringLiteral("Примечание");
 
     QString table;
     const auto row = [&table](const QStringList& cells) {
@@ -115,7 +124,9 @@ QByteArray toCsv(const std::vector<Attempt>& attempts) {
                           mediumTitle(a.medium), a.anode, a.cathode};
         for (const bool right : a.rightFirstTime)
             cells << (right ? QStringLiteral("верно") : QStringLiteral("с ошибкой"));
-        cells << QString::number(a.mark);
+        cells << QString::number(a.mark)
+              << (a.screenMarkDiffers ? QString::number(*a.screenMarkDiffers) : QString())
+              << notesOf(a).join(QStringLiteral("; "));
         row(cells);
     }
     return QByteArray("\xEF\xBB\xBF") + table.toUtf8();

@@ -1,6 +1,7 @@
 #include "FiguresCsv.h"
 
 #include "CsvExport.h"
+#include "RecordNotes.h"
 
 #include <QLocale>
 #include <QVariant>
@@ -63,7 +64,9 @@ QByteArray figuresCsv(const ClassFigures& figures) {
     for (int q = 1; q <= kFinalQuestions; ++q)
         heading << QStringLiteral("Вопрос %1").arg(q);
     heading << QStringLiteral("Тестов") << QStringLiteral("Попыток в тренажёре")
-            << QStringLiteral("Лучшая оценка") << QStringLiteral("В списке класса");
+            << QStringLiteral("Лучшая оценка") << QStringLiteral("В списке класса")
+            << QStringLiteral("На экране ученика: оценка") << QStringLiteral("На экране ученика: верных")
+            << QStringLiteral("Примечание");
     table.row(heading);
     for (const StudentRow& row : figures.overview.rows) {
         const auto& test = row.test(figures.which);
@@ -80,6 +83,11 @@ QByteArray figuresCsv(const ClassFigures& figures) {
         }
         cells << row.finalTests << row.attempts << (row.bestMark ? QVariant(row.bestMark) : QVariant())
               << (row.listed ? QStringLiteral("да") : QStringLiteral("нет"));
+        // Of the test that counts, what the screen showed where it is not what the server worked out.
+        const bool differs = test && test->screenDiffers;
+        cells << (differs ? QVariant(test->screenDiffers->mark) : QVariant())
+              << (differs ? QVariant(test->screenDiffers->rightCount) : QVariant())
+              << notesOf(row, figures.which).join(QStringLiteral("; "));
         table.row(cells);
     }
     table.gap();

@@ -238,6 +238,16 @@ Where testsWhere(const Filter& filter, const QString& alias = QStringLiteral("r"
     return where;
 }
 
+// Whether the student's screen showed another count or mark than the server worked out, for the
+// record named `alias` (as the server's rows of students count them).
+QString testScreenDiffers(const QString& alias) {
+    return QStringLiteral("(%1.shown_right_count <> %1.right_count OR %1.shown_mark <> %1.mark)").arg(alias);
+}
+
+QString attemptScreenDiffers(const QString& alias) {
+    return QStringLiteral("%1.shown_mark <> %1.mark").arg(alias);
+}
+
 // ", count(*) FILTER (WHERE r.couple_right), ...": the attempts right at the first try at each step.
 QString stepCountsOf(const QString& alias) {
     QString counts;
@@ -322,6 +332,14 @@ FinalTestResult finalTestAt(const pq::Result& rows, int row, int first) {
 
 FinalTestResult finalTestFrom(const pq::Result& rows, int row) {
     return finalTestAt(rows, row, 0);
+}
+
+// A row of the latest test's columns, the first's, how many were taken and how many of them the
+// screen showed otherwise.
+TestsSummary testsSummaryFrom(const pq::Result& rows, int row) {
+    return TestsSummary{finalTestAt(rows, row, kFinalTestColumnCount), finalTestAt(rows, row, 0),
+                        rows.integer(row, 2 * kFinalTestColumnCount),
+                        rows.integer(row, 2 * kFinalTestColumnCount + 1)};
 }
 
 // Each row as `parse` reads it.
@@ -540,19 +558,18 @@ ClassOverview PostgresJournal::overview(const Filter& filter) const {
         "%1.student_folded = g.student_folded AND %1.finished = g.%2 ORDER BY %1.id %3 LIMIT 1");
     const pq::Result taken =
         run(QStringLiteral(
-                "SELECT %1, %2, g.taken FROM (SELECT r.school, r.class_folded, r.student_folded, "
-                "min(r.finished) AS first_at, max(r.finished) AS latest_at, count(*) AS taken FROM "
-                "tavrolin.final_tests r WHERE %3 GROUP BY r.school, r.class_folded, r.student_folded) g "
+                "SELECT %1, %2, g.taken, g.screen_differs FROM (SELECT r.school, r.class_folded, "
+                "r.student_folded, min(r.finished) AS first_at, max(r.finished) AS latest_at, count(*) AS "
+                "taken, count(*) FILTER (WHERE %6) AS screen_differs FROM tavrolin.final_tests r WHERE %3 "
+                "GROUP BY r.school, r.class_folded, r.student_folded) g "
                 "CROSS JOIN LATERAL (%4) r CROSS JOIN LATERAL (%5) f JOIN tavrolin.schools s ON "
                 "s.id = r.school")
                 .arg(kFinalTestColumns, finalTestColumns(QStringLiteral("f")), tests.sql,
                      byMoment.arg(QStringLiteral("r"), QStringLiteral("latest_at"), QStringLiteral("DESC")),
-                     byMoment.arg(QStringLiteral("f"), QStringLiteral("first_at"), QString())),
+                     byMoment.arg(QStringLiteral("f"), QStringLiteral("first_at"), QString()),
+                     testScreenDiffers(QStringLiteral("r"))),
             tests.values);
-    const std::vector<TestsSummary> testSummaries = each(taken, [](const pq::Result& rows, int row) {
-        return TestsSummary{finalTestAt(rows, row, kFinalTestColumnCount), finalTestAt(rows, row, 0),
-                            rows.integer(row, 2 * kFinalTestColumnCount)};
-    });
+    const std::vector<TestsSummary> testSummaries = each(taken, testsSummaryFrom);
 
     // The students' sums and the couples' in one pass over the attempts.
     const QString stepCounts = stepCountsOf(QStringLiteral("r"));
@@ -561,10 +578,10 @@ ClassOverview PostgresJournal::overview(const Filter& filter) const {
     const pq::Result summed =
         run(QStringLiteral(
                 "SELECT GROUPING(r.medium), min(s.name), min(r.student), min(r.class), r.medium, r.anode, "
-                "r.cathode, count(*), max(r.mark)%1 FROM %2 JOIN tavrolin.schools s ON s.id = r.school "
-                "WHERE %3 GROUP BY GROUPING SETS ((r.school, r.class_folded, r.student_folded), "
-                "(r.medium, r.anode, r.cathode))")
-                .arg(stepCounts, from, attempts.sql),
+                "r.cathode, count(*), max(r.mark)%1, count(*) FILTER (WHERE %4) FROM %2 JOIN "
+                "tavrolin.schools s ON s.id = r.school WHERE %3 GROUP BY GROUPING SETS ((r.school, "
+                "r.class_folded, r.student_folded), (r.medium, r.anode, r.cathode))")
+                .arg(stepCounts, from, attempts.sql, attemptScreenDiffers(QStringLiteral("r"))),
             attempts.values);
     std::vector<AttemptSummary> summaries;
     std::vector<CouplePractice> couples;
@@ -574,7 +591,8 @@ ClassOverview PostgresJournal::overview(const Filter& filter) const {
             stepsRight[static_cast<std::size_t>(step)] = summed.integer(row, 9 + step);
         if (summed.integer(row, 0) == 1)
             summaries.push_back({summed.text(row, 1), summed.text(row, 2), summed.text(row, 3),
-                                 summed.integer(row, 7), summed.integer(row, 8), stepsRight});
+                                 summed.integer(row, 7), summed.integer(row, 8), stepsRight,
+                                 summed.integer(row, 9 + kJudgedSteps)});
         else
             couples.push_back({summed.text(row, 4), summed.text(row, 5), summed.text(row, 6),
                                summed.integer(row, 7), stepsRight});
@@ -589,17 +607,14 @@ ClassOverview PostgresJournal::overviewOfAllTime(const Filter& filter) const {
     const Where students = testsWhere(filter, QStringLiteral("st"));
     const pq::Result taken = run(
         QStringLiteral(
-            "SELECT %1, %2, st.tests FROM tavrolin.students st "
+            "SELECT %1, %2, st.tests, st.screen_differing_tests FROM tavrolin.students st "
             "CROSS JOIN LATERAL (SELECT * FROM tavrolin.final_tests x WHERE x.id = st.latest_test OFFSET 0) "
             "r "
             "CROSS JOIN LATERAL (SELECT * FROM tavrolin.final_tests y WHERE y.id = st.first_test OFFSET 0) f "
             "JOIN tavrolin.schools s ON s.id = st.school WHERE st.tests > 0 AND %3")
             .arg(kFinalTestColumns, finalTestColumns(QStringLiteral("f")), students.sql),
         students.values);
-    const std::vector<TestsSummary> testSummaries = each(taken, [](const pq::Result& rows, int row) {
-        return TestsSummary{finalTestAt(rows, row, kFinalTestColumnCount), finalTestAt(rows, row, 0),
-                            rows.integer(row, 2 * kFinalTestColumnCount)};
-    });
+    const std::vector<TestsSummary> testSummaries = each(taken, testsSummaryFrom);
 
     // With a class, the sums of its students and of those without a class who belong to it.
     Where sums;
@@ -618,7 +633,8 @@ ClassOverview PostgresJournal::overviewOfAllTime(const Filter& filter) const {
     const pq::Result summed =
         run(QStringLiteral(
                 "SELECT s.name, st.student, st.class, st.attempts, st.best_mark, st.couple_right, "
-                "st.reactions_right, st.coefficients_right, st.overall_right, st.product_right FROM "
+                "st.reactions_right, st.coefficients_right, st.overall_right, st.product_right, "
+                "st.screen_differing_attempts FROM "
                 "tavrolin.students st JOIN tavrolin.schools s ON s.id = st.school WHERE st.attempts > 0 "
                 "AND %1 AND %2")
                 .arg(which, sums.sql),
@@ -629,7 +645,8 @@ ClassOverview PostgresJournal::overviewOfAllTime(const Filter& filter) const {
         for (int step = 0; step < kJudgedSteps; ++step)
             stepsRight[static_cast<std::size_t>(step)] = summed.integer(row, 5 + step);
         summaries.push_back({summed.text(row, 0), summed.text(row, 1), summed.text(row, 2),
-                             summed.integer(row, 3), summed.integer(row, 4), stepsRight});
+                             summed.integer(row, 3), summed.integer(row, 4), stepsRight,
+                             summed.integer(row, 5 + kJudgedSteps)});
     }
 
     // The couples: the sums of those students' own.

@@ -1,5 +1,6 @@
 #include "ClassListPage.h"
 
+#include "FileFolder.h"
 #include "Tables.h"
 
 #include "journal/ClassListText.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -74,10 +74,8 @@ ClassListPage::ClassListPage(QWidget* parent) : QWidget(parent) {
     connect(import_, &QPushButton::clicked, this, &ClassListPage::importFile);
     connect(save_, &QPushButton::clicked, this, &ClassListPage::save);
     chooseListFile = [this] {
-        return QFileDialog::getOpenFileName(
-            this, QStringLiteral("Список класса из файла"),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-            QStringLiteral("Списки (*.csv *.txt);;Все файлы (*)"));
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Список класса из файла"), documentsFolder(),
+                                            QStringLiteral("Списки (*.csv *.txt);;Все файлы (*)"));
     };
 }
 

@@ -6,6 +6,7 @@
 #include "Tables.h"
 
 #include "journal/CsvExport.h"
+#include "journal/RecordNotes.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -43,6 +44,28 @@ QString days(const journal::Filter& filter) {
                        : QStringLiteral("по %1").arg(filter.to->toString(format));
 }
 
+// What the students' table notes about its rows, by their numbers there.
+QString notesList(const journal::ClassFigures& figures) {
+    QString items;
+    bool recordsNoted = false;
+    int number = 0;
+    for (const journal::StudentRow& row : figures.overview.rows) {
+        ++number;
+        recordsNoted = recordsNoted || journal::recordsNoted(row, figures.which);
+        if (const QStringList notes = journal::notesOf(row, figures.which); !notes.isEmpty())
+            items += QStringLiteral("<br>%1. %2: %3")
+                         .arg(number)
+                         .arg(escaped(row.student), escaped(notes.join(QStringLiteral("; "))));
+    }
+    if (items.isEmpty())
+        return {};
+    return QStringLiteral("<p><b>Примечания.</b>%1%2</p>")
+        .arg(recordsNoted ? QStringLiteral(" (!) — экран ученика показал не то, что в журнале: в журнале "
+                                           "оценка, которую сервер поставил по ответам и шагам ученика.")
+                          : QString(),
+             items);
+}
+
 QString studentsTable(const journal::ClassFigures& figures) {
     QString html = QStringLiteral("<table class=\"marks\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
                                   "<tr><th>№</th><th align=\"left\">Ученик</th><th>Оценка</th><th>Дата</th>");
@@ -57,6 +80,8 @@ QString studentsTable(const journal::ClassFigures& figures) {
             name += QStringLiteral(", ") + escaped(row.className);
         if (!row.nearest.isEmpty())
             name += QStringLiteral(" <i>(нет в списке)</i>");
+        if (journal::recordsNoted(row, figures.which))
+            name += QStringLiteral(" <font color=\"#8B0000\"><b>(!)</b></font>");
         html += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2</td>").arg(++number).arg(name);
         if (test) {
             html += markCell(test->mark) + QStringLiteral("<td align=\"center\">%1</td>")
@@ -77,7 +102,7 @@ QString studentsTable(const journal::ClassFigures& figures) {
         html += row.bestMark ? markCell(row.bestMark) : QStringLiteral("<td></td>");
         html += QStringLiteral("</tr>");
     }
-    return html + QStringLiteral("</table>");
+    return html + QStringLiteral("</table>") + notesList(figures);
 }
 
 QString testFigures(const journal::ClassFigures& figures) {
@@ -100,10 +125,11 @@ QString testFigures(const journal::ClassFigures& figures) {
                     .arg(journal::kFewStudents);
     html +=
         QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><tr><th>№</th>"
-                       "<th align=\"left\" width=\"48%\">Вопрос</th><th>Верно</th><th>Различ. сила</th>");
+                       "<th align=\"left\" width=\"36%\">Вопрос</th><th>Верно</th><th>Различ.<br>сила</th>");
+    // Each option's column wide enough for a class's count beside the right one's mark.
     for (int option = 1; option <= journal::kMostOptions; ++option)
-        html += QStringLiteral("<th>%1</th>").arg(option);
-    html += QStringLiteral("<th>Нет</th><th align=\"left\">Отметка</th></tr>");
+        html += QStringLiteral("<th width=\"5%\">%1</th>").arg(option);
+    html += QStringLiteral("<th width=\"5%\">Нет</th><th align=\"left\" width=\"17%\">Отметка</th></tr>");
     for (const journal::QuestionFigures& item : items.questions) {
         const final_test::Question& question = final_test::question(item.number);
         html += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2</td><td align=\"center\">%3</td>"

@@ -3,6 +3,7 @@
 #include "ClassListPage.h"
 #include "ClassReport.h"
 #include "ComputersPage.h"
+#include "FileFolder.h"
 #include "ItemAnalysisPage.h"
 #include "JournalThread.h"
 #include "SharesChart.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -158,11 +158,8 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
                          .arg(alias.typed, alias.student));
     };
     chooseFile = [this](const QString& title, const QString& suggested, const QString& filter) {
-        return QFileDialog::getSaveFileName(
-            this, title,
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
-                suggested,
-            filter);
+        return QFileDialog::getSaveFileName(this, title, documentsFolder() + QLatin1Char('/') + suggested,
+                                            filter);
     };
 }
 

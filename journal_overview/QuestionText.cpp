@@ -2,6 +2,7 @@
 
 #include "formula/Formula.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace overview {
@@ -22,7 +23,8 @@ QString plainText(const std::vector<final_test::Part>& parts) {
 }
 
 QString plainQuestion(int number) {
-    return plainText(final_test::question(number).text);
+    static const QRegularExpression ownNumber(QStringLiteral("^\\d+\\.\\s*"));
+    return plainText(final_test::question(number).text).remove(ownNumber);
 }
 
 QString plainOption(int number, int option) {

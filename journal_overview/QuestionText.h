@@ -15,6 +15,7 @@ namespace overview {
 
 // The words as the screens break them into lines, joined into one text; the formulas in Unicode.
 QString plainText(const std::vector<final_test::Part>& parts);
+// A question's words without the number the screen writes before them ("Среда, в которой ...").
 QString plainQuestion(int number);
 QString plainOption(int number, int option); // "нет ответа" for 0
 

@@ -6,6 +6,7 @@
 #include "Tables.h"
 
 #include "journal/CsvExport.h"
+#include "journal/RecordNotes.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -23,12 +24,15 @@ size_t at(int i) {
     return static_cast<size_t>(i);
 }
 
+// The attempts' columns: the mark beside the couple, where it is in sight however wide the steps.
+enum AttemptColumn { When, Medium, Couple, Mark, FirstStep, Note = FirstStep + journal::kJudgedSteps };
+
 QStringList attemptHeadings() {
     QStringList headings{QStringLiteral("Дата и время"), QStringLiteral("Среда"),
-                         QStringLiteral("Анод / катод")};
+                         QStringLiteral("Анод / катод"), QStringLiteral("Оценка")};
     for (int step = 0; step < journal::kJudgedSteps; ++step)
         headings << journal::stepTitle(step);
-    headings << QStringLiteral("Оценка");
+    headings << QStringLiteral("Примечание");
     return headings;
 }
 
@@ -38,6 +42,12 @@ QString markCell(int mark) {
                "<span style=\"background-color:%1; color:%2; font-weight:bold\">&nbsp;%3&nbsp;</span>")
         .arg(colours.background.name(), colours.text.name())
         .arg(mark);
+}
+
+QString capitalised(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
 }
 
 QString testsHtml(const std::vector<journal::FinalTestResult>& tests, FormulaImages& images, qreal dpr) {
@@ -53,6 +63,13 @@ QString testsHtml(const std::vector<journal::FinalTestResult>& tests, FormulaIma
                     .arg(tests.size())
                     .arg(test.finished.toString(kWhen), markCell(test.mark))
                     .arg(test.rightCount);
+        if (const QStringList notes = journal::notesOf(test); !notes.isEmpty()) {
+            QString said = capitalised(notes.join(QStringLiteral("; "))).toHtmlEscaped() + QLatin1Char('.');
+            if (test.screenDiffers)
+                said += QStringLiteral(" В журнале — оценка, которую сервер поставил по выбранным ответам; "
+                                       "то, что показал экран, с ними не сходится.");
+            html += QStringLiteral("<p class=\"wrong\"><b>%1</b></p>").arg(said);
+        }
         html += QStringLiteral(
             "<table cellspacing=\"0\" border=\"1\" style=\"border-collapse: collapse\">"
             "<tr><th>№</th><th>Вопрос</th><th>Выбрано</th><th>Верный ответ</th><th></th></tr>");
@@ -145,23 +162,31 @@ void StudentPage::show(const StudentRecords& records) {
     for (int r = 0; r < int(records.attempts.size()); ++r) {
         const journal::Attempt& attempt = records.attempts[at(r)];
         attempts_->setItem(
-            r, 0,
+            r, When,
             new NumberItem(attempt.finished.toString(kWhen), double(attempt.finished.toSecsSinceEpoch())));
-        attempts_->item(r, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        attempts_->setItem(r, 1, textItem(journal::mediumTitle(attempt.medium)));
-        attempts_->setItem(r, 2, textItem(attempt.anode + QStringLiteral(" / ") + attempt.cathode));
+        attempts_->item(r, When)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        attempts_->setItem(r, Medium, textItem(journal::mediumTitle(attempt.medium)));
+        attempts_->setItem(r, Couple, textItem(attempt.anode + QStringLiteral(" / ") + attempt.cathode));
         for (int step = 0; step < journal::kJudgedSteps; ++step) {
             const bool right = attempt.rightFirstTime[at(step)];
             auto* cell = new NumberItem(right ? QStringLiteral("✓") : QStringLiteral("✗"), right ? 1 : 0);
             cell->setForeground(right ? QColor(0x1B, 0x6E, 0x20) : QColor(0xB0, 0x00, 0x00));
             cell->setData(Qt::AccessibleTextRole,
                           right ? QStringLiteral("верно с первой попытки") : QStringLiteral("с ошибкой"));
-            attempts_->setItem(r, 3 + step, cell);
+            attempts_->setItem(r, FirstStep + step, cell);
         }
-        auto* mark = new NumberItem(QString::number(attempt.mark), attempt.mark);
+        auto* mark =
+            new NumberItem(journal::markShown(attempt.mark, attempt.screenMarkDiffers), attempt.mark);
         mark->setBackground(markColours(attempt.mark).background);
         mark->setForeground(markColours(attempt.mark).text);
-        attempts_->setItem(r, 3 + journal::kJudgedSteps, mark);
+        attempts_->setItem(r, Mark, mark);
+        auto* note = textItem(journal::notesOf(attempt).join(QStringLiteral("; ")));
+        if (!note->text().isEmpty()) {
+            note->setBackground(QColor(0xF6, 0xC1, 0xC1));
+            note->setToolTip(QStringLiteral("Оценка в журнале — по шагам попытки, как её поставил сервер; "
+                                            "экран ученика показал другую."));
+        }
+        attempts_->setItem(r, Note, note);
     }
     attempts_->setSortingEnabled(true);
     attempts_->resizeColumnsToContents();

@@ -3,8 +3,12 @@
 #include "MarkColours.h"
 #include "QuestionText.h"
 
+#include "journal/RecordNotes.h"
+
+#include <QApplication>
 #include <QCollator>
 #include <QFont>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -53,7 +57,10 @@ QVariant StudentsModel::display(const journal::StudentRow& row, int column) cons
     case Class:
         return row.className;
     case Mark:
-        return test ? QVariant(QString::number(test->mark)) : QVariant(row.listed ? kNotTaken : QString());
+        if (test)
+            return journal::markShown(
+                test->mark, test->screenDiffers ? std::optional(test->screenDiffers->mark) : std::nullopt);
+        return row.listed ? kNotTaken : QString();
     case Date:
         return test ? test->finished.toString(kDay) : QString();
     case Tests:
@@ -63,13 +70,7 @@ QVariant StudentsModel::display(const journal::StudentRow& row, int column) cons
     case BestMark:
         return row.bestMark ? QString::number(row.bestMark) : QString();
     case Note:
-        if (!row.nearest.isEmpty())
-            return QStringLiteral("нет в списке класса; похоже: %1")
-                .arg(row.nearest.join(QStringLiteral(", ")));
-        if (row.typedAs.size() > 1 ||
-            (row.listed && !row.typedAs.isEmpty() && row.typedAs != QStringList{row.student}))
-            return QStringLiteral("вводили как: %1").arg(row.typedAs.join(QStringLiteral(", ")));
-        return {};
+        return journal::notesOf(row, which_).join(QStringLiteral("; "));
     default:
         return {};
     }
@@ -93,23 +94,42 @@ QVariant StudentsModel::data(const QModelIndex& index, int role) const {
                 .arg(q)
                 .arg(answer.right ? QStringLiteral("верно") : QStringLiteral("неверно"));
         }
-        if (mark)
-            return QStringLiteral("%1 %2")
-                .arg(column == Mark ? QStringLiteral("оценка за тест")
-                                    : QStringLiteral("лучшая оценка в тренажёре"))
-                .arg(mark);
+        if (mark) {
+            QString said = QStringLiteral("%1 %2")
+                               .arg(column == Mark ? QStringLiteral("оценка за тест")
+                                                   : QStringLiteral("лучшая оценка в тренажёре"))
+                               .arg(mark);
+            if (column == Mark && test->screenDiffers)
+                said += QStringLiteral(", ") + journal::screenNote(*test);
+            return said;
+        }
         return display(row, column);
     case Qt::ToolTipRole:
         if (q && test) {
             const journal::FinalAnswer& answer = test->answers[at(q - 1)];
             return QStringLiteral("Вопрос %1. Выбрано: %2").arg(q).arg(plainOption(q, answer.chosen));
         }
+        if (column == Mark && test && test->screenDiffers)
+            return QStringLiteral("Оценка по ответам ученика, как её поставил сервер: %1 (%2 из %3). "
+                                  "Экран ученика показал другое: %4 (%5 из %3).")
+                .arg(test->mark)
+                .arg(test->rightCount)
+                .arg(journal::kFinalQuestions)
+                .arg(test->screenDiffers->mark)
+                .arg(test->screenDiffers->rightCount);
         if (column == Note || column == Name)
             return display(row, Note);
+        return {};
+    case Qt::DecorationRole:
+        // A sign where the note at the end of the row is about the records themselves.
+        if (column == Name && journal::recordsNoted(row, which_))
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return {};
     case Qt::BackgroundRole:
         if (mark)
             return markColours(mark).background;
+        if (column == Note && journal::recordsNoted(row, which_))
+            return QColor(0xF6, 0xC1, 0xC1);
         if (column == Name && !row.nearest.isEmpty())
             return QColor(0xFF, 0xF4, 0xCC);
         return {};
@@ -161,7 +181,7 @@ QVariant StudentsModel::headerData(int section, Qt::Orientation orientation, int
         }
     }
     if (role == Qt::ToolTipRole && q)
-        return plainQuestion(q);
+        return QStringLiteral("%1. %2").arg(q).arg(plainQuestion(q));
     if (role == Qt::ToolTipRole && section == Attempts)
         return QStringLiteral("Попыток в тренажёре");
     if (role == Qt::ToolTipRole && section == BestMark)

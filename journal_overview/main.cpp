@@ -1,4 +1,5 @@
 #include "OverviewWindow.h"
+#include "QtTranslations.h"
 
 #include "journal/Settings.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("tavrolin"));
     QApplication::setApplicationName(QStringLiteral("journal"));
     QApplication::setApplicationDisplayName(QStringLiteral("Журнал класса"));
+    overview::installQtTranslations(application);
     overview::OverviewWindow window(journal::readSettings());
     window.show();
     return QApplication::exec();

@@ -405,14 +405,16 @@ CREATE OR REPLACE FUNCTION tavrolin.count_final_tests() RETURNS trigger
     AS $$
 BEGIN
     INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, tests, first_test,
-                                        first_finished, latest_test, latest_finished)
+                                        first_finished, latest_test, latest_finished, screen_differing_tests)
     SELECT a.school, a.class_folded, a.student_folded, (array_agg(a.student ORDER BY a.finished, a.id))[1],
            (array_agg(a.class ORDER BY a.finished, a.id))[1], count(*),
            (array_agg(a.id ORDER BY a.finished, a.id))[1], min(a.finished),
-           (array_agg(a.id ORDER BY a.finished DESC, a.id DESC))[1], max(a.finished)
+           (array_agg(a.id ORDER BY a.finished DESC, a.id DESC))[1], max(a.finished),
+           count(*) FILTER (WHERE a.shown_right_count <> a.right_count OR a.shown_mark <> a.mark)
     FROM added a GROUP BY a.school, a.class_folded, a.student_folded
     ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
         tests = s.tests + excluded.tests,
+        screen_differing_tests = s.screen_differing_tests + excluded.screen_differing_tests,
         first_test = CASE WHEN s.first_test IS NULL
                                OR (excluded.first_finished, excluded.first_test) < (s.first_finished, s.first_test)
                           THEN excluded.first_test ELSE s.first_test END,
@@ -436,16 +438,18 @@ CREATE OR REPLACE FUNCTION tavrolin.count_attempts() RETURNS trigger
 BEGIN
     INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, attempts, best_mark,
                                         couple_right, reactions_right, coefficients_right, overall_right,
-                                        product_right)
+                                        product_right, screen_differing_attempts)
     SELECT a.school, a.class_folded, a.student_folded, (array_agg(a.student ORDER BY a.finished, a.id))[1],
            (array_agg(a.class ORDER BY a.finished, a.id))[1], count(*), max(a.mark),
            count(*) FILTER (WHERE a.couple_right), count(*) FILTER (WHERE a.reactions_right),
            count(*) FILTER (WHERE a.coefficients_right), count(*) FILTER (WHERE a.overall_right),
-           count(*) FILTER (WHERE a.product_right)
+           count(*) FILTER (WHERE a.product_right),
+           count(*) FILTER (WHERE a.shown_mark <> a.mark)
     FROM added a GROUP BY a.school, a.class_folded, a.student_folded
     ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
         attempts = s.attempts + excluded.attempts,
         best_mark = greatest(s.best_mark, excluded.best_mark),
+        screen_differing_attempts = s.screen_differing_attempts + excluded.screen_differing_attempts,
         couple_right = s.couple_right + excluded.couple_right,
         reactions_right = s.reactions_right + excluded.reactions_right,
         coefficients_right = s.coefficients_right + excluded.coefficients_right,
@@ -507,14 +511,16 @@ BEGIN
            coalesce(t.tests, 0), t.first_test, t.first_finished,
            t.latest_test, t.latest_finished, coalesce(a.attempts, 0), a.best_mark, coalesce(a.couple_right, 0),
            coalesce(a.reactions_right, 0), coalesce(a.coefficients_right, 0), coalesce(a.overall_right, 0),
-           coalesce(a.product_right, 0)
+           coalesce(a.product_right, 0), coalesce(t.screen_differing, 0), coalesce(a.screen_differing, 0)
     FROM tavrolin.student_keys(which) r
     LEFT JOIN LATERAL (
         SELECT count(*) AS tests, (array_agg(f.student ORDER BY f.finished, f.id))[1] AS student,
                (array_agg(f.class ORDER BY f.finished, f.id))[1] AS class,
                (array_agg(f.id ORDER BY f.finished, f.id))[1] AS first_test, min(f.finished) AS first_finished,
                (array_agg(f.id ORDER BY f.finished DESC, f.id DESC))[1] AS latest_test,
-               max(f.finished) AS latest_finished
+               max(f.finished) AS latest_finished,
+               count(*) FILTER (WHERE f.shown_right_count <> f.right_count OR f.shown_mark <> f.mark)
+                   AS screen_differing
         FROM tavrolin.final_tests f
         WHERE f.school = r.school AND f.class_folded = r.class_folded AND f.student_folded = r.student_folded
         HAVING count(*) > 0) t ON true
@@ -525,7 +531,8 @@ BEGIN
                count(*) FILTER (WHERE x.reactions_right) AS reactions_right,
                count(*) FILTER (WHERE x.coefficients_right) AS coefficients_right,
                count(*) FILTER (WHERE x.overall_right) AS overall_right,
-               count(*) FILTER (WHERE x.product_right) AS product_right
+               count(*) FILTER (WHERE x.product_right) AS product_right,
+               count(*) FILTER (WHERE x.shown_mark <> x.mark) AS screen_differing
         FROM tavrolin.attempts x
         WHERE x.school = r.school AND x.class_folded = r.class_folded AND x.student_folded = r.student_folded
         HAVING count(*) > 0) a ON true

@@ -173,12 +173,13 @@ TEST_F(JournalTest, TheExportHoldsAHeadingAndOneRowPerAttemptForASpreadsheet) {
         QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\"Ученик\";\"Дата и время\";\"Среда\"")));
-    EXPECT_EQ(lines[1],
-              QStringLiteral("\"Иванова Мария\";\"01.12.2026 09:15:00\";\"кислородная деполяризация\";"
-                             "\"Zn\";\"Cu\";\"верно\";\"верно\";\"верно\";\"верно\";\"верно\";\"5\""));
+    EXPECT_EQ(
+        lines[1],
+        QStringLiteral("\"Иванова Мария\";\"01.12.2026 09:15:00\";\"кислородная деполяризация\";"
+                       "\"Zn\";\"Cu\";\"верно\";\"верно\";\"верно\";\"верно\";\"верно\";\"5\";\"\";\"\""));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("\"x'); DROP TABLE attempts; --\";")));
-    EXPECT_TRUE(
-        lines[2].endsWith(QStringLiteral("\"с ошибкой\";\"верно\";\"с ошибкой\";\"верно\";\"верно\";\"3\"")));
+    EXPECT_TRUE(lines[2].endsWith(
+        QStringLiteral("\"с ошибкой\";\"верно\";\"с ошибкой\";\"верно\";\"верно\";\"3\";\"\";\"\"")));
     EXPECT_FALSE(journal::exportCsv(written, dir.filePath(QStringLiteral("no/such/folder/x.csv"))).isEmpty());
 }
 

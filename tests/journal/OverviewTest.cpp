@@ -3,9 +3,11 @@
 #include "Records.h"
 #include "SilentHost.h"
 #include "Stores.h"
+#include "support/Printing.h"
 
 #include "journal/OpenStore.h"
 #include "journal/PostgresJournal.h"
+#include "journal/Pq.h"
 #include "journal/SqliteJournal.h"
 #include "journal/TeacherPassword.h"
 #include "journal_overview/ClassListPage.h"
@@ -14,14 +16,18 @@
 #include "journal_overview/JournalThread.h"
 #include "journal_overview/OverviewPage.h"
 #include "journal_overview/OverviewWindow.h"
+#include "journal_overview/QtTranslations.h"
 #include "journal_overview/QuestionText.h"
 #include "journal_overview/SharesChart.h"
 #include "journal_overview/StudentPage.h"
 #include "journal_overview/StudentsModel.h"
 #include "journal_overview/TeacherSignIn.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +39,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -190,7 +197,9 @@ TEST_F(ClassOverview, OnTheServerTheTeacherSignsInFiltersAClassChartsItAndExport
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\"Ученик\";\"Класс\";\"Компьютер\"")));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"Иванова Мария\";\"9А\";")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("\"'=Петров Пётр\";\"9А\";")));
-    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("\"4 — неверно\";\"3 — неверно\";\"9\";\"3\"")));
+    // The server's count and mark; the screen showed the same, so nothing beside them.
+    EXPECT_TRUE(
+        lines[2].endsWith(QStringLiteral("\"4 — неверно\";\"3 — неверно\";\"9\";\"3\";\"\";\"\";\"\"")));
     // Each answer as the student gave it, option 1 among them: the option and whether it was right.
     const QString right = QStringLiteral("\"%1 — верно\"");
     QStringList answers;
@@ -201,6 +210,165 @@ TEST_F(ClassOverview, OnTheServerTheTeacherSignsInFiltersAClassChartsItAndExport
     settle(window);
     ASSERT_EQ(suggestions.value(1), QStringLiteral("тренажёр-9а-%1.csv").arg(today));
     EXPECT_EQ(readFile(home.filePath(suggestions[1])).count(QStringLiteral("\r\n")), 3);
+}
+
+// What the teacher's table says of the student named, column by column.
+QMap<int, QString> cellsOf(const overview::StudentsModel& model, const QString& student) {
+    QMap<int, QString> cells;
+    for (int r = 0; r < model.rowCount(); ++r)
+        if (model.data(model.index(r, overview::StudentsModel::Name), Qt::DisplayRole).toString() == student)
+            for (int c = 0; c < overview::StudentsModel::Columns; ++c)
+                cells[c] = model.data(model.index(r, c), Qt::DisplayRole).toString();
+    return cells;
+}
+
+TEST_F(ClassOverview, OnTheServerAScreenThatShowedAnotherMarkIsNotedWhereverTheTeacherReadsTheRecord) {
+    const QString database = freshJournalDatabase();
+    {
+        // What a student with the class's login sends by hand: eleven first options (six of them
+        // right) said to be 11 of 11 and a 5; a trainer attempt with no step right said to be a 5.
+        pq::Connection student(
+            {{"dbname", sharedServer().connection(QStringLiteral("student_login"), database)}});
+        const QString test = QStringLiteral(
+            "SELECT tavrolin.add_final_test(gen_random_uuid(), $1, '9А', 'pc-07', now() - interval '%1 "
+            "minutes', now() - interval '%2 minutes', $2::smallint[], $3::integer, $4::integer)");
+        ASSERT_EQ(student
+                      .run(test.arg(40).arg(30),
+                           {QStringLiteral("Врун Пятёрка"), QStringLiteral("{1,1,1,1,1,1,1,1,1,1,1}"),
+                            QStringLiteral("11"), QStringLiteral("5")})
+                      .text(0, 0),
+                  QString());
+        // He took it again later, honestly: all right, and a 5 said.
+        ASSERT_EQ(student
+                      .run(test.arg(20).arg(10),
+                           {QStringLiteral("Врун Пятёрка"), QStringLiteral("{1,2,1,2,2,1,2,1,1,1,2}"),
+                            QStringLiteral("11"), QStringLiteral("5")})
+                      .text(0, 0),
+                  QString());
+        ASSERT_EQ(student
+                      .run(QStringLiteral(
+                          "SELECT tavrolin.add_attempt(gen_random_uuid(), 'Лжец', '', 'pc-08', now() - "
+                          "interval '5 minutes', 'hydrogen', 'Zn', 'Cu', '{f,f,f,f,f}', 5)"))
+                      .text(0, 0),
+                  QString());
+        journal::PostgresJournal honest(sharedServer().connection(QStringLiteral("student_login"), database));
+        honest.add(finalTestOf("Честная Ученица", "9А",
+                               QDateTime::currentDateTime().addSecs(-600).toString(Qt::ISODate), kKey));
+    }
+    journal::Settings settings;
+    settings.store = journal::Store::Postgresql;
+    settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
+    overview::OverviewWindow window(settings);
+    window.show();
+    signIn(window, QStringLiteral("teacher_login"), sharedServer().password(QStringLiteral("teacher_login")));
+    ASSERT_TRUE(window.page()->isVisible()) << window.signIn()->refusal()->text().toStdString();
+    overview::OverviewPage& page = *window.page();
+    const int mark = overview::StudentsModel::Mark;
+    const int note = overview::StudentsModel::Note;
+
+    // Over every day (the server's rows of students), over days (summed from the records), and with
+    // the class's list in force (the rows put under the listed students).
+    const struct {
+        QString from;
+        QString className;
+    } filters[] = {{QString(), QString()},
+                   {QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy")), QString()},
+                   {QString(), QStringLiteral("9А")}};
+    for (const auto& filter : filters) {
+        SCOPED_TRACE(filter.from.toStdString() + " " + filter.className.toStdString());
+        if (!filter.className.isEmpty()) {
+            journal::PostgresJournal teacher(
+                sharedServer().connection(QStringLiteral("teacher_login"), database));
+            teacher.setClassList({QStringLiteral("9А"),
+                                  {QStringLiteral("Врун Пятёрка"), QStringLiteral("Лжец"),
+                                   QStringLiteral("Честная Ученица")}});
+        }
+        in<QLineEdit>(window, "ClassFilter").setText(filter.className);
+        typeAndEnter(window, "FromFilter", filter.from);
+        const QMap<int, QString> liar = cellsOf(*page.students(), QStringLiteral("Врун Пятёрка"));
+        // The server's mark counts; what the screen said stands beside it.
+        EXPECT_EQ(liar.value(mark), QStringLiteral("2 (экран: 5)"));
+        EXPECT_EQ(liar.value(note), QStringLiteral("на экране ученика: 5 (11 из 11)"));
+        const QMap<int, QString> trainer = cellsOf(*page.students(), QStringLiteral("Лжец"));
+        EXPECT_EQ(trainer.value(overview::StudentsModel::BestMark), QStringLiteral("2"));
+        EXPECT_EQ(trainer.value(note),
+                  QStringLiteral("попыток тренажёра, где экран показал другую оценку: 1"));
+        EXPECT_EQ(cellsOf(*page.students(), QStringLiteral("Честная Ученица")).value(note), QString());
+    }
+    // His latest test agrees with its screen; the first is still noted.
+    auto& which = in<QComboBox>(window, "WhichTest");
+    which.setCurrentIndex(1);
+    EXPECT_EQ(cellsOf(*page.students(), QStringLiteral("Врун Пятёрка")).value(mark), QStringLiteral("5"));
+    EXPECT_EQ(cellsOf(*page.students(), QStringLiteral("Врун Пятёрка")).value(note),
+              QStringLiteral("ещё тестов, где экран показал другое: 1"));
+    which.setCurrentIndex(0);
+
+    // Each student's page: the test with what the screen showed, the attempt with its screen's mark.
+    const auto open = [&](const QString& student) {
+        page.tabs()->setCurrentIndex(0);
+        page.table()->setFocus();
+        for (int r = 0; r < page.students()->rowCount(); ++r)
+            if (page.students()->rowAt(r).student == student)
+                page.table()->setCurrentIndex(page.students()->index(r, 0));
+        QTest::keyClick(page.table(), Qt::Key_Return);
+        settle(window);
+        EXPECT_TRUE(page.student()->title()->text().startsWith(student));
+    };
+    open(QStringLiteral("Врун Пятёрка"));
+    const QString tests = page.student()->tests()->toPlainText();
+    EXPECT_TRUE(tests.contains(QStringLiteral("Тест 1 из 2: "))) << tests.toStdString();
+    EXPECT_TRUE(tests.contains(QStringLiteral("(верно 6 из 11)"))) << tests.toStdString();
+    EXPECT_EQ(tests.count(QStringLiteral("На экране ученика: 5 (11 из 11).")), 1) << tests.toStdString();
+    open(QStringLiteral("Лжец"));
+    QTableWidget* attempts = page.student()->attempts();
+    ASSERT_EQ(attempts->rowCount(), 1);
+    const auto under = [attempts](const QString& heading) {
+        for (int c = 0; c < attempts->columnCount(); ++c)
+            if (attempts->horizontalHeaderItem(c)->text() == heading)
+                return attempts->item(0, c)->text();
+        return QStringLiteral("no column ") + heading;
+    };
+    EXPECT_EQ(under(QStringLiteral("Оценка")), QStringLiteral("2 (экран: 5)"));
+    EXPECT_EQ(under(QStringLiteral("Примечание")), QStringLiteral("на экране ученика: 5"));
+
+    // The spreadsheets and the report.
+    page.chooseFile = [this](const QString&, const QString& suggested, const QString&) {
+        return home.filePath(suggested);
+    };
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    for (const char* button : {"ExportFinalTests", "ExportAttempts", "ExportFigures", "ExportReport"})
+        click(in<QPushButton>(window, button));
+    settle(window);
+    const auto lineOf = [this](const QString& file, const QString& start) {
+        for (const QString& line : readFile(home.filePath(file)).split(QStringLiteral("\r\n")))
+            if (line.startsWith(start))
+                return line;
+        return QString();
+    };
+    // The server's count and mark, then the screen's, then the note.
+    EXPECT_TRUE(
+        lineOf(QStringLiteral("итоговый-тест-9А-%1.csv").arg(day), QStringLiteral("\"Врун Пятёрка\""))
+            .endsWith(QStringLiteral("\"6\";\"2\";\"11\";\"5\";\"на экране ученика: 5 (11 из 11)\"")));
+    EXPECT_TRUE(
+        lineOf(QStringLiteral("итоговый-тест-9А-%1.csv").arg(day), QStringLiteral("\"Честная Ученица\""))
+            .endsWith(QStringLiteral("\"11\";\"5\";\"\";\"\";\"\"")));
+    EXPECT_TRUE(lineOf(QStringLiteral("тренажёр-9А-%1.csv").arg(day), QStringLiteral("\"Лжец\""))
+                    .endsWith(QStringLiteral("\"2\";\"5\";\"на экране ученика: 5\"")));
+    const QStringList figures =
+        lineOf(QStringLiteral("показатели-9А-%1.csv").arg(day), QStringLiteral("\"Врун Пятёрка\""))
+            .split(QLatin1Char(';'));
+    ASSERT_GE(figures.size(), 3);
+    EXPECT_EQ(figures.mid(figures.size() - 3),
+              (QStringList{"5", "11", "\"на экране ученика: 5 (11 из 11)\""}));
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"),
+                {home.filePath(QStringLiteral("отчёт-9А-%1.pdf").arg(day)), QStringLiteral("-")});
+    ASSERT_TRUE(words.waitForFinished(30000) && words.exitCode() == 0);
+    const QString report = QString::fromUtf8(words.readAllStandardOutput()).simplified();
+    for (const QString& expected :
+         {QStringLiteral("Врун Пятёрка: на экране ученика: 5 (11 из 11)"),
+          QStringLiteral("Лжец: попыток тренажёра, где экран показал другую оценку: 1")})
+        EXPECT_TRUE(report.contains(expected)) << expected.toStdString() << "\n" << report.toStdString();
 }
 
 TEST_F(ClassOverview, OnThisComputerTheTeacherPasswordOpensTheJournalFile) {
@@ -325,6 +493,35 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
     ASSERT_GE(petrovRow, 0);
     EXPECT_EQ(column(window, mark).value(petrovRow), QStringLiteral("5"));
     EXPECT_EQ(page.chart()->shares().questions[6], 2.0 / 3);
+}
+
+TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {
+    // A home with no documents folder, as a fresh account has.
+    qputenv("HOME", QFile::encodeName(home.path()));
+    overview::installQtTranslations(*QCoreApplication::instance());
+    overview::OverviewWindow window(journal::Settings{});
+    openLocal(window);
+    typeAndEnter(window, "ClassFilter", QStringLiteral("9А"));
+    window.page()->tabs()->setCurrentWidget(window.page()->classList());
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            seen << QStringLiteral("no file dialog");
+            return;
+        }
+        seen << QDir(dialog->directory()).absolutePath()
+             << dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()
+             << dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text()
+             << dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+        dialog->reject();
+    });
+    click(in<QPushButton>(window, "ImportList"));
+    ASSERT_EQ(seen.size(), 4) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(seen[0], QDir(home.path()).absolutePath());
+    EXPECT_EQ(seen[1], QString()); // not the name of a folder that is not there
+    EXPECT_EQ(seen[2], QStringLiteral("&Имя файла:"));
+    EXPECT_EQ(seen[3], QStringLiteral("Отмена"));
 }
 
 TEST_F(ClassOverview, TheReportIsAnA4PdfOfTheClassAndTheFiguresAreCsvNumbers) {

@@ -114,6 +114,40 @@ void writeClass(journal::Journal& journal) {
         {QStringLiteral("9А"), QStringLiteral("Семенова Вера"), QStringLiteral("Семёнова Вера")});
 }
 
+// The journal file read as a school's server reads it back: the server scores every record itself,
+// and one student's test and one trainer attempt came with a screen that showed more than the
+// answers and steps give.
+class ScoredByServer final : public journal::Journal {
+public:
+    explicit ScoredByServer(const QString& path) : file_(path) {}
+
+    void add(const journal::Attempt& attempt) override { file_.add(attempt); }
+    void add(const journal::FinalTestResult& result) override { file_.add(result); }
+    std::vector<journal::Attempt> attempts(const journal::Filter& filter) const override {
+        std::vector<journal::Attempt> found = file_.attempts(filter);
+        for (journal::Attempt& attempt : found)
+            if (attempt.student == QStringLiteral("Белов Кирилл") && attempt.mark < 5)
+                attempt.screenMarkDiffers = 5;
+        return found;
+    }
+    std::vector<journal::FinalTestResult> finalTestResults(const journal::Filter& filter) const override {
+        std::vector<journal::FinalTestResult> found = file_.finalTestResults(filter);
+        for (journal::FinalTestResult& result : found)
+            if (result.student == QStringLiteral("Белов Кирилл") && result.mark < 5)
+                result.screenDiffers = journal::FinalTestResult::Shown{journal::kFinalQuestions, 5};
+        return found;
+    }
+    std::vector<journal::ClassList> classLists() const override { return file_.classLists(); }
+    void setClassList(const journal::ClassList& list) override { file_.setClassList(list); }
+    std::vector<journal::NameAlias> aliases() const override { return file_.aliases(); }
+    void setAlias(const journal::NameAlias& alias) override { file_.setAlias(alias); }
+    QString teacherPasswordHash() const override { return file_.teacherPasswordHash(); }
+    void setTeacherPasswordHash(const QString& hash) override { file_.setTeacherPasswordHash(hash); }
+
+private:
+    journal::SqliteJournal file_;
+};
+
 void settle(overview::OverviewWindow& window) {
     if (!QTest::qWaitFor([&] { return !window.thread()->busy(); }, 20000))
         std::fprintf(stderr, "the journal did not answer\n");
@@ -164,6 +198,12 @@ int main(int argc, char* argv[]) {
     window.findChild<QLineEdit*>(QStringLiteral("Password"))->setText(QStringLiteral("учитель"));
     QTest::keyClick(window.findChild<QLineEdit*>(QStringLiteral("Password")), Qt::Key_Return);
     settle(window);
+    window.thread()->open([] { return std::make_unique<ScoredByServer>(journal::localJournalPath()); },
+                          &window, [] {},
+                          [](const journal::JournalError& error) {
+                              std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+                          });
+    settle(window);
     auto* classFilter = window.findChild<QLineEdit*>(QStringLiteral("ClassFilter"));
     classFilter->setText(QStringLiteral("9А"));
     QTest::keyClick(classFilter, Qt::Key_Return);
@@ -178,6 +218,11 @@ int main(int argc, char* argv[]) {
     page.openStudent(3);
     settle(window);
     shoot(QStringLiteral("4-student"));
+    for (int row = 0; row < page.students()->rowCount(); ++row)
+        if (page.students()->rowAt(row).student == QStringLiteral("Белов Кирилл"))
+            page.openStudent(row);
+    settle(window);
+    shoot(QStringLiteral("4-student-screen-differs"));
     page.tabs()->setCurrentWidget(page.classList());
     shoot(QStringLiteral("5-class-list"));
     // The journal file has no computers of its own: the page as a school's server fills it.

@@ -191,6 +191,9 @@ CREATE TABLE tavrolin.students (
     coefficients_right integer NOT NULL DEFAULT 0,
     overall_right integer NOT NULL DEFAULT 0,
     product_right integer NOT NULL DEFAULT 0,
+    -- The records whose count or mark the student's screen showed otherwise than the server's.
+    screen_differing_tests integer NOT NULL DEFAULT 0,
+    screen_differing_attempts integer NOT NULL DEFAULT 0,
     PRIMARY KEY (school, class_folded, student_folded)
 );
 -- Each student's attempts at each couple of metals in each medium, summed the same way: the

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ClassOverview.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the teacher is told about a record beyond its figures, in the same words wherever the
+// record is read (the students' table, a student's page, the report, the spreadsheets).
+namespace journal {
+
+// What the student's screen showed where the server, scoring the answers or steps itself, worked
+// out another count or mark: "на экране ученика: 5 (11 из 11)"; empty where they agree.
+QString screenNote(const FinalTestResult& result);
+QString screenNote(const Attempt& attempt);
+
+// A mark as a table cell writes it: the server's, and the screen's beside it where that differs,
+// "2 (экран: 5)".
+QString markShown(int mark, std::optional<int> screenMark);
+
+// Everything noted about the record.
+QStringList notesOf(const FinalTestResult& result);
+QStringList notesOf(const Attempt& attempt);
+
+// What a row of the students' table says beside its figures: the test that counts, the student's
+// other records the screen showed otherwise, and how the name stands with the class list.
+QStringList notesOf(const StudentRow& row, WhichTest which);
+// Whether any of them is about the records themselves rather than the name.
+bool recordsNoted(const StudentRow& row, WhichTest which);
+
+} // namespace journal
