@@ -7,6 +7,7 @@
 #include "journal/ServerJournal.h"
 #include "screens/testing/FinalTest.h"
 
+#include "ui/Announcements.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
 
@@ -126,6 +127,11 @@ void ClassroomJournal::showState(const journal::RecordState& state) {
     grade_->resize(grade_->size() + grown - grade_->designClientSize());
     grade_->setClientSize(grown);
     state_->show();
+    // A screen reader hears the lines with the grade as its window opens (they are part of what the
+    // window says of itself as it comes to the front); a later change is told as it comes.
+    if (told_)
+        ui::announce(*grade_, state_->text());
+    told_ = true;
 }
 
 journal::Courier* ClassroomJournal::courier() const {

@@ -14,7 +14,10 @@
 #include "journal/PostgresJournal.h"
 #include "journal/ServerJournal.h"
 
+#include "ui/Announcements.h"
 #include "ui/Label.h"
+
+#include <QAccessible>
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +120,9 @@ protected:
 TEST_F(FinalTestRecording, OneRecordWithTheElevenAnswersAndTheGradeScreensMarkReachesTheServer) {
     const QString database = freshJournalDatabase();
     recordOnServer(database);
+    QStringList heard; // what a screen reader is told
+    QAccessible::setActive(true);
+    ui::setAnnouncementSink([&heard](QWidget&, const QString& words) { heard << words; });
     startJournal();
     openFromMainScreen(true);
     ASSERT_NE(signIn(), nullptr);
@@ -144,8 +150,15 @@ TEST_F(FinalTestRecording, OneRecordWithTheElevenAnswersAndTheGradeScreensMarkRe
     EXPECT_EQ(journal->stateLine()->window(), &form(21));
     EXPECT_EQ(journal->stateLine()->text(),
               QStringLiteral("Результат сохранён на этом компьютере и отправляется в журнал учителя."));
+    // A screen reader hears it with the grade as the window opens, and hears the change as it comes.
+    EXPECT_EQ(form(21).accessibleDescription(),
+              QStringLiteral("Количество правильных ответов: 10 Ваша оценка: 4 Результат сохранён на этом "
+                             "компьютере и отправляется в журнал учителя."));
     journal->courier()->waitForDone();
     EXPECT_EQ(journal->stateLine()->text(), QStringLiteral("Результат записан в журнал учителя."));
+    EXPECT_EQ(heard.value(heard.size() - 1), QStringLiteral("Результат записан в журнал учителя."));
+    ui::setAnnouncementSink({});
+    QAccessible::setActive(false);
     // The result again, and the first screen again: nothing more is written or asked.
     click(27, "SpeedButton3");
     click(27, "SpeedButton1");
