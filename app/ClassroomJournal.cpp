@@ -16,16 +16,16 @@
 namespace app {
 
 ClassroomJournal::ClassroomJournal() : settings_(journal::readSettings()) {
-    if (!settings_.problems.isEmpty())
-        ui::showMessage(QStringLiteral("Настройка журнала:\n") + settings_.problems.join(QLatin1Char('\n')));
     if (settings_.store == journal::Store::Postgresql) {
         // Whatever either program left in the outbox goes to the server, whether or not this run
-        // records anything itself.
+        // records anything itself; first of all, so that no message box holds it up.
         openStore();
         store_.server->start();
     }
     if (settings_.recordFinalTest)
         assessment::setFinalTestListener(this);
+    if (!settings_.problems.isEmpty())
+        ui::showMessage(QStringLiteral("Настройка журнала:\n") + settings_.problems.join(QLatin1Char('\n')));
 }
 
 ClassroomJournal::~ClassroomJournal() {

@@ -6,6 +6,7 @@
 
 #include "screens/TestScreens.h"
 #include "support/PrivateHome.h"
+#include "support/Recorders.h"
 
 #include "app/ClassroomJournal.h"
 #include "app/StudentSignIn.h"
@@ -216,6 +217,26 @@ TEST_F(FinalTestRecording, WithTheServerStoppedTheResultStaysHereAndTheNextStart
     EXPECT_EQ(stored[0].student, QStringLiteral("Сидоров Пётр"));
     EXPECT_EQ(stored[0].mark, 5);
     EXPECT_TRUE(journal::Outbox(journal::defaultOutboxPath()).pending().empty());
+}
+
+TEST_F(FinalTestRecording, AStartUpMessageHoldsUpNothingTheCourierSendsWhileItIsOpen) {
+    const QString database = freshJournalDatabase();
+    writeSettings(QStringLiteral("[journal]\nstore=postgresql\nconnection=%1\nrecord_final_test=yes\n")
+                      .arg(sharedServer().connection(QStringLiteral("student_login"), database)));
+    journal::Outbox(journal::defaultOutboxPath())
+        .put(finalTestOf("Сидоров Пётр", "9Б", minutesAgo(30), kKey));
+    HeldMessages box(&messages);
+    bool sentWhileOpen = false;
+    box.whileOpen = [&] {
+        advance(journal::Courier::kFirstMaxMs);
+        sentWhileOpen =
+            eventually([&] { return countOn(database, QStringLiteral("final_tests")) == 1; }, 20'000);
+    };
+    startJournal();
+    ASSERT_EQ(box.messages.size(), 1);
+    EXPECT_TRUE(box.messages[0].contains(QStringLiteral("ключ record_final_test")))
+        << box.messages[0].toStdString();
+    EXPECT_TRUE(sentWhileOpen);
 }
 
 TEST_F(FinalTestRecording, WithRecordingOffTheTestAsksNothingAndWritesNothing) {
