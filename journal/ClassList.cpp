@@ -1,5 +1,7 @@
 #include "ClassList.h"
 
+#include "Fold.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -33,6 +35,8 @@ int editDistance(const QString& a, const QString& b) {
 }
 
 void mergeInto(StudentRow& into, const StudentRow& row) {
+    if (into.school.isEmpty())
+        into.school = row.school;
     if (row.firstTest && (!into.firstTest || row.firstTest->finished < into.firstTest->finished))
         into.firstTest = row.firstTest;
     if (row.finalTest && (!into.finalTest || into.finalTest->finished <= row.finalTest->finished))
@@ -42,6 +46,7 @@ void mergeInto(StudentRow& into, const StudentRow& row) {
     into.bestMark = std::max(into.bestMark, row.bestMark);
     into.testsScreenDiffers += row.testsScreenDiffers;
     into.attemptsScreenDiffers += row.attemptsScreenDiffers;
+    into.classlessAttempts += row.classlessAttempts;
     for (int step = 0; step < kJudgedSteps; ++step)
         into.stepsRight[at(step)] += row.stepsRight[at(step)];
     for (const QString& typed : row.typedAs)
@@ -190,8 +195,60 @@ ClassOverview withClassLists(ClassOverview overview, const std::vector<ClassList
     return overview;
 }
 
+void markNamesakes(ClassOverview& overview, const std::vector<NameInClass>& classes) {
+    // By name, then school: the classes, each once whatever its spelling.
+    std::map<QString, std::map<QString, QStringList>> byName;
+    for (const NameInClass& in : classes) {
+        QStringList& named = byName[in.nameKey][folded(in.school)];
+        if (!named.contains(in.className.trimmed()))
+            named << in.className.trimmed();
+    }
+    for (StudentRow& row : overview.rows) {
+        if (row.classlessAttempts == 0)
+            continue;
+        QStringList seen{classKey(row.className)};
+        const QString school = folded(row.school);
+        for (const QString& name : QStringList{row.student} + row.typedAs) {
+            const auto found = byName.find(nameKey(name));
+            if (found == byName.end())
+                continue;
+            for (const auto& [itsSchool, itsClasses] : found->second) {
+                // A listed student with no record yet is of the school whose lists were read.
+                if (!school.isEmpty() && itsSchool != school)
+                    continue;
+                for (const QString& className : itsClasses)
+                    if (!seen.contains(classKey(className))) {
+                        seen << classKey(className);
+                        row.namesakeClasses << className;
+                    }
+            }
+        }
+    }
+}
+
 ClassOverview classOverview(const Journal& journal, const Filter& filter) {
-    return withClassLists(journal.overview(filter), journal.classLists(), journal.aliases(), filter);
+    ClassOverview overview =
+        withClassLists(journal.overview(filter), journal.classLists(), journal.aliases(), filter);
+    QStringList practised;
+    for (const StudentRow& row : overview.rows)
+        if (row.classlessAttempts > 0)
+            practised << row.student << row.typedAs;
+    if (practised.isEmpty())
+        return overview;
+    // Over the whole journal its rows are every class's students already; else the journal is asked.
+    const bool everyone = filter.className.trimmed().isEmpty() && filter.nameContains.trimmed().isEmpty() &&
+                          filter.students.isEmpty() && !filter.from && !filter.to;
+    std::vector<NameInClass> classes;
+    if (everyone) {
+        for (const StudentRow& row : overview.rows)
+            if (!row.className.trimmed().isEmpty() && (row.finalTests > 0 || row.listed))
+                for (const QString& name : QStringList{row.student} + row.typedAs)
+                    classes.push_back({row.school, nameKey(name), row.className});
+    } else {
+        classes = journal.classesOf(practised);
+    }
+    markNamesakes(overview, classes);
+    return overview;
 }
 
 } // namespace journal

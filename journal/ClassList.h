@@ -31,7 +31,12 @@ QStringList listedKeys(const Journal& journal, const QString& className);
 ClassOverview withClassLists(ClassOverview overview, const std::vector<ClassList>& lists,
                              const std::vector<NameAlias>& aliases, const Filter& filter);
 
-// What the teacher's overview shows: the store's rows with its class lists in force.
+// The rows with trainer attempts that carry no class marked with the other classes where a
+// student of the same name is.
+void markNamesakes(ClassOverview& overview, const std::vector<NameInClass>& classes);
+
+// What the teacher's overview shows: the store's rows with its class lists in force, and the
+// namesakes of their class-less attempts.
 ClassOverview classOverview(const Journal& journal, const Filter& filter);
 
 } // namespace journal

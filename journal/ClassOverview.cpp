@@ -130,6 +130,8 @@ ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vect
         row->attempts += summary.attempts;
         row->bestMark = std::max(row->bestMark, summary.bestMark);
         row->attemptsScreenDiffers += summary.screenDiffers;
+        if (summary.className.trimmed().isEmpty())
+            row->classlessAttempts += summary.attempts;
         for (int step = 0; step < kJudgedSteps; ++step)
             row->stepsRight[at(step)] += summary.stepsRight[at(step)];
     }

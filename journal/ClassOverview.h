@@ -31,6 +31,10 @@ struct StudentRow {
     // server worked out from their answers and steps (a server journal alone knows it).
     int testsScreenDiffers = 0;
     int attemptsScreenDiffers = 0;
+    // The trainer does not ask for the class: how many of the attempts counted here carry none, and
+    // the other classes of the school where a student of the same name is, who may have made them.
+    int classlessAttempts = 0;
+    QStringList namesakeClasses;
     // The names as typed whose records this row holds: one, or several a class list put together.
     QStringList typedAs;
     // Set where the class has a list: whether the student is on it, and for a name that matches no

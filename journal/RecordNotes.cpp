@@ -60,6 +60,9 @@ QStringList notesOf(const StudentRow& row, WhichTest which) {
     else if (row.typedAs.size() > 1 ||
              (row.listed && !row.typedAs.isEmpty() && row.typedAs != QStringList{row.student}))
         notes << QStringLiteral("вводили как: %1").arg(row.typedAs.join(QStringLiteral(", ")));
+    if (!row.namesakeClasses.isEmpty())
+        notes << QStringLiteral("попытки тренажёра без класса: такое же имя есть в классе %1")
+                     .arg(row.namesakeClasses.join(QStringLiteral(", ")));
     return notes;
 }
 

@@ -25,7 +25,8 @@ QStringList notesOf(const FinalTestResult& result);
 QStringList notesOf(const Attempt& attempt);
 
 // What a row of the students' table says beside its figures: the test that counts, the student's
-// other records the screen showed otherwise, and how the name stands with the class list.
+// other records the screen showed otherwise, how the name stands with the class list, and the
+// other classes with a student of the same name who may have made its class-less attempts.
 QStringList notesOf(const StudentRow& row, WhichTest which);
 // Whether any of them is about the records themselves rather than the name.
 bool recordsNoted(const StudentRow& row, WhichTest which);

@@ -495,6 +495,61 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
     EXPECT_EQ(page.chart()->shares().questions[6], 2.0 / 3);
 }
 
+TEST_F(ClassOverview, ATrainerAttemptWithoutAClassNamesTheOtherClassWhereTheSameNameIs) {
+    // Иванов Иван of 9А took the test, 7Б lists an Иванов Иван of its own; the trainer asked neither
+    // for the class. Петрова Анна is no one else's name.
+    const auto write = [](journal::Journal& journal) {
+        const QString now = QDateTime::currentDateTime().addSecs(-600).toString(Qt::ISODate);
+        journal.add(finalTestOf("Иванов Иван", "9А", now, kKey));
+        journal.add(attemptOf("Иванов Иван", "", now, 4));
+        journal.add(attemptOf("Петрова Анна", "", now, 5));
+    };
+    const journal::ClassList list7b{QStringLiteral("7Б"),
+                                    {QStringLiteral("Иванов Иван"), QStringLiteral("Петрова Анна")}};
+    const auto check = [&](overview::OverviewWindow& window) {
+        const int note = overview::StudentsModel::Note;
+        typeAndEnter(window, "ClassFilter", QStringLiteral("7Б"));
+        const QMap<int, QString> listed = cellsOf(*window.page()->students(), QStringLiteral("Иванов Иван"));
+        EXPECT_EQ(listed.value(overview::StudentsModel::Mark), QStringLiteral("не проходил"));
+        EXPECT_EQ(listed.value(overview::StudentsModel::Attempts), QStringLiteral("1"));
+        EXPECT_EQ(listed.value(note),
+                  QStringLiteral("попытки тренажёра без класса: такое же имя есть в классе 9А"));
+        EXPECT_EQ(cellsOf(*window.page()->students(), QStringLiteral("Петрова Анна")).value(note), QString());
+        typeAndEnter(window, "ClassFilter", QStringLiteral("9А"));
+        EXPECT_EQ(cellsOf(*window.page()->students(), QStringLiteral("Иванов Иван")).value(note),
+                  QStringLiteral("попытки тренажёра без класса: такое же имя есть в классе 7Б"));
+    };
+    {
+        SCOPED_TRACE("on the server");
+        const QString database = freshJournalDatabase();
+        journal::PostgresJournal student(
+            sharedServer().connection(QStringLiteral("student_login"), database));
+        write(student);
+        journal::PostgresJournal(sharedServer().connection(QStringLiteral("teacher_login"), database))
+            .setClassList(list7b);
+        journal::Settings settings;
+        settings.store = journal::Store::Postgresql;
+        settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
+        overview::OverviewWindow window(settings);
+        window.show();
+        signIn(window, QStringLiteral("teacher_login"),
+               sharedServer().password(QStringLiteral("teacher_login")));
+        ASSERT_TRUE(window.page()->isVisible());
+        check(window);
+    }
+    {
+        SCOPED_TRACE("on this computer");
+        {
+            journal::SqliteJournal local(journal::localJournalPath());
+            write(local);
+            local.setClassList(list7b);
+        }
+        overview::OverviewWindow window(journal::Settings{});
+        openLocal(window);
+        check(window);
+    }
+}
+
 TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {
     // A home with no documents folder, as a fresh account has.
     qputenv("HOME", QFile::encodeName(home.path()));
