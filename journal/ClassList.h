@@ -31,12 +31,14 @@ QStringList listedKeys(const Journal& journal, const QString& className);
 ClassOverview withClassLists(ClassOverview overview, const std::vector<ClassList>& lists,
                              const std::vector<NameAlias>& aliases, const Filter& filter);
 
-// The rows with trainer attempts that carry no class marked with the other classes where a
-// student of the same name is.
-void markNamesakes(ClassOverview& overview, const std::vector<NameInClass>& classes);
+// Whose the trainer attempts without a class are, the name being in the classes given: the listed
+// student of that name, or where no list has it, the one who took the final test under it. Where
+// that is another class's student, they are counted in that student's row (if shown) and not
+// here; where several classes have the name, nowhere. Either way the row says so.
+void attributeClassless(ClassOverview& overview, const std::vector<NameInClass>& classes);
 
 // What the teacher's overview shows: the store's rows with its class lists in force, and the
-// namesakes of their class-less attempts.
+// trainer's attempts without a class counted under the student they belong to.
 ClassOverview classOverview(const Journal& journal, const Filter& filter);
 
 } // namespace journal

@@ -79,7 +79,7 @@ std::vector<NameInClass> Journal::classesOf(const QStringList& names) const {
     whose.students = names;
     for (const FinalTestResult& result : finalTestResults(whose))
         if (!result.className.trimmed().isEmpty())
-            found.push_back({result.school, nameKey(result.student), result.className});
+            found.push_back({result.school, nameKey(result.student), result.className, false});
     QStringList keys;
     for (const QString& name : names)
         keys << nameKey(name);
@@ -87,10 +87,10 @@ std::vector<NameInClass> Journal::classesOf(const QStringList& names) const {
         for (const QString& student : list.students)
             for (const QString& key : matchKeys(student))
                 if (keys.contains(key))
-                    found.push_back({{}, key, list.className});
+                    found.push_back({{}, key, list.className, true});
     for (const NameAlias& alias : aliases())
         if (keys.contains(nameKey(alias.typed)))
-            found.push_back({{}, nameKey(alias.typed), alias.className});
+            found.push_back({{}, nameKey(alias.typed), alias.className, true});
     return found;
 }
 

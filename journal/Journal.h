@@ -143,6 +143,7 @@ struct NameInClass {
     QString school; // empty where the journal does not know it
     QString nameKey;
     QString className;
+    bool listed = false; // by the class's list, not by a test
 };
 
 class Journal {

@@ -747,16 +747,17 @@ std::vector<NameInClass> PostgresJournal::classesOf(const QStringList& names) co
         keys << folded(name);
     const pq::Result rows = run(
         QStringLiteral(
-            "WITH w AS (SELECT DISTINCT k FROM unnest($1::text[]) k) SELECT s.name, m.k, m.class FROM "
-            "(SELECT st.school, w.k, st.class FROM w JOIN tavrolin.students st ON st.student_folded = w.k "
-            "WHERE st.tests > 0 AND st.class_folded <> '' UNION SELECT l.school, w.k, l.class FROM "
-            "tavrolin.class_lists l CROSS JOIN LATERAL unnest(l.keys) lk JOIN w ON w.k = lk UNION SELECT "
-            "n.school, w.k, n.class FROM w JOIN tavrolin.name_aliases n ON n.typed_folded = w.k) m JOIN "
-            "tavrolin.schools s ON s.id = m.school"),
+            "WITH w AS (SELECT DISTINCT k FROM unnest($1::text[]) k) SELECT s.name, m.k, m.class, m.listed "
+            "FROM (SELECT st.school, w.k, st.class, false AS listed FROM w JOIN tavrolin.students st ON "
+            "st.student_folded = w.k WHERE st.tests > 0 AND st.class_folded <> '' UNION SELECT l.school, "
+            "w.k, "
+            "l.class, true FROM tavrolin.class_lists l CROSS JOIN LATERAL unnest(l.keys) lk JOIN w ON w.k = "
+            "lk UNION SELECT n.school, w.k, n.class, true FROM w JOIN tavrolin.name_aliases n ON "
+            "n.typed_folded = w.k) m JOIN tavrolin.schools s ON s.id = m.school"),
         {textArray(keys)});
     std::vector<NameInClass> found;
     for (int row = 0; row < rows.rows(); ++row)
-        found.push_back({rows.text(row, 0), rows.text(row, 1), rows.text(row, 2)});
+        found.push_back({rows.text(row, 0), rows.text(row, 1), rows.text(row, 2), rows.boolean(row, 3)});
     return found;
 }
 

@@ -50,6 +50,24 @@ QStringList recordNotes(const StudentRow& row, WhichTest which) {
     return notes;
 }
 
+QString classlessNote(const StudentRow& row) {
+    const QString classes = row.namesakeClasses.join(QStringLiteral(", "));
+    switch (row.classlessCounted) {
+    case StudentRow::Counted::Elsewhere:
+        return QStringLiteral("попытки тренажёра без класса (%1) засчитаны ученику %2 с тем же именем")
+            .arg(row.classless.attempts)
+            .arg(classes);
+    case StudentRow::Counted::Nowhere:
+        return QStringLiteral("попытки тренажёра без класса (%1) не засчитаны никому: такое же имя есть в "
+                              "классах %2")
+            .arg(row.classless.attempts)
+            .arg(classes);
+    case StudentRow::Counted::Here:
+        break;
+    }
+    return QStringLiteral("попытки тренажёра без класса: такое же имя есть в классе %1").arg(classes);
+}
+
 } // namespace
 
 QStringList notesOf(const StudentRow& row, WhichTest which) {
@@ -61,8 +79,7 @@ QStringList notesOf(const StudentRow& row, WhichTest which) {
              (row.listed && !row.typedAs.isEmpty() && row.typedAs != QStringList{row.student}))
         notes << QStringLiteral("вводили как: %1").arg(row.typedAs.join(QStringLiteral(", ")));
     if (!row.namesakeClasses.isEmpty())
-        notes << QStringLiteral("попытки тренажёра без класса: такое же имя есть в классе %1")
-                     .arg(row.namesakeClasses.join(QStringLiteral(", ")));
+        notes << classlessNote(row);
     return notes;
 }
 

@@ -495,29 +495,62 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
     EXPECT_EQ(page.chart()->shares().questions[6], 2.0 / 3);
 }
 
-TEST_F(ClassOverview, ATrainerAttemptWithoutAClassNamesTheOtherClassWhereTheSameNameIs) {
-    // Иванов Иван of 9А took the test, 7Б lists an Иванов Иван of its own; the trainer asked neither
-    // for the class. Петрова Анна is no one else's name.
+TEST_F(ClassOverview, ATrainerAttemptWithoutAClassCountsOnceUnderTheStudentItBelongsTo) {
+    // Иванов Иван of 9А took the test, 7Б lists an Иванов Иван of its own; 7Б and 9Б both list a
+    // Сидоров Пётр; Петрова Анна is no one else's name. The trainer asked none of them the class.
     const auto write = [](journal::Journal& journal) {
         const QString now = QDateTime::currentDateTime().addSecs(-600).toString(Qt::ISODate);
         journal.add(finalTestOf("Иванов Иван", "9А", now, kKey));
-        journal.add(attemptOf("Иванов Иван", "", now, 4));
-        journal.add(attemptOf("Петрова Анна", "", now, 5));
+        for (const char* name : {"Иванов Иван", "Сидоров Пётр", "Петрова Анна"})
+            journal.add(attemptOf(QString::fromUtf8(name), "", now, 4));
     };
-    const journal::ClassList list7b{QStringLiteral("7Б"),
-                                    {QStringLiteral("Иванов Иван"), QStringLiteral("Петрова Анна")}};
+    const std::vector<journal::ClassList> lists{
+        {QStringLiteral("7Б"),
+         {QStringLiteral("Иванов Иван"), QStringLiteral("Петрова Анна"), QStringLiteral("Сидоров Пётр")}},
+        {QStringLiteral("9Б"), {QStringLiteral("Сидоров Пётр")}}};
     const auto check = [&](overview::OverviewWindow& window) {
-        const int note = overview::StudentsModel::Note;
+        // What the table says of a student of a class: attempts counted, and the note.
+        const auto shown = [&](const QString& className, const QString& student) {
+            const overview::StudentsModel& model = *window.page()->students();
+            for (int r = 0; r < model.rowCount(); ++r)
+                if (model.rowAt(r).student == student && model.rowAt(r).className == className)
+                    return (model.data(model.index(r, overview::StudentsModel::Attempts), Qt::DisplayRole)
+                                .toString() +
+                            QStringLiteral(" | ") +
+                            model.data(model.index(r, overview::StudentsModel::Note), Qt::DisplayRole)
+                                .toString())
+                        .toStdString();
+            return std::string("no row");
+        };
+        const QString elsewhere =
+            QStringLiteral("попытки тренажёра без класса (1) засчитаны ученику 7Б с тем же именем");
+        const QString alsoIn9A =
+            QStringLiteral("попытки тренажёра без класса: такое же имя есть в классе 9А");
+        const QString nowhere = QStringLiteral(
+            "попытки тренажёра без класса (1) не засчитаны никому: такое же имя есть в классах 7Б, 9Б");
+        // The whole school, then each class.
+        typeAndEnter(window, "ClassFilter", QString());
+        EXPECT_EQ(shown(QStringLiteral("9А"), QStringLiteral("Иванов Иван")),
+                  ("0 | " + elsewhere).toStdString());
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Иванов Иван")),
+                  ("1 | " + alsoIn9A).toStdString());
+        // Of two lists, neither: the attempts stand apart, named as no one's.
+        EXPECT_EQ(shown(QString(), QStringLiteral("Сидоров Пётр")), ("0 | " + nowhere).toStdString());
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Сидоров Пётр")), std::string("0 | "));
+        EXPECT_EQ(shown(QStringLiteral("9Б"), QStringLiteral("Сидоров Пётр")), std::string("0 | "));
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Петрова Анна")), std::string("1 | "));
         typeAndEnter(window, "ClassFilter", QStringLiteral("7Б"));
-        const QMap<int, QString> listed = cellsOf(*window.page()->students(), QStringLiteral("Иванов Иван"));
-        EXPECT_EQ(listed.value(overview::StudentsModel::Mark), QStringLiteral("не проходил"));
-        EXPECT_EQ(listed.value(overview::StudentsModel::Attempts), QStringLiteral("1"));
-        EXPECT_EQ(listed.value(note),
-                  QStringLiteral("попытки тренажёра без класса: такое же имя есть в классе 9А"));
-        EXPECT_EQ(cellsOf(*window.page()->students(), QStringLiteral("Петрова Анна")).value(note), QString());
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Иванов Иван")),
+                  ("1 | " + alsoIn9A).toStdString());
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Сидоров Пётр")),
+                  ("0 | " + nowhere).toStdString());
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Петрова Анна")), std::string("1 | "));
         typeAndEnter(window, "ClassFilter", QStringLiteral("9А"));
-        EXPECT_EQ(cellsOf(*window.page()->students(), QStringLiteral("Иванов Иван")).value(note),
-                  QStringLiteral("попытки тренажёра без класса: такое же имя есть в классе 7Б"));
+        EXPECT_EQ(shown(QStringLiteral("9А"), QStringLiteral("Иванов Иван")),
+                  ("0 | " + elsewhere).toStdString());
+        typeAndEnter(window, "ClassFilter", QStringLiteral("9Б"));
+        EXPECT_EQ(shown(QStringLiteral("9Б"), QStringLiteral("Сидоров Пётр")),
+                  ("0 | " + nowhere).toStdString());
     };
     {
         SCOPED_TRACE("on the server");
@@ -525,8 +558,10 @@ TEST_F(ClassOverview, ATrainerAttemptWithoutAClassNamesTheOtherClassWhereTheSame
         journal::PostgresJournal student(
             sharedServer().connection(QStringLiteral("student_login"), database));
         write(student);
-        journal::PostgresJournal(sharedServer().connection(QStringLiteral("teacher_login"), database))
-            .setClassList(list7b);
+        journal::PostgresJournal teacher(
+            sharedServer().connection(QStringLiteral("teacher_login"), database));
+        for (const journal::ClassList& list : lists)
+            teacher.setClassList(list);
         journal::Settings settings;
         settings.store = journal::Store::Postgresql;
         settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
@@ -542,7 +577,8 @@ TEST_F(ClassOverview, ATrainerAttemptWithoutAClassNamesTheOtherClassWhereTheSame
         {
             journal::SqliteJournal local(journal::localJournalPath());
             write(local);
-            local.setClassList(list7b);
+            for (const journal::ClassList& list : lists)
+                local.setClassList(list);
         }
         overview::OverviewWindow window(journal::Settings{});
         openLocal(window);
