@@ -248,7 +248,7 @@ const ScreenRow& catalogueRow(int number) {
          ui::groundFor(QColor(0x6262FF), {ui::clWhite})},
         {34,
          QStringLiteral("Как работать с программой"),
-         {677, 458},
+         {677, 560}, // the design's 458, grown for the lines on the keys
          true,
          {184, 173},
          false,

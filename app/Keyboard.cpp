@@ -4,10 +4,13 @@
 
 #include "ui/Control.h"
 #include "ui/Image.h"
+#include "ui/Label.h"
 #include "ui/ReadingOrder.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QHash>
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
@@ -30,69 +33,97 @@ struct BackControl {
 };
 constexpr std::array backControls{BackControl{29, "Image2"}}; // the quiz's green arrow
 
+// The cards, the about box, the help pages and the notes: texts to read, which Tab goes through.
+constexpr std::array readByTab{17, 18, 19, 20, 33, 34, 35};
+
 bool takesTabFocus(const QWidget& widget) {
     return (widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled() && widget.isVisibleTo(widget.window());
 }
 
-// The controls that Tab reaches, in the order they stand on screen.
-void putTabInScreenOrder(Screen& screen) {
-    std::vector<QWidget*> reached;
-    for (QWidget* widget : screen.client()->findChildren<QWidget*>())
-        if (widget->focusPolicy() & Qt::TabFocus)
-            reached.push_back(widget);
-    const std::vector<QWidget*> ordered = ui::inReadingOrder(reached);
-    for (std::size_t i = 1; i < ordered.size(); ++i)
-        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+// A control a student works (a button, a choice), not a text that Tab also reads.
+bool isWorked(const QWidget& widget) {
+    return (widget.focusPolicy() & Qt::ClickFocus) && takesTabFocus(widget);
 }
 
-// The first control of the window that Tab reaches, in screen order.
-QWidget* firstControl(QWidget& window) {
-    QWidget* first = nullptr;
+// The first control of the window that Tab reaches and passes `test`, in screen order.
+QWidget* firstControl(QWidget& window, bool (*test)(const QWidget&)) {
     for (QWidget* each = window.nextInFocusChain(); each && each != &window; each = each->nextInFocusChain())
-        if (takesTabFocus(*each)) {
-            first = each;
-            break;
-        }
-    return first;
+        if (test(*each))
+            return each;
+    return nullptr;
 }
 
-// Keeps the keyboard focus on a control of the active window: on its first control when it is
-// shown with none focused, and on the first of the controls that come up in it while none has the
-// focus (the section buttons that replace the one just pressed).
+// Keeps the keyboard focus on a control of the active window: back on the control it was on when
+// the window comes back to the front (not on the menu bar, which took it to open another window);
+// on its first control when it opens (or on its first text, where it has only texts to read); and
+// on the first of the controls that come up in it while none has the focus (the section buttons
+// that replace the one just pressed).
 class FocusKeeper final : public QObject {
 public:
     explicit FocusKeeper(QObject* application) : QObject(application) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (type == QEvent::FocusIn) {
+            remember(watched, static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        }
         if (type != QEvent::Show && type != QEvent::WindowActivate)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || (type == QEvent::Show && !(widget->focusPolicy() & Qt::TabFocus)))
+        if (!widget || (type == QEvent::Show && !(widget->focusPolicy() & Qt::ClickFocus)))
             return false;
         QPointer<QWidget> window = widget->window();
-        if (!qobject_cast<Screen*>(window) || pending_.contains(window))
+        if (!qobject_cast<Screen*>(window))
             return false;
-        // After the handler that showed it has shown the rest.
-        pending_ << window;
-        QMetaObject::invokeMethod(
-            this,
-            [this, window] {
-                pending_.removeAll(window);
-                if (!window || !window->isActiveWindow())
-                    return;
-                QWidget* focused = window->focusWidget();
-                if (focused && takesTabFocus(*focused) && focused->hasFocus())
-                    return;
-                if (QWidget* first = firstControl(*window))
-                    first->setFocus(Qt::TabFocusReason);
-            },
-            Qt::QueuedConnection);
+        const bool activated = type == QEvent::WindowActivate;
+        const bool queued = pending_.contains(window);
+        pending_[window] = pending_.value(window) || activated;
+        // After the handler that showed it has shown the rest, and Qt has given the focus its place.
+        if (!queued)
+            QMetaObject::invokeMethod(
+                this, [this, window, key = window.data()] { placeFocus(window, pending_.take(key)); },
+                Qt::QueuedConnection);
         return false;
     }
 
 private:
-    QList<QPointer<QWidget>> pending_;
+    // The control the student (or the program for the student) put the focus on; not where the
+    // window's activation put it of itself.
+    void remember(QObject* watched, Qt::FocusReason reason) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            !takesTabFocus(*widget) || !qobject_cast<Screen*>(widget->window()))
+            return;
+        lastControl_[widget->window()] = widget;
+    }
+
+    void placeFocus(const QPointer<QWidget>& window, bool activated) {
+        if (!window || !window->isActiveWindow())
+            return;
+        QPointer<QWidget> last = lastControl_.value(window);
+        QWidget* focused = window->focusWidget();
+        const bool focusHeld = focused && takesTabFocus(*focused) && focused->hasFocus();
+        if (activated && last && last != focused && takesTabFocus(*last) &&
+            (!focusHeld || !isWorked(*focused))) {
+            last->setFocus(Qt::TabFocusReason); // back where it was
+            return;
+        }
+        // Opening, the window's own first control has it, whatever the activation picked.
+        const bool opening = activated && !last;
+        if (focusHeld && !opening)
+            return;
+        QWidget* first = firstControl(*window, isWorked);
+        if (!first && opening)
+            first = firstControl(*window, takesTabFocus);
+        if (first && first != focused)
+            first->setFocus(Qt::TabFocusReason);
+    }
+
+    // By window (the windows live for the run): whether a placing is queued, and for an activation;
+    // and the control last focused in each.
+    QHash<QWidget*, bool> pending_;
+    QHash<QWidget*, QPointer<QWidget>> lastControl_;
 };
 
 void keepFocusOnAControl() {
@@ -127,7 +158,11 @@ void installKeyboard(Screen& screen) {
     for (ui::Image* picture : screen.client()->findChildren<ui::Image*>())
         if (picture->OnClick)
             picture->makeKeyboardOperable();
-    putTabInScreenOrder(screen);
+    if (std::find(readByTab.begin(), readByTab.end(), screen.number()) != readByTab.end())
+        for (ui::Label* text : screen.client()->findChildren<ui::Label*>())
+            if (!text->caption().trimmed().isEmpty())
+                text->setFocusPolicy(Qt::TabFocus);
+    ui::putTabInReadingOrder(*screen.client());
     addBackKeys(screen);
     keepFocusOnAControl();
 }

@@ -47,12 +47,10 @@ const std::array<std::pair<const char*, const char*>, 31> descriptions{{
 
 } // namespace
 
+// Reads none of the pictures: start-up touches only those its first screen shows.
 void describePictures() {
-    for (const auto& [file, words] : descriptions) {
-        ui::Picture picture = ui::Picture::embedded(QString::fromLatin1(file));
-        if (picture.description().isEmpty())
-            picture.describedAs(QString::fromUtf8(words));
-    }
+    for (const auto& [file, words] : descriptions)
+        ui::Picture::describeEmbedded(QString::fromLatin1(file), QString::fromUtf8(words));
 }
 
 } // namespace app

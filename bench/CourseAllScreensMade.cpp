@@ -5,9 +5,12 @@
 #include "PictureReport.h"
 
 #include "app/Application.h"
+#include "app/ClassroomJournal.h"
 #include "app/Screen.h"
 #include "app/Screens.h"
 #include "app/SingleInstance.h"
+
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,7 +24,10 @@ int main(int argc, char* argv[]) {
     app::SingleInstance instance;
     if (instance.handedOver())
         return 3; // another course is running: this run would measure nothing
+    ui::warnOfMissingFaces();
     const auto screens = app::startUp();
+    // As main() does: the journal's settings are read (with the defaults, nothing else happens).
+    const auto journal = app::startClassroomJournal();
     CompletePaint painted(screens->screen(1), [&screens] {
         // Looked at again after each round of events, so the screens are made and got ready as the
         // course does it, not on this request.

@@ -4,9 +4,12 @@
 #include "PictureReport.h"
 
 #include "app/Application.h"
+#include "app/ClassroomJournal.h"
 #include "app/Screen.h"
 #include "app/Screens.h"
 #include "app/SingleInstance.h"
+
+#include "ui/Fonts.h"
 
 #include <QApplication>
 
@@ -16,7 +19,10 @@ int main(int argc, char* argv[]) {
     app::SingleInstance instance;
     if (instance.handedOver())
         return 3; // another course is running: this run would measure nothing
+    ui::warnOfMissingFaces();
     const auto screens = app::startUp();
+    // As main() does: the journal's settings are read (with the defaults, nothing else happens).
+    const auto journal = app::startClassroomJournal();
     EndAtCompleteFirstPaint end(screens->screen(1));
     end.beforeLeaving = writePictureReport;
     return QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include "ui/Control.h"
 #include "ui/Label.h"
+#include "ui/SpokenCaption.h"
 #include "ui/Timer.h"
 
 #include <algorithm>
@@ -131,6 +132,7 @@ void RevealScript::tick(const Compiled& step) {
     RevealPos += 1;
     if (RevealPos > step.limit) {
         step.timer->stop();
+        ui::typedToItsEnd(*step.target);
         perform(step.atEnd);
         RevealPos = 0;
         return;

@@ -107,6 +107,7 @@ void Courier::roundDone(const RoundResult& result) {
     }
     failures_ = result.failure ? failures_ + 1 : 0;
     lastProblem_ = result.problem;
+    lastFailure_ = result.failure;
     if (onRound)
         onRound(result);
     if (failures_ > 0) {

@@ -53,6 +53,7 @@ public:
     int failuresInARow() const { return failures_; }
     // The plain reason the last round could not send; empty when it could.
     const QString& lastProblem() const { return lastProblem_; }
+    std::optional<JournalError::Kind> lastFailure() const { return lastFailure_; }
     const QString& connection() const { return connection_; }
     const QString& outboxPath() const { return outboxPath_; }
     // The server the rounds connect to (tests put a stand-in for a server that refuses).
@@ -82,6 +83,7 @@ private:
     bool again_ = false;
     int failures_ = 0;
     QString lastProblem_;
+    std::optional<JournalError::Kind> lastFailure_;
     std::vector<Record> held_;
     // What the server last heard of this computer, to tell it again only when it changes.
     std::optional<ComputerReport> reported_;

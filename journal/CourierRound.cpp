@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <optional>
 #include <set>
 
 namespace journal {
@@ -95,30 +96,51 @@ RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect) {
     };
     try {
         const std::unique_ptr<RoundServer> server = connect(input.connection);
-        const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(1, input.batch)),
-                                                       PostgresJournal::kLargestBatch);
-        for (std::size_t from = 0; from < records.size(); from += size) {
+        std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(std::max(1, input.batch)),
+                                                 PostgresJournal::kLargestBatch);
+        // A batch the server turns away whole (a class login near its records for the hour) is
+        // tried again at half the size, so that what it still takes goes now: a few statements at
+        // most, never one a record.
+        std::optional<JournalError> turnedAway;
+        for (std::size_t from = 0; from < records.size();) {
             settle();
             const auto begin = records.begin() + static_cast<std::ptrdiff_t>(from);
             const std::vector<Record> batch(
                 begin, begin + static_cast<std::ptrdiff_t>(std::min(size, records.size() - from)));
-            for (const Delivered& delivered : server->addBatch(batch)) {
+            std::vector<Delivered> answered;
+            try {
+                answered = server->addBatch(batch);
+            } catch (const JournalError& error) {
+                if (error.kind() != JournalError::Refused)
+                    throw;
+                if (batch.size() > 1) {
+                    size = batch.size() / 2;
+                    continue;
+                }
+                turnedAway = error;
+                break;
+            }
+            for (const Delivered& delivered : answered) {
                 if (delivered.refusal.isEmpty())
                     stored.push_back(delivered.id);
                 else
                     refused.push_back({delivered.id, delivered.refusal});
             }
+            from += batch.size();
             result.waiting -= static_cast<int>(stored.size() + refused.size());
             result.setAside += static_cast<int>(refused.size());
             result.stored.insert(result.stored.end(), stored.begin(), stored.end());
             result.refused.insert(result.refused.end(), refused.begin(), refused.end());
         }
+        // The server hears where the computer stands even when it took not everything.
         ComputerReport report = input.computer;
         report.waiting = result.waiting;
         report.setAside = result.setAside;
         report.outboxProblem = result.outboxProblem;
         server->report(report);
         result.reported = true;
+        if (turnedAway)
+            throw *turnedAway;
     } catch (const JournalError& error) {
         result.failure = error.kind();
         result.problem = error.message();

@@ -4,12 +4,65 @@
 
 #include <QByteArray>
 
+#include <dlfcn.h>
+
 namespace pq {
 
 namespace {
 
+// libpq is loaded when it is first needed, not with the program: most computers keep the journal in
+// a file of their own, and a program started with libpq carries its TLS, Kerberos and LDAP libraries
+// (some megabytes) from its first frame. A libpq that cannot be loaded is reported as any failure
+// to reach the server is.
+void* libpqSymbol(const char* name) {
+    static void* const library = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        throw Failure(QStringLiteral("libpq.so.5 (the PostgreSQL client library) cannot be loaded"), {},
+                      true);
+    void* found = dlsym(library, name);
+    if (!found)
+        throw Failure(QStringLiteral("libpq.so.5 has no %1").arg(QLatin1String(name)), {}, true);
+    return found;
+}
+
+} // namespace
+
+// Each function of libpq this layer calls, under its own name, found in the library at its first
+// call; the declarations of libpq-fe.h give it its type. Called as libpq::PQ...: unqualified, a call
+// would go by its arguments' types to libpq's own declaration, which no library here defines.
+namespace libpq {
+#define FROM_LIBPQ(name)                                                                                     \
+    template <typename... Arguments> auto name(Arguments... arguments) {                                     \
+        static const auto function = reinterpret_cast<decltype(&::name)>(libpqSymbol(#name));                \
+        return function(arguments...);                                                                       \
+    }
+FROM_LIBPQ(PQclear)
+FROM_LIBPQ(PQconnectdbParams)
+FROM_LIBPQ(PQconninfo)
+FROM_LIBPQ(PQconninfoFree)
+FROM_LIBPQ(PQencryptPasswordConn)
+FROM_LIBPQ(PQerrorMessage)
+FROM_LIBPQ(PQexec)
+FROM_LIBPQ(PQexecParams)
+FROM_LIBPQ(PQfinish)
+FROM_LIBPQ(PQfreemem)
+FROM_LIBPQ(PQgetisnull)
+FROM_LIBPQ(PQgetlength)
+FROM_LIBPQ(PQgetvalue)
+FROM_LIBPQ(PQnfields)
+FROM_LIBPQ(PQntuples)
+FROM_LIBPQ(PQresultErrorField)
+FROM_LIBPQ(PQresultStatus)
+FROM_LIBPQ(PQserverVersion)
+FROM_LIBPQ(PQstatus)
+FROM_LIBPQ(PQuser)
+#undef FROM_LIBPQ
+} // namespace libpq
+
+namespace {
+
 QString failureText(const PGconn* connection) {
-    return QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+    return QString::fromUtf8(libpq::PQerrorMessage(connection)).trimmed();
 }
 
 } // namespace
@@ -22,7 +75,7 @@ Result::Result(pg_result* result) : result_(result) {}
 
 Result::~Result() {
     if (result_)
-        PQclear(result_);
+        libpq::PQclear(result_);
 }
 
 Result::Result(Result&& other) noexcept : result_(other.result_) {
@@ -32,7 +85,7 @@ Result::Result(Result&& other) noexcept : result_(other.result_) {
 Result& Result::operator=(Result&& other) noexcept {
     if (this != &other) {
         if (result_)
-            PQclear(result_);
+            libpq::PQclear(result_);
         result_ = other.result_;
         other.result_ = nullptr;
     }
@@ -40,19 +93,20 @@ Result& Result::operator=(Result&& other) noexcept {
 }
 
 int Result::rows() const {
-    return PQntuples(result_);
+    return libpq::PQntuples(result_);
 }
 
 int Result::columns() const {
-    return PQnfields(result_);
+    return libpq::PQnfields(result_);
 }
 
 bool Result::isNull(int row, int column) const {
-    return PQgetisnull(result_, row, column) != 0;
+    return libpq::PQgetisnull(result_, row, column) != 0;
 }
 
 QString Result::text(int row, int column) const {
-    return QString::fromUtf8(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+    return QString::fromUtf8(libpq::PQgetvalue(result_, row, column),
+                             libpq::PQgetlength(result_, row, column));
 }
 
 int Result::integer(int row, int column) const {
@@ -60,16 +114,16 @@ int Result::integer(int row, int column) const {
 }
 
 qint64 Result::bigInteger(int row, int column) const {
-    return QByteArray(PQgetvalue(result_, row, column)).toLongLong();
+    return QByteArray(libpq::PQgetvalue(result_, row, column)).toLongLong();
 }
 
 bool Result::boolean(int row, int column) const {
-    return PQgetvalue(result_, row, column)[0] == 't';
+    return libpq::PQgetvalue(result_, row, column)[0] == 't';
 }
 
 std::vector<int> Result::integers(int row, int column) const {
     std::vector<int> values;
-    const QByteArray array(PQgetvalue(result_, row, column));
+    const QByteArray array(libpq::PQgetvalue(result_, row, column));
     for (const QByteArray& item : array.mid(1, array.size() - 2).split(','))
         if (!item.isEmpty())
             values.push_back(item.toInt());
@@ -78,7 +132,7 @@ std::vector<int> Result::integers(int row, int column) const {
 
 std::vector<bool> Result::booleans(int row, int column) const {
     std::vector<bool> values;
-    const QByteArray array(PQgetvalue(result_, row, column));
+    const QByteArray array(libpq::PQgetvalue(result_, row, column));
     for (const QByteArray& item : array.mid(1, array.size() - 2).split(','))
         if (!item.isEmpty())
             values.push_back(item == "t");
@@ -98,18 +152,18 @@ Connection::Connection(const std::vector<std::pair<const char*, QString>>& optio
         pointers.push_back(value.constData());
     keywords.push_back(nullptr);
     pointers.push_back(nullptr);
-    connection_ = PQconnectdbParams(keywords.data(), pointers.data(), 1);
+    connection_ = libpq::PQconnectdbParams(keywords.data(), pointers.data(), 1);
     if (!connection_)
         throw Failure(QStringLiteral("out of memory"), {}, true);
-    if (PQstatus(connection_) != CONNECTION_OK) {
+    if (libpq::PQstatus(connection_) != CONNECTION_OK) {
         const QString said = failureText(connection_);
-        PQfinish(connection_);
+        libpq::PQfinish(connection_);
         throw Failure(said, {}, true);
     }
 }
 
 Connection::~Connection() {
-    PQfinish(connection_);
+    libpq::PQfinish(connection_);
 }
 
 Result Connection::run(const QString& sql, const std::vector<Value>& values) {
@@ -120,53 +174,55 @@ Result Connection::run(const QString& sql, const std::vector<Value>& values) {
         texts.push_back(value ? value->toUtf8() : QByteArray());
         pointers.push_back(value ? texts.back().constData() : nullptr);
     }
-    Result result(PQexecParams(connection_, sql.toUtf8().constData(), static_cast<int>(values.size()),
-                               nullptr, pointers.data(), nullptr, nullptr, 0));
+    Result result(libpq::PQexecParams(connection_, sql.toUtf8().constData(), static_cast<int>(values.size()),
+                                      nullptr, pointers.data(), nullptr, nullptr, 0));
     check(result);
     return result;
 }
 
 void Connection::check(const Result& result) const {
-    const ExecStatusType status = result.result_ ? PQresultStatus(result.result_) : PGRES_FATAL_ERROR;
+    const ExecStatusType status = result.result_ ? libpq::PQresultStatus(result.result_) : PGRES_FATAL_ERROR;
     if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY)
         return;
-    const char* state = result.result_ ? PQresultErrorField(result.result_, PG_DIAG_SQLSTATE) : nullptr;
+    const char* state =
+        result.result_ ? libpq::PQresultErrorField(result.result_, PG_DIAG_SQLSTATE) : nullptr;
     const char* primary =
-        result.result_ ? PQresultErrorField(result.result_, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        result.result_ ? libpq::PQresultErrorField(result.result_, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     throw Failure(primary ? QString::fromUtf8(primary) : failureText(connection_),
-                  state ? QString::fromLatin1(state) : QString(), PQstatus(connection_) != CONNECTION_OK);
+                  state ? QString::fromLatin1(state) : QString(),
+                  libpq::PQstatus(connection_) != CONNECTION_OK);
 }
 
 void Connection::runScript(const QString& sql) {
-    check(Result(PQexec(connection_, sql.toUtf8().constData())));
+    check(Result(libpq::PQexec(connection_, sql.toUtf8().constData())));
 }
 
 QString Connection::encryptedPassword(const QString& user, const QString& password) {
-    char* made = PQencryptPasswordConn(connection_, password.toUtf8().constData(), user.toUtf8().constData(),
-                                       "scram-sha-256");
+    char* made = libpq::PQencryptPasswordConn(connection_, password.toUtf8().constData(),
+                                              user.toUtf8().constData(), "scram-sha-256");
     if (!made)
-        throw Failure(failureText(connection_), {}, PQstatus(connection_) != CONNECTION_OK);
+        throw Failure(failureText(connection_), {}, libpq::PQstatus(connection_) != CONNECTION_OK);
     const QString verifier = QString::fromUtf8(made);
-    PQfreemem(made);
+    libpq::PQfreemem(made);
     return verifier;
 }
 
 QString Connection::option(const char* keyword) const {
-    PQconninfoOption* options = PQconninfo(connection_);
+    PQconninfoOption* options = libpq::PQconninfo(connection_);
     QString value;
     for (PQconninfoOption* o = options; o && o->keyword; ++o)
         if (qstrcmp(o->keyword, keyword) == 0 && o->val)
             value = QString::fromUtf8(o->val);
-    PQconninfoFree(options);
+    libpq::PQconninfoFree(options);
     return value;
 }
 
 QString Connection::user() const {
-    return QString::fromUtf8(PQuser(connection_));
+    return QString::fromUtf8(libpq::PQuser(connection_));
 }
 
 int Connection::serverVersion() const {
-    return PQserverVersion(connection_);
+    return libpq::PQserverVersion(connection_);
 }
 
 QString quoted(const QString& text) {

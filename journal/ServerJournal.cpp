@@ -64,8 +64,11 @@ void ServerJournal::start() {
     courier_->start();
 }
 
-RecordState ServerJournal::waiting(const QString& reason) const {
-    return {RecordState::OnThisComputer, reason, reason.isEmpty() ? QString() : settingsFile};
+// The settings file is named only where it may be the cause: a server that cannot be reached may
+// be named wrongly there; one that turns the login away over its limit or is busy is not.
+RecordState ServerJournal::waiting(const QString& reason, std::optional<JournalError::Kind> failure) const {
+    return {RecordState::OnThisComputer, reason,
+            failure == JournalError::Unreachable ? settingsFile : QString()};
 }
 
 void ServerJournal::write(const Record& record) {
@@ -76,7 +79,8 @@ void ServerJournal::write(const Record& record) {
             tellSalvage(*outbox.salvaged());
         outbox.put(record);
         // Waiting after a failed round, the record is told why at once; else it goes now.
-        setState(id, waiting(courier_->failuresInARow() ? courier_->lastProblem() : QString()));
+        setState(id, courier_->failuresInARow() ? waiting(courier_->lastProblem(), courier_->lastFailure())
+                                                : waiting({}, std::nullopt));
     } catch (const JournalError& error) {
         courier_->hold(record);
         notKeptBecause_[id] = error.message();
@@ -146,13 +150,13 @@ void ServerJournal::roundDone(const RoundResult& result) {
     for (const QString& id : result.nowKept) {
         notKeptBecause_.erase(id);
         if (states_.count(id))
-            setState(id, waiting(result.problem));
+            setState(id, waiting(result.problem, result.failure));
     }
     // What is still here waits for the reason the round gives, or goes with the next round.
     const std::map<QString, RecordState> unsettled = states_;
     for (const auto& [id, state] : unsettled) {
         if (state.where == RecordState::OnThisComputer)
-            setState(id, waiting(result.problem));
+            setState(id, waiting(result.problem, result.failure));
         else if (state.where == RecordState::NotKept)
             setState(id, {RecordState::NotKept,
                           result.failure ? sentence(notKeptBecause_[id]) + QLatin1Char(' ') + result.problem

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace journal {
@@ -57,8 +58,8 @@ private:
     void roundDone(const RoundResult& result);
     void setState(const QString& id, const RecordState& state);
     void tellSalvage(const OutboxSalvage& salvage);
-    // A record in the outbox, waiting for `reason` (empty: being sent).
-    RecordState waiting(const QString& reason) const;
+    // A record in the outbox, waiting for `reason` (empty: being sent) after `failure`.
+    RecordState waiting(const QString& reason, std::optional<JournalError::Kind> failure) const;
 
     QString connection_;
     QString outboxPath_;

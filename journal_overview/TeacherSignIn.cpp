@@ -45,6 +45,13 @@ TeacherSignIn::TeacherSignIn(QWidget* parent, const journal::Settings& settings,
     auto* enter = enter_ = new QPushButton(QStringLiteral("Открыть журнал"), this);
     enter->setObjectName(QStringLiteral("EnterButton"));
     enter->setDefault(true);
+    // A screen reader names each field by the words that ask for it.
+    if (login_) {
+        prompt->setBuddy(login_);
+        password_->setAccessibleName(QStringLiteral("Пароль учителя"));
+    } else {
+        prompt->setBuddy(password_);
+    }
     column->addWidget(password_);
     column->addWidget(waiting_);
     column->addWidget(refusal_);

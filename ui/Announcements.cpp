@@ -4,15 +4,26 @@
 #include "Label.h"
 #include "ReadingOrder.h"
 #include "SpokenCaption.h"
+#include "Timer.h"
 
 #include <QAccessible>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
+
+// How long a synthesiser at its usual rate takes over a character: about fifteen a second.
+constexpr int readingMsPerCharacter = 65;
+
+std::function<void(QWidget&, const QString&)>& sink() {
+    static std::function<void(QWidget&, const QString&)> heard;
+    return heard;
+}
 
 // What a window has announced; kept by the window as a helper, so it goes with it.
 class Announced final : public QObject {
@@ -21,9 +32,16 @@ public:
     ~Announced() override;
 
     QWidget& host() const { return *static_cast<QWidget*>(parent()); }
+    void say(const QString& spoken);
+    void sayInTurn(const QString& spoken);
+
     QString words;
     QAccessible::Id line = 0;         // the status line
     QAccessible::Id announcement = 0; // the notification inside it
+
+private:
+    QStringList waiting_;
+    Timer* heard_; // runs while the last words are being heard
 };
 
 // The parts of a window's status line: the line, and the notification it holds. A screen reader
@@ -80,6 +98,15 @@ Announced::Announced(QWidget& window) : QObject(&window) {
     line = QAccessible::registerAccessibleInterface(new StatusLinePart(*this, QAccessible::StatusBar));
     announcement =
         QAccessible::registerAccessibleInterface(new StatusLinePart(*this, QAccessible::Notification));
+    heard_ = new Timer(this, QStringLiteral("announcementHeard"), readingMsPerCharacter);
+    heard_->OnTimer = [this] {
+        heard_->stop();
+        if (!waiting_.isEmpty()) {
+            const QString together = waiting_.join(QLatin1Char(' '));
+            waiting_.clear();
+            sayInTurn(together);
+        }
+    };
 }
 
 Announced::~Announced() {
@@ -87,18 +114,48 @@ Announced::~Announced() {
     QAccessible::deleteAccessibleInterface(line);
 }
 
+void Announced::say(const QString& spoken) {
+    waiting_.clear();
+    heard_->stop();
+    words = spoken;
+    QAccessibleEvent shown(QAccessible::accessibleInterface(announcement), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    if (sink())
+        sink()(host(), spoken);
+}
+
+// What the student's own action brought is said at once (say); what comes of itself, part after
+// part, waits for the part before to be heard.
+void Announced::sayInTurn(const QString& spoken) {
+    if (heard_->isEnabled()) {
+        waiting_ << spoken;
+        return;
+    }
+    say(spoken);
+    heard_->setInterval(std::max(1, static_cast<int>(spoken.size())) * readingMsPerCharacter);
+    heard_->start();
+}
+
+Announced& announcedBy(QWidget& window) {
+    Announced* announced = helperOf<Announced>(window);
+    return announced ? *announced : *new Announced(window);
+}
+
 } // namespace
 
+void setAnnouncementSink(std::function<void(QWidget&, const QString&)> heard) {
+    sink() = std::move(heard);
+}
+
 void announce(QWidget& window, const QString& words) {
-    if (!assistiveToolsListening())
-        return;
-    Announced* announced = helperOf<Announced>(window);
-    if (!announced)
-        announced = new Announced(window);
-    announced->words = spokenName(words);
-    QAccessibleEvent shown(QAccessible::accessibleInterface(announced->announcement),
-                           QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    if (assistiveToolsListening())
+        announcedBy(window).say(spokenName(words));
+}
+
+void announceInTurn(QWidget& window, const QString& words) {
+    // Only the window the student is in speaks: a lesson typing on beneath it keeps quiet.
+    if (assistiveToolsListening() && window.isActiveWindow())
+        announcedBy(window).sayInTurn(spokenName(words));
 }
 
 QString spokenTextOf(const std::vector<QWidget*>& controls) {

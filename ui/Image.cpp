@@ -80,7 +80,12 @@ void Image::paintEvent(QPaintEvent*) {
     const QPoint at =
         centred_ ? QPoint((width() - drawn.width()) / 2, (height() - drawn.height()) / 2) : QPoint();
     painter.drawImage(at, shown_);
-    drawFocusFrame(painter, rect());
+    drawFocusFrame(painter, focusBox_.isEmpty() ? rect() : focusBox_.adjusted(-1, -1, 1, 1));
+}
+
+void Image::setFocusBox(QRect box) {
+    focusBox_ = box;
+    update();
 }
 
 } // namespace ui

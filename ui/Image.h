@@ -37,6 +37,10 @@ public:
     bool isCentred() const { return centred_; }
     void setCentred(bool on);
 
+    // Where the keyboard focus is drawn when the picture has it: the part of the picture the
+    // keyboard is on (a cell of a table it shows); empty for the whole picture.
+    void setFocusBox(QRect box);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -46,6 +50,7 @@ private:
     bool stale_ = true;
     bool transparent_ = false;
     bool centred_ = false;
+    QRect focusBox_;
 };
 
 // The picture with every pixel of its bottom-left pixel's colour made see-through.

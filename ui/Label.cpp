@@ -31,6 +31,12 @@ QSize Label::sizeHint() const {
 // Measuring text loads fonts, so a label on a window nobody sees yet is measured when it is shown:
 // start-up then creates every screen without loading a single font.
 void Label::captionChanged() {
+    if (caption().isEmpty() && focusPolicy() != Qt::NoFocus) {
+        // An emptied text is nothing to read: the keyboard no longer stops at it.
+        if (hasFocus())
+            clearFocus();
+        setFocusPolicy(Qt::NoFocus);
+    }
     if (flow_) {
         update();
     } else if (caption().isEmpty()) {
@@ -92,13 +98,14 @@ void Label::paintEvent(QPaintEvent*) {
         flow_ && flow_->text.startsWith(caption()) ? typographic(flow_->text) : typographic(caption());
     if (!flow_) {
         painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), text);
-        return;
+    } else {
+        for (const TextFlow::Piece& piece : flow_->pieces) {
+            const int to = std::min<int>(piece.to, text.size());
+            if (to > piece.from)
+                painter.drawText(piece.origin, text.mid(piece.from, to - piece.from));
+        }
     }
-    for (const TextFlow::Piece& piece : flow_->pieces) {
-        const int to = std::min<int>(piece.to, text.size());
-        if (to > piece.from)
-            painter.drawText(piece.origin, text.mid(piece.from, to - piece.from));
-    }
+    drawFocusFrame(painter, rect());
 }
 
 } // namespace ui

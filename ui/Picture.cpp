@@ -33,6 +33,26 @@ QHash<QString, std::shared_ptr<Picture::Source>>& known() {
 
 } // namespace
 
+namespace {
+
+// Descriptions of embedded pictures not made yet, by key.
+QHash<QString, QString>& waitingDescriptions() {
+    static QHash<QString, QString> words;
+    return words;
+}
+
+} // namespace
+
+void Picture::describeEmbedded(const QString& name, const QString& words) {
+    const QString key = QStringLiteral(":/assets/") + name;
+    if (auto found = known().constFind(key); found != known().constEnd()) {
+        if ((*found)->description.isEmpty())
+            (*found)->description = words;
+        return;
+    }
+    waitingDescriptions().insert(key, words);
+}
+
 Picture Picture::embedded(const QString& name) {
     const QString key = QStringLiteral(":/assets/") + name;
     if (auto found = known().constFind(key); found != known().constEnd())
@@ -63,6 +83,7 @@ Picture Picture::embedded(const QString& name) {
         return loadPicture(key);
     };
     source->decodedAnywhere = true;
+    source->description = waitingDescriptions().take(key);
     known().insert(key, source);
     return Picture(source);
 }

@@ -18,6 +18,9 @@ public:
     Picture() = default;
     // A picture embedded in the executable as ":/assets/<name>"; throws ui::Error if there is none.
     static Picture embedded(const QString& name);
+    // What the embedded picture of that name shows, given to it when it is first made (or now, if
+    // it is made already and nobody described it): describing a picture reads nothing of it.
+    static void describeEmbedded(const QString& name, const QString& words);
     // A picture drawn on demand at `size` (times the device pixel ratio it is asked for). Pictures
     // made with the same key are one picture.
     static Picture drawn(const QString& key, QSize size, std::function<QImage(qreal devicePixelRatio)> draw);

@@ -4,14 +4,83 @@
 #include "Image.h"
 #include "SpokenCaption.h"
 
+#include <QKeyEvent>
+
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 
+// The table a picture shows and the cell the keyboard is on; it moves that cell by the keys.
 class TableData final : public QObject {
 public:
-    TableData(QObject* picture, TableOverPicture shown) : QObject(picture), table(std::move(shown)) {}
+    TableData(Image* picture, TableOverPicture shown) : QObject(picture), table(std::move(shown)) {
+        picture->setFocusPolicy(Qt::StrongFocus);
+        picture->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* picture = static_cast<Image*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            // After the picture's own focus event: the screen reader goes on to the cell.
+            QMetaObject::invokeMethod(
+                this, [this, picture] { moveTo(*picture, row, column); }, Qt::QueuedConnection);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int rows = static_cast<int>(table.rows.size());
+        const int columns = static_cast<int>(table.headings.size());
+        constexpr int page = 10;
+        const bool control = key->modifiers() & Qt::ControlModifier;
+        switch (key->key()) {
+        case Qt::Key_Up:
+            return moveTo(*picture, row - 1, column);
+        case Qt::Key_Down:
+            return moveTo(*picture, row + 1, column);
+        case Qt::Key_Left:
+            return moveTo(*picture, row, column - 1);
+        case Qt::Key_Right:
+            return moveTo(*picture, row, column + 1);
+        case Qt::Key_PageUp:
+            return moveTo(*picture, row - page, column);
+        case Qt::Key_PageDown:
+            return moveTo(*picture, row + page, column);
+        case Qt::Key_Home:
+            return moveTo(*picture, control ? 0 : row, 0);
+        case Qt::Key_End:
+            return moveTo(*picture, control ? rows - 1 : row, columns - 1);
+        default:
+            return false;
+        }
+    }
+
+    // Keeps the cell within the table; true: the key was the table's.
+    bool moveTo(Image& picture, int toRow, int toColumn) {
+        const int rows = static_cast<int>(table.rows.size());
+        const int columns = static_cast<int>(table.headings.size());
+        if (rows == 0 || columns == 0)
+            return false;
+        row = std::clamp(toRow, 0, rows - 1);
+        column = std::clamp(toColumn, 0, columns - 1);
+        if (table.cellPlace)
+            picture.setFocusBox(table.cellPlace(row, column));
+        if (!picture.hasFocus())
+            return true;
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&picture))
+            if (QAccessibleTableInterface* cells = face->tableInterface())
+                if (QAccessibleInterface* cell = cells->cellAt(row, column)) {
+                    QAccessibleEvent focused(cell, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focused);
+                }
+        return true;
+    }
+
     TableOverPicture table;
+    int row = 0;
+    int column = 0;
 };
 
 // One cell of a table drawn in a picture: its text, and its place on the picture.
@@ -32,8 +101,11 @@ public:
         if (kind != QAccessible::Name || !isValid())
             return {};
         const TableOverPicture& table = table_->data();
-        return spokenName(row_ < 0 ? table.headings.value(column_)
-                                   : table.rows.at(static_cast<std::size_t>(row_)).value(column_));
+        if (row_ < 0)
+            return spokenName(table.headings.value(column_));
+        const auto row = static_cast<std::size_t>(row_);
+        const QStringList& cells = row < table.spoken.size() ? table.spoken.at(row) : table.rows.at(row);
+        return spokenName(cells.value(column_));
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -50,6 +122,10 @@ public:
         if (!isValid() || !picture_->isVisible())
             state.invisible = true;
         state.readOnly = true;
+        if (row_ >= 0) {
+            state.focusable = true;
+            state.focused = isValid() && picture_->hasFocus() && table_->current() == this;
+        }
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -82,6 +158,11 @@ private:
 void readAsTable(Image& picture, TableOverPicture table) {
     delete helperOf<TableData>(picture);
     new TableData(&picture, std::move(table));
+}
+
+QAccessibleInterface* AccessiblePictureTable::current() const {
+    const TableData* data = image_ ? helperOf<TableData>(*image_) : nullptr;
+    return data ? cellAt(data->row, data->column) : nullptr;
 }
 
 const TableOverPicture* tableOf(const QObject& picture) {

@@ -13,12 +13,16 @@ namespace ui {
 class Image;
 
 // A picture that shows a table, read by a screen reader as that table: its column headings, its
-// rows of cell texts and where each cell lies on the picture (in the picture's own pixels).
+// rows of cell texts, how a synthesiser is to say them where that differs from how they are
+// written (a formula in words), and where each cell lies on the picture (in its own pixels).
 struct TableOverPicture {
     QStringList headings;
     std::vector<QStringList> rows;
+    std::vector<QStringList> spoken; // row by row as `rows`; empty: the cells are said as written
     std::function<QRect(int row, int column)> cellPlace; // row -1: a heading
 };
+// The picture takes the keyboard focus, and the arrow keys (with Home, End, Page Up and Page Down)
+// move it from cell to cell, a screen reader saying each cell with its column's heading.
 void readAsTable(Image& picture, TableOverPicture table);
 // The table a picture shows, if it was given one.
 const TableOverPicture* tableOf(const QObject& picture);
@@ -40,6 +44,8 @@ public:
     QAccessibleInterface* child(int index) const;
     int indexOfChild(const QAccessibleInterface* child) const;
     QAccessibleInterface* heading(int column) const { return cell(-1, column); }
+    // The cell the keyboard is on, while the picture has the focus.
+    QAccessibleInterface* current() const;
 
     int columnCount() const override { return static_cast<int>(data().headings.size()); }
     int rowCount() const override { return static_cast<int>(data().rows.size()); }

@@ -39,4 +39,14 @@ std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> controls) {
     return ordered;
 }
 
+void putTabInReadingOrder(QWidget& window) {
+    std::vector<QWidget*> reached;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->isWindow())
+            reached.push_back(widget);
+    const std::vector<QWidget*> ordered = inReadingOrder(reached);
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+}
+
 } // namespace ui

@@ -11,4 +11,8 @@ namespace ui {
 // in each control's window, so controls of different panels are ordered together.
 std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> controls);
 
+// Tab goes through the window's controls that take the focus by it in reading order. Done again
+// whenever one more comes to take it (a text once it is typed).
+void putTabInReadingOrder(QWidget& window);
+
 } // namespace ui

@@ -1,7 +1,9 @@
 #include "SpokenCaption.h"
 
+#include "Announcements.h"
 #include "HelperObjects.h"
 #include "Label.h"
+#include "ReadingOrder.h"
 #include "Timer.h"
 
 #include <QAccessible>
@@ -80,6 +82,16 @@ bool assistiveToolsListening() {
 void followAssistiveTools() {
     static ListeningObserver observer;
     QAccessible::installActivationObserver(&observer);
+}
+
+void typedToItsEnd(Label& label) {
+    if (label.caption().trimmed().isEmpty())
+        return;
+    if (label.focusPolicy() == Qt::NoFocus) {
+        label.setFocusPolicy(Qt::TabFocus);
+        putTabInReadingOrder(*label.window());
+    }
+    announceInTurn(*label.window(), label.caption());
 }
 
 const QString* spokenSoFar(const Control& control) {

@@ -5,6 +5,7 @@
 namespace ui {
 
 class Control;
+class Label;
 
 // Whether an assistive tool listens now. Learnt from the accessibility bridge as it switches on,
 // never asked of it: asking may connect to the session bus, which must not hold up start-up.
@@ -15,6 +16,10 @@ void followAssistiveTools();
 // A control's caption changed from `before` to its caption now: a screen reader hears typed text
 // as it is inserted, and the control's name once per word or line, at reading pace.
 void announceCaptionChange(Control& control, const QString& before);
+
+// A typed label has been typed to its end: a screen reader hears it whole, in turn after what its
+// window said before, and Tab comes back to it until it is emptied for typing again.
+void typedToItsEnd(Label& label);
 
 // What a typed label's name says so far; null where its name is simply its caption.
 const QString* spokenSoFar(const Control& control);

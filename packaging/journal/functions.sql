@@ -395,47 +395,59 @@ BEGIN
 END
 $$;
 
--- The overview's row of each student (tavrolin.students) as records come: a final test counts and
--- may be the first or the latest; an attempt adds to the sums. The tables' owner keeps them, whoever
--- adds or deletes.
-CREATE OR REPLACE FUNCTION tavrolin.count_final_test() RETURNS trigger
+-- The overview's row of each student (tavrolin.students) and each school's couples
+-- (tavrolin.couples) as records come: once a statement, from the rows it added taken together, so
+-- that a round of records, or a whole year's loaded at once, touches each row once. A final test
+-- counts and may be the first or the latest; an attempt adds to the sums. The tables' owner keeps
+-- them, whoever adds or deletes.
+CREATE OR REPLACE FUNCTION tavrolin.count_final_tests() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
     AS $$
 BEGIN
     INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, tests, first_test,
                                         first_finished, latest_test, latest_finished, screen_differing_tests)
-    VALUES (NEW.school, NEW.class_folded, NEW.student_folded, NEW.student, NEW.class, 1, NEW.id, NEW.finished,
-            NEW.id, NEW.finished,
-            (NEW.shown_right_count <> NEW.right_count OR NEW.shown_mark <> NEW.mark)::integer)
+    SELECT a.school, a.class_folded, a.student_folded, (array_agg(a.student ORDER BY a.finished, a.id))[1],
+           (array_agg(a.class ORDER BY a.finished, a.id))[1], count(*),
+           (array_agg(a.id ORDER BY a.finished, a.id))[1], min(a.finished),
+           (array_agg(a.id ORDER BY a.finished DESC, a.id DESC))[1], max(a.finished),
+           count(*) FILTER (WHERE a.shown_right_count <> a.right_count OR a.shown_mark <> a.mark)
+    FROM added a GROUP BY a.school, a.class_folded, a.student_folded
     ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
-        tests = s.tests + 1,
+        tests = s.tests + excluded.tests,
         screen_differing_tests = s.screen_differing_tests + excluded.screen_differing_tests,
-        first_test = CASE WHEN s.first_test IS NULL OR (NEW.finished, NEW.id) < (s.first_finished, s.first_test)
-                          THEN NEW.id ELSE s.first_test END,
-        first_finished = CASE WHEN s.first_test IS NULL OR (NEW.finished, NEW.id) < (s.first_finished, s.first_test)
-                              THEN NEW.finished ELSE s.first_finished END,
-        latest_test = CASE WHEN s.latest_test IS NULL OR (NEW.finished, NEW.id) > (s.latest_finished, s.latest_test)
-                           THEN NEW.id ELSE s.latest_test END,
+        first_test = CASE WHEN s.first_test IS NULL
+                               OR (excluded.first_finished, excluded.first_test) < (s.first_finished, s.first_test)
+                          THEN excluded.first_test ELSE s.first_test END,
+        first_finished = CASE WHEN s.first_test IS NULL
+                                   OR (excluded.first_finished, excluded.first_test) < (s.first_finished, s.first_test)
+                              THEN excluded.first_finished ELSE s.first_finished END,
+        latest_test = CASE WHEN s.latest_test IS NULL
+                                OR (excluded.latest_finished, excluded.latest_test) > (s.latest_finished, s.latest_test)
+                           THEN excluded.latest_test ELSE s.latest_test END,
         latest_finished = CASE WHEN s.latest_test IS NULL
-                                    OR (NEW.finished, NEW.id) > (s.latest_finished, s.latest_test)
-                               THEN NEW.finished ELSE s.latest_finished END;
+                                    OR (excluded.latest_finished, excluded.latest_test)
+                                       > (s.latest_finished, s.latest_test)
+                               THEN excluded.latest_finished ELSE s.latest_finished END;
     RETURN NULL;
 END
 $$;
 
-CREATE OR REPLACE FUNCTION tavrolin.count_attempt() RETURNS trigger
+CREATE OR REPLACE FUNCTION tavrolin.count_attempts() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
     AS $$
 BEGIN
     INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, attempts, best_mark,
                                         couple_right, reactions_right, coefficients_right, overall_right,
                                         product_right, screen_differing_attempts)
-    VALUES (NEW.school, NEW.class_folded, NEW.student_folded, NEW.student, NEW.class, 1, NEW.mark,
-            NEW.couple_right::integer,
-            NEW.reactions_right::integer, NEW.coefficients_right::integer, NEW.overall_right::integer,
-            NEW.product_right::integer, (NEW.shown_mark <> NEW.mark)::integer)
+    SELECT a.school, a.class_folded, a.student_folded, (array_agg(a.student ORDER BY a.finished, a.id))[1],
+           (array_agg(a.class ORDER BY a.finished, a.id))[1], count(*), max(a.mark),
+           count(*) FILTER (WHERE a.couple_right), count(*) FILTER (WHERE a.reactions_right),
+           count(*) FILTER (WHERE a.coefficients_right), count(*) FILTER (WHERE a.overall_right),
+           count(*) FILTER (WHERE a.product_right),
+           count(*) FILTER (WHERE a.shown_mark <> a.mark)
+    FROM added a GROUP BY a.school, a.class_folded, a.student_folded
     ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
-        attempts = s.attempts + 1,
+        attempts = s.attempts + excluded.attempts,
         best_mark = greatest(s.best_mark, excluded.best_mark),
         screen_differing_attempts = s.screen_differing_attempts + excluded.screen_differing_attempts,
         couple_right = s.couple_right + excluded.couple_right,
@@ -443,7 +455,38 @@ BEGIN
         coefficients_right = s.coefficients_right + excluded.coefficients_right,
         overall_right = s.overall_right + excluded.overall_right,
         product_right = s.product_right + excluded.product_right;
+    INSERT INTO tavrolin.couples AS c (school, medium, anode, cathode, attempts, couple_right, reactions_right,
+                                       coefficients_right, overall_right, product_right)
+    SELECT a.school, a.medium, a.anode, a.cathode, count(*), count(*) FILTER (WHERE a.couple_right),
+           count(*) FILTER (WHERE a.reactions_right), count(*) FILTER (WHERE a.coefficients_right),
+           count(*) FILTER (WHERE a.overall_right), count(*) FILTER (WHERE a.product_right)
+    FROM added a GROUP BY a.school, a.medium, a.anode, a.cathode
+    ON CONFLICT (school, medium, anode, cathode) DO UPDATE SET
+        attempts = c.attempts + excluded.attempts,
+        couple_right = c.couple_right + excluded.couple_right,
+        reactions_right = c.reactions_right + excluded.reactions_right,
+        coefficients_right = c.coefficients_right + excluded.coefficients_right,
+        overall_right = c.overall_right + excluded.overall_right,
+        product_right = c.product_right + excluded.product_right;
     RETURN NULL;
+END
+$$;
+
+-- The couples' sums of the schools named (a JSON list of numbers), or of every school (NULL),
+-- made afresh from their attempts.
+CREATE OR REPLACE FUNCTION tavrolin.recount_couples(schools jsonb) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    DELETE FROM tavrolin.couples
+        WHERE schools IS NULL OR school IN (SELECT value::integer FROM jsonb_array_elements_text(schools));
+    INSERT INTO tavrolin.couples
+    SELECT a.school, a.medium, a.anode, a.cathode, count(*), count(*) FILTER (WHERE a.couple_right),
+           count(*) FILTER (WHERE a.reactions_right), count(*) FILTER (WHERE a.coefficients_right),
+           count(*) FILTER (WHERE a.overall_right), count(*) FILTER (WHERE a.product_right)
+    FROM tavrolin.attempts a
+    WHERE schools IS NULL OR a.school IN (SELECT value::integer FROM jsonb_array_elements_text(schools))
+    GROUP BY a.school, a.medium, a.anode, a.cathode;
 END
 $$;
 
@@ -510,6 +553,9 @@ BEGIN
     PERFORM tavrolin.recount_students(
         (SELECT coalesce(jsonb_agg(DISTINCT jsonb_build_array(school, class_folded, student_folded)), '[]')
          FROM gone));
+    IF TG_TABLE_NAME = 'attempts' THEN
+        PERFORM tavrolin.recount_couples((SELECT coalesce(jsonb_agg(DISTINCT school), '[]') FROM gone));
+    END IF;
     RETURN NULL;
 END
 $$;

@@ -26,6 +26,10 @@ TForm34::TForm34() : app::Screen(34) {
         {&TForm34::Label5,  "Label5",  {56, 296},  line,    "нажатием кнопок \"вперед\" - "},
         {&TForm34::Label9,  "Label9",  {208, 336}, line,    " \"назад\" - "},
         {&TForm34::Label10, "Label10", {208, 376}, line,    " \"возврат в главное меню\"-"},
+        {&TForm34::Label15, "Label15", {40, 416},  line,    "С клавиатуры: Tab - переход к следующей кнопке,"},
+        {&TForm34::Label16, "Label16", {56, 440},  line,    "пробел или Enter - нажатие кнопки, F10 - меню,"},
+        {&TForm34::Label17, "Label17", {56, 464},  line,    "Alt+Стрелка вправо - \"вперед\", Alt+Стрелка влево - \"назад\","},
+        {&TForm34::Label18, "Label18", {56, 488},  line,    "Alt+Home - \"возврат в главное меню\", Escape - закрыть окно."},
     });
     // clang-format on
     // The buttons' own glyphs, each after the words that name it.

@@ -8,7 +8,7 @@ class Label;
 } // namespace ui
 
 // Help on the program: its three sections and the buttons that move through them, shown with the
-// navigation bar's own glyphs.
+// navigation bar's own glyphs, and the keys that work them.
 class TForm34 : public app::Screen {
     Q_OBJECT
 
@@ -31,4 +31,9 @@ public:
     ui::Image* Image2;
     ui::Label* Label10;
     ui::Image* Image3;
+    // The keys that do the same, for a student without a mouse.
+    ui::Label* Label15;
+    ui::Label* Label16;
+    ui::Label* Label17;
+    ui::Label* Label18;
 };

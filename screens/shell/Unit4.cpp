@@ -2,6 +2,7 @@
 
 #include "assets/generator/potentials.h"
 #include "formula/Formula.h"
+#include "formula/Spoken.h"
 
 #include "ui/Image.h"
 #include "ui/Picture.h"
@@ -16,8 +17,12 @@ ui::TableOverPicture tableOfPotentials(QSize size) {
     ui::TableOverPicture table;
     table.headings = {QStringLiteral("Металл"), QStringLiteral("Окислительно-восстановительная система"),
                       QStringLiteral("ОВП, В")};
-    for (const assetgen::PotentialRow& row : assetgen::potentialRows())
+    for (const assetgen::PotentialRow& row : assetgen::potentialRows()) {
         table.rows.push_back({row.metal, formula::plainText(row.halfReaction), row.potential});
+        // Said as a chemist reads them: the metal by its name, the potential in volts.
+        table.spoken.push_back({formula::spokenForm(row.metal), formula::spokenForm(row.halfReaction),
+                                formula::spokenForm(row.potential + QStringLiteral(" В"))});
+    }
     const int rows = static_cast<int>(table.rows.size());
     table.cellPlace = [size, rows](int row, int column) {
         constexpr double margin = 3.5;

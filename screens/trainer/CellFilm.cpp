@@ -4,12 +4,14 @@
 #include "ui/Launcher.h"
 #include "ui/Timer.h"
 
+#include "ui/Announcements.h"
 #include "ui/Pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace trainer {
 
@@ -17,6 +19,26 @@ namespace {
 
 constexpr int kFrameMs = 100;
 constexpr int kFirstTimer = 5;
+
+// The stages of the working cell, from the frame (an index of frameFiles()) at which each begins;
+// "{anode}" and "{cathode}" stand for the metals.
+struct Stage {
+    std::size_t firstFrame;
+    const char* words;
+};
+constexpr std::array<Stage, 3> stages{{
+    {1, "Элемент работает: анод, {anode}, растворяется, его ионы переходят в раствор."},
+    {6, "Электроны идут по проводу от анода, {anode}, к катоду, {cathode}, лампа горит."},
+    {11, "На катоде, {cathode}, выделяется водород."},
+}};
+
+const Stage* stageAt(std::size_t index) {
+    const Stage* shown = nullptr;
+    for (const Stage& stage : stages)
+        if (index >= stage.firstFrame)
+            shown = &stage;
+    return shown;
+}
 
 } // namespace
 
@@ -31,7 +53,8 @@ const std::vector<QString>& CellFilm::frameFiles() {
     return files;
 }
 
-CellFilm::CellFilm(QObject& owner, ui::Image& picture) : picture_(picture) {
+CellFilm::CellFilm(QObject& owner, ui::Image& picture)
+    : picture_(picture), still_(picture.source().description()) {
     const std::size_t count = frameFiles().size();
     for (std::size_t index = 0; index < count; ++index) {
         const QString name = QStringLiteral("Timer%1").arg(kFirstTimer + static_cast<int>(index));
@@ -57,6 +80,20 @@ void CellFilm::rewind() {
     load(0);
 }
 
+void CellFilm::setCouple(const QString& anode, const QString& cathode) {
+    anode_ = anode;
+    cathode_ = cathode;
+}
+
+QString CellFilm::description(std::size_t index) const {
+    const Stage* stage = stageAt(index);
+    if (!stage)
+        return still_;
+    return QString::fromUtf8(stage->words)
+        .replace(QStringLiteral("{anode}"), anode_)
+        .replace(QStringLiteral("{cathode}"), cathode_);
+}
+
 void CellFilm::step(std::size_t index) {
     // Play pressed during a pass starts a second one behind it; the pass under way runs to its end
     // alone, since two passes taking turns in one picture would only flicker.
@@ -77,18 +114,21 @@ void CellFilm::load(std::size_t index) {
     // The path is built afresh at every step: the folder may come and go while the program runs.
     const QDir dir(folder());
     const QString& name = frameFiles().at(index);
+    QImage frame;
     // On a screen at a scale of 2 the frame drawn at twice the pixels keeps the cell as sharp as its
     // still picture; a folder without those frames shows the plain ones.
-    if (picture_.devicePixelRatioF() > 1.0) {
-        const QString finer = dir.filePath(QFileInfo(name).completeBaseName() + QStringLiteral("@2x.bmp"));
-        if (QFileInfo::exists(finer)) {
-            QImage frame = ui::loadPicture(finer);
-            frame.setDevicePixelRatio(2.0);
-            picture_.setPicture(frame);
-            return;
-        }
+    const QString finer = dir.filePath(QFileInfo(name).completeBaseName() + QStringLiteral("@2x.bmp"));
+    if (picture_.devicePixelRatioF() > 1.0 && QFileInfo::exists(finer)) {
+        frame = ui::loadPicture(finer);
+        frame.setDevicePixelRatio(2.0);
+    } else {
+        frame = ui::loadPicture(dir.filePath(name));
     }
-    picture_.loadFromFile(dir.filePath(name));
+    // The frame keeps the picture in what a screen reader walks, described by its stage.
+    picture_.setPicture(ui::Picture::fromImage(frame).describedAs(description(index)));
+    const Stage* stage = stageAt(index);
+    if (stage && stage->firstFrame == index)
+        ui::announceInTurn(*picture_.window(), description(index));
 }
 
 } // namespace trainer

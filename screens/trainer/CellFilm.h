@@ -28,6 +28,13 @@ public:
     // Stops the pass wherever it is and shows the first frame.
     void rewind();
 
+    // The metals of the cell, as a screen reader names them, for the film's description: each
+    // frame is described by the stage it shows (what dissolves, where the electrons go, what is
+    // given off), and each stage is told to a screen reader as it begins.
+    void setCouple(const QString& anode, const QString& cathode);
+    // What the frame at `index` (of frameFiles()) shows, in words.
+    QString description(std::size_t index) const;
+
     // The folder the frames are read from: "Фильмы" beside the executable, whatever the current
     // directory. Tests point it elsewhere.
     QString folder() const;
@@ -41,6 +48,9 @@ private:
     void load(std::size_t index);
 
     ui::Image& picture_;
+    QString still_; // the description of the cell at rest
+    QString anode_;
+    QString cathode_;
     std::vector<ui::Timer*> steps_;
     QString folder_; // empty: beside the executable
 };

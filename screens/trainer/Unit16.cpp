@@ -4,8 +4,11 @@
 #include "screens/common/Paragraph.h"
 #include "screens/common/SignMark.h"
 
+#include "formula/Spoken.h"
 #include "ui/Button.h"
 #include "ui/Colors.h"
+
+#include "ui/Announcements.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Legibility.h"
@@ -23,6 +26,11 @@ namespace {
 using trainer::Verdict;
 
 constexpr int kBlinkMs = 350;
+
+// A metal as a screen reader says it: by its name, as a chemist reads its symbol.
+QString spokenMetal(const QString& symbol) {
+    return formula::spokenForm(symbol);
+}
 constexpr int kExplanationMs = 8000;
 
 // The row's buttons: 33 × 33, one every 40 pixels from the left.
@@ -151,7 +159,10 @@ void TForm16::connectHandlers() {
     Timer2->OnTimer = [this] { blinkPrompt(*Label4); };
     Timer3->OnTimer = [this] { Timer3Timer(); };
     Timer4->OnTimer = [this] { Timer4Timer(); };
-    SpeedButton17->OnClick = [this] { film_->play(); };
+    SpeedButton17->OnClick = [this] {
+        film_->setCouple(spokenMetal(Label16->caption()), spokenMetal(Label17->caption()));
+        film_->play();
+    };
     SpeedButton18->OnClick = [this] { film_->rewind(); };
 }
 
@@ -176,6 +187,8 @@ void TForm16::Button1Click() {
     Label5->setCaption({});
     SelectionMode = 1;
     PickCount = 0;
+    // The blinking prompt says where to pick; a screen reader hears it once.
+    ui::announce(*this, ui::spokenTextOf({Label1, Label2}));
 }
 
 void TForm16::Button2Click() {
@@ -186,6 +199,7 @@ void TForm16::Button2Click() {
     Label6->setCaption({});
     SelectionMode = 2;
     PickCount = 0;
+    ui::announce(*this, ui::spokenTextOf({Label1, Label4}));
 }
 
 void TForm16::metalClick(const QString& metal) {
@@ -209,12 +223,22 @@ void TForm16::metalClick(const QString& metal) {
 }
 
 void TForm16::apply(Verdict verdict, Electrode picked) {
+    // A screen reader hears the pick, then what it led to.
+    const ui::Label& prompt = picked == Electrode::Anode ? *Label2 : *Label4;
+    const ui::Label& chosen = picked == Electrode::Anode ? *Label5 : *Label6;
+    const QString pick =
+        prompt.caption().trimmed() + QLatin1Char(' ') + spokenMetal(chosen.caption()) + QLatin1Char('.');
     switch (verdict) {
     case Verdict::Pending:
+        ui::announce(*this, pick);
         return;
     case Verdict::Right:
         // Feedback from an earlier wrong pick, frozen by the choose button, stays beside the cell.
         showCell(true);
+        ui::announce(*this, QStringLiteral("%1 %2. %3 %4, %5 %6.")
+                                .arg(pick, Image2->source().description(), Label12->caption(),
+                                     spokenMetal(Label16->caption()), Label13->caption().toLower(),
+                                     spokenMetal(Label17->caption())));
         return;
     case Verdict::Wrong:
         // A cell standing from an earlier right couple must not carry the wrong metal's name.
@@ -225,6 +249,9 @@ void TForm16::apply(Verdict verdict, Electrode picked) {
         Label9->Show();
         Timer3->start();
         Timer4->start();
+        // Said once, while the headline blinks; it stays on the window's status line after the
+        // explanation has gone from view.
+        ui::announce(*this, pick + QLatin1Char(' ') + ui::spokenTextOf({Label7, Label8, Label10, Label9}));
         return;
     }
 }

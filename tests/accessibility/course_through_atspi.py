@@ -190,9 +190,12 @@ def read_back(course, first_display, second_display, folders):
     renamed = {}
     definition_text = []
 
+    inserted_at = {}  # where each insertion went, by label
+
     def on_insert(event):
         if event.source is not None:
             inserted[event.source.path] = inserted.get(event.source.path, 0) + 1
+            inserted_at.setdefault(event.source.path, []).append(event.detail1)
 
     def on_name(event):
         if event.source is not None:
@@ -233,6 +236,8 @@ def read_back(course, first_display, second_display, folders):
                     typed = inserted.get(label.path, 0)
                     names = renamed.get(label.path, 0)
                     check(typed == 47, "%d characters heard as they were inserted" % typed)
+                    check(inserted_at.get(label.path, [])[:47] == list(range(47)),
+                          "each inserted at the end of the text before it: %r" % inserted_at.get(label.path, [])[:8])
                     check(names == 7, "its name changed once a word: %d times" % names)
     pyatspi.Registry.deregisterEventListener(on_insert, "object:text-changed:insert")
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
@@ -259,12 +264,12 @@ def read_back(course, first_display, second_display, folders):
                 cells = table.queryTable()
                 check(cells.nRows >= 28 and cells.nColumns == 3,
                       "%d rows and %d columns" % (cells.nRows, cells.nColumns))
-                zinc = [row for row in range(cells.nRows) if cells.getAccessibleAt(row, 0).name == "Zn"]
-                check(len(zinc) == 1, "a row holds Zn")
+                zinc = [row for row in range(cells.nRows) if cells.getAccessibleAt(row, 0).name == "цинк"]
+                check(len(zinc) == 1, "a row holds zinc, read «цинк»")
                 if zinc:
-                    check(cells.getAccessibleAt(zinc[0], 1).name == "Zn²⁺ + 2e⁻ ⇄ Zn",
+                    check(cells.getAccessibleAt(zinc[0], 1).name.startswith("цинк два плюс"),
                           "its half-reaction: " + cells.getAccessibleAt(zinc[0], 1).name)
-                    check(cells.getAccessibleAt(zinc[0], 2).name == "−0,76",
+                    check(cells.getAccessibleAt(zinc[0], 2).name == "минус ноль целых семьдесят шесть сотых вольта",
                           "its potential: " + cells.getAccessibleAt(zinc[0], 2).name)
                 check(cells.getColumnDescription(2) == "ОВП, В", "the third column's heading: "
                       + cells.getColumnDescription(2))

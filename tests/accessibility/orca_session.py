@@ -335,6 +335,8 @@ class OrcaSession:
             if heard_wanted and spoken and now - last_change >= self.settle:
                 return spoken
             if now > deadline:
+                if not spoken:
+                    print("(Orca said nothing for %s s)" % timeout, file=sys.stderr, flush=True)
                 if wanted is not None and not heard_wanted:
                     raise SessionError("Orca did not say %r within %s s; it said: %r" % (wanted, timeout, spoken))
                 return spoken

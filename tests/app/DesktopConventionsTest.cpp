@@ -152,10 +152,15 @@ TEST_F(DesktopConventions, ModalWindowsAreFlaggedModal) {
     EXPECT_EQ(boxName, QStringLiteral("Тавролин вернидал"));
 }
 
-// The table of potentials is read as the table its picture shows.
+// The table of potentials is read as the table its picture shows, each cell as a chemist reads it
+// and with its column's heading; the keyboard goes through it cell by cell.
 TEST_F(DesktopConventions, TheTableOfPotentialsReadsAsATable) {
+    QAccessible::setActive(true);
     form(4).Show();
-    QAccessibleInterface& picture = accessible(control<ui::Image>(4, "Image1"));
+    form(4).activateWindow();
+    QCoreApplication::processEvents();
+    auto& image = control<ui::Image>(4, "Image1");
+    QAccessibleInterface& picture = accessible(image);
     EXPECT_EQ(picture.role(), QAccessible::Table);
     QAccessibleTableInterface* table = picture.tableInterface();
     ASSERT_NE(table, nullptr);
@@ -165,21 +170,53 @@ TEST_F(DesktopConventions, TheTableOfPotentialsReadsAsATable) {
     EXPECT_EQ(table->columnDescription(2), QStringLiteral("ОВП, В"));
     int zinc = -1;
     for (int row = 0; row < table->rowCount(); ++row)
-        if (table->cellAt(row, 0)->text(QAccessible::Name) == QStringLiteral("Zn"))
+        if (table->cellAt(row, 0)->text(QAccessible::Name) == QStringLiteral("цинк"))
             zinc = row;
-    ASSERT_GE(zinc, 0);
-    EXPECT_EQ(table->cellAt(zinc, 1)->text(QAccessible::Name), QStringLiteral("Zn²⁺ + 2e⁻ ⇄ Zn"));
-    EXPECT_EQ(table->cellAt(zinc, 2)->text(QAccessible::Name), QStringLiteral("−0,76"));
-    QAccessibleTableCellInterface* cell = table->cellAt(zinc, 2)->tableCellInterface();
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->rowIndex(), zinc);
-    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name), QStringLiteral("ОВП, В"));
+    ASSERT_GE(zinc, 0) << "Zn is read «цинк»";
+    const QString reaction = table->cellAt(zinc, 1)->text(QAccessible::Name);
+    EXPECT_TRUE(reaction.startsWith(QStringLiteral("цинк два плюс"))) << reaction.toStdString();
+    EXPECT_TRUE(reaction.contains(QStringLiteral("два электрона"))) << reaction.toStdString();
+    EXPECT_EQ(table->cellAt(zinc, 2)->text(QAccessible::Name),
+              QStringLiteral("минус ноль целых семьдесят шесть сотых вольта"));
+    // Every data cell, the first row's too, knows its column's heading; the headings are headers.
+    for (int row : {0, zinc, table->rowCount() - 1}) {
+        QAccessibleTableCellInterface* cell = table->cellAt(row, 2)->tableCellInterface();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->rowIndex(), row);
+        ASSERT_EQ(cell->columnHeaderCells().size(), 1) << "row " << row;
+        QAccessibleInterface* heading = cell->columnHeaderCells().front();
+        EXPECT_EQ(heading->text(QAccessible::Name), QStringLiteral("ОВП, В"));
+        EXPECT_EQ(heading->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(table->cellAt(row, 2)->role(), QAccessible::Cell);
+    }
     // Each cell lies on the picture, the rows one under another.
-    const QRect image(control<ui::Image>(4, "Image1").mapToGlobal(QPoint()), form(4).client()->size());
+    const QRect shown(image.mapToGlobal(QPoint()), form(4).client()->size());
     const QRect zincCell = table->cellAt(zinc, 2)->rect();
-    EXPECT_TRUE(image.contains(zincCell)) << zincCell.x() << "," << zincCell.y();
+    EXPECT_TRUE(shown.contains(zincCell)) << zincCell.x() << "," << zincCell.y();
     EXPECT_LT(zincCell.bottom(), table->cellAt(zinc + 1, 2)->rect().top() + 2);
+
+    // The window opens with the table focused; the arrows move the focus from cell to cell.
+    ASSERT_TRUE(image.hasFocus());
+    auto focusedCell = [&]() -> std::pair<int, int> {
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (table->cellAt(row, column)->state().focused)
+                    return {row, column};
+        return {-1, -1};
+    };
+    EXPECT_EQ(focusedCell(), std::make_pair(0, 0));
+    for (int i = 0; i < zinc; ++i)
+        press(form(4), Qt::Key_Down);
+    press(form(4), Qt::Key_Right);
+    press(form(4), Qt::Key_Right);
+    press(form(4), Qt::Key_Right); // no further than the last column
+    EXPECT_EQ(focusedCell(), std::make_pair(zinc, 2));
+    press(form(4), Qt::Key_Home);
+    EXPECT_EQ(focusedCell(), std::make_pair(zinc, 0));
+    press(form(4), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(focusedCell(), std::make_pair(table->rowCount() - 1, 2));
+    form(4).Close();
+    QAccessible::setActive(false);
 }
 
 TEST_F(DesktopConventions, TheButtonsAreFoundAndPressedByName) {

@@ -307,6 +307,13 @@ TEST(SingleInstance, TheCourseRunsOncePerDisplay) {
     ASSERT_TRUE(first.waitForStarted(5000));
     // Running once its socket answers.
     ASSERT_TRUE(QTest::qWaitFor([&] { return courseSocketsIn(runtime.path()) == 1; }, 15000));
+    // With the journal in its default place, the PostgreSQL client and what it brings (TLS,
+    // Kerberos, LDAP: megabytes from the first frame on) are not loaded at all.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the course's libraries are listed";
+    EXPECT_FALSE(mapped.contains("libpq.so")) << "libpq is loaded only for a journal on a server";
 
     QProcess second;
     second.setProcessEnvironment(environment(QStringLiteral(":71.0"))); // the same display

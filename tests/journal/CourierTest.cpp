@@ -233,6 +233,46 @@ TEST_F(CourierTest, ARecordTheServerRefusesForWhatItHoldsIsSetAsideWithItsReason
     EXPECT_EQ(outbox.setAsideCount(), 1);
 }
 
+TEST_F(CourierTest, AClassLoginPastItsRecordsForTheHourSendsWhatTheServerStillTakesAndKeepsTheRest) {
+    const QString database = freshJournalDatabase();
+    const QString login = QStringLiteral("small_class_%1").arg(database);
+    sharedServer().rememberPassword(
+        login, PostgresServer::printedPassword(sharedServer().admin(
+                   database, {QStringLiteral("add-class"), login, QStringLiteral("--school"),
+                              QStringLiteral("Школа №1"), QStringLiteral("--records-per-hour"),
+                              QStringLiteral("5"), QStringLiteral("--server"), sharedServer().folder()})));
+    leaveInOutbox(outboxPath(), 8, QStringLiteral("Ученик"));
+    journal::ServerJournal journal(sharedServer().connection(login, database), outboxPath(), 9);
+    journal.settingsFile = here.filePath(QStringLiteral("journal.ini"));
+    watch(journal.courier());
+    journal.start();
+    advanceForRounds(journal.courier(), 1, 10'000);
+    ASSERT_EQ(rounds.size(), 1u);
+    const journal::RoundResult& first = rounds[0].result;
+    EXPECT_EQ(first.stored.size(), 5u);
+    EXPECT_EQ(first.waiting, 3);
+    ASSERT_TRUE(first.failure);
+    EXPECT_EQ(*first.failure, journal::JournalError::Refused);
+    EXPECT_TRUE(first.problem.contains(QStringLiteral("за час"))) << first.problem.toStdString();
+    EXPECT_TRUE(first.reported);
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 5);
+
+    // A result written now waits for the hour, and the settings are not blamed for it.
+    const auto next = finalTestOf("Сидоров Пётр", "9А", minutesAgo(1), kKey);
+    journal::RecordState state;
+    journal.add(next);
+    journal.follow(next.id, [&state](const journal::RecordState& now) { state = now; });
+    EXPECT_EQ(state.where, journal::RecordState::OnThisComputer);
+    EXPECT_EQ(state.reason, first.problem);
+    EXPECT_FALSE(journal::describe(state).detail.contains(QStringLiteral("journal.ini")))
+        << journal::describe(state).detail.toStdString();
+    advanceForRounds(journal.courier(), 1, 10'000);
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_EQ(rounds[1].result.waiting, 4); // nothing lost, nothing more taken
+    EXPECT_EQ(journal::Outbox(outboxPath()).waiting(), 4);
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 5);
+}
+
 // One record written the way a window writes it, with the courier's connections seen on their way.
 TEST_F(CourierTest, WritingAResultPutsItInTheOutboxAndTheCourierAloneConnectsOnItsOwnThread) {
     MuteHost mute;

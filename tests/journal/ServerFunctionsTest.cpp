@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace testing_support;
 
 namespace {
@@ -83,6 +85,17 @@ namespace {
 // School, class, name, the latest test's mark and count, the attempts and their best mark.
 using Row = std::tuple<std::string, std::string, std::string, int, int, int, int>;
 
+// Medium, anode, cathode, the attempts and their steps right at the first try.
+using Couple = std::tuple<std::string, std::string, std::string, int, std::array<int, journal::kJudgedSteps>>;
+
+std::set<Couple> couplesOf(const journal::ClassOverview& overview) {
+    std::set<Couple> couples;
+    for (const journal::CouplePractice& c : overview.couples)
+        couples.emplace(c.medium.toStdString(), c.anode.toStdString(), c.cathode.toStdString(), c.attempts,
+                        c.stepsRight);
+    return couples;
+}
+
 std::vector<Row> rowsOf(const journal::ClassOverview& overview) {
     std::vector<Row> rows;
     for (const journal::StudentRow& r : overview.rows)
@@ -115,6 +128,7 @@ TEST(Overview, OverAllTimeItIsTheOverviewOfEveryDayAndItFollowsWhatTheTeacherDel
             allTime.className = everyDay.className = className;
             allTime.nameContains = everyDay.nameContains = name;
             EXPECT_EQ(rowsOf(reader.overview(allTime)), rowsOf(reader.overview(everyDay)));
+            EXPECT_EQ(couplesOf(reader.overview(allTime)), couplesOf(reader.overview(everyDay)));
         }
     const std::string school = "Школа №1";
     EXPECT_EQ(rowsOf(reader.overview({QString(), {}, {}, QStringLiteral("9А")})),
@@ -128,6 +142,11 @@ TEST(Overview, OverAllTimeItIsTheOverviewOfEveryDayAndItFollowsWhatTheTeacherDel
     EXPECT_EQ(rowsOf(reader.overview({QString(), {}, {}, QStringLiteral("9А")})),
               (std::vector<Row>{{school, "9А", "Иванова Мария", 3, 9, 1, 2},
                                 {school, "9a", "Петров Пётр", 3, 9, 0, 0}}));
+    journal::Filter everyDayOfTheSchool = everyDay;
+    everyDayOfTheSchool.className.clear();
+    everyDayOfTheSchool.nameContains.clear();
+    EXPECT_EQ(couplesOf(reader.overview({})), couplesOf(reader.overview(everyDayOfTheSchool)));
+    EXPECT_EQ(reader.overview({}).couples.size(), 1u); // Zn and Cu in acid, three attempts
     journal::Filter everyDayOfTheClass = everyDay;
     everyDayOfTheClass.className = QStringLiteral("9А");
     everyDayOfTheClass.nameContains.clear();

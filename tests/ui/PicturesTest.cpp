@@ -291,3 +291,19 @@ TEST(Pictures, AFailedLoadKeepsThePictureShownBefore) {
 }
 
 } // namespace
+
+// Describing an embedded picture reads nothing of it: the description waits for the picture to be
+// made, and goes to one made already that nobody described; it never replaces a description.
+TEST(Pictures, AnEmbeddedPictureIsDescribedWithoutBeingRead) {
+    const int before = ui::pictureCounts().known;
+    ui::Picture::describeEmbedded(QStringLiteral("face_sad.bmp"), QStringLiteral("Грустное лицо"));
+    EXPECT_EQ(ui::pictureCounts().known, before) << "nothing was made to describe it";
+    EXPECT_EQ(ui::Picture::embedded(QStringLiteral("face_sad.bmp")).description(),
+              QStringLiteral("Грустное лицо"));
+
+    ui::Picture made = ui::Picture::embedded(QStringLiteral("face_smiling.bmp"));
+    ui::Picture::describeEmbedded(QStringLiteral("face_smiling.bmp"), QStringLiteral("Улыбающееся лицо"));
+    EXPECT_EQ(made.description(), QStringLiteral("Улыбающееся лицо"));
+    ui::Picture::describeEmbedded(QStringLiteral("face_smiling.bmp"), QStringLiteral("другое"));
+    EXPECT_EQ(made.description(), QStringLiteral("Улыбающееся лицо"));
+}

@@ -196,9 +196,26 @@ CREATE TABLE tavrolin.students (
     screen_differing_attempts integer NOT NULL DEFAULT 0,
     PRIMARY KEY (school, class_folded, student_folded)
 );
+-- Each school's attempts at each couple of metals in each medium, summed the same way.
+CREATE TABLE tavrolin.couples (
+    school integer NOT NULL REFERENCES tavrolin.schools,
+    medium text NOT NULL,
+    anode text NOT NULL,
+    cathode text NOT NULL,
+    attempts integer NOT NULL,
+    couple_right integer NOT NULL,
+    reactions_right integer NOT NULL,
+    coefficients_right integer NOT NULL,
+    overall_right integer NOT NULL,
+    product_right integer NOT NULL,
+    PRIMARY KEY (school, medium, anode, cathode)
+);
 SELECT tavrolin.recount_students(NULL);
-CREATE TRIGGER counted AFTER INSERT ON tavrolin.final_tests FOR EACH ROW EXECUTE FUNCTION tavrolin.count_final_test();
-CREATE TRIGGER counted AFTER INSERT ON tavrolin.attempts FOR EACH ROW EXECUTE FUNCTION tavrolin.count_attempt();
+SELECT tavrolin.recount_couples(NULL);
+CREATE TRIGGER counted AFTER INSERT ON tavrolin.final_tests REFERENCING NEW TABLE AS added
+    FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.count_final_tests();
+CREATE TRIGGER counted AFTER INSERT ON tavrolin.attempts REFERENCING NEW TABLE AS added
+    FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.count_attempts();
 CREATE TRIGGER recounted AFTER DELETE ON tavrolin.final_tests REFERENCING OLD TABLE AS gone
     FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.recount_after_delete();
 CREATE TRIGGER recounted AFTER DELETE ON tavrolin.attempts REFERENCING OLD TABLE AS gone
@@ -222,6 +239,7 @@ ALTER TABLE tavrolin.attempts ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tavrolin.set_aside ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tavrolin.computers ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tavrolin.students ENABLE ROW LEVEL SECURITY;
+ALTER TABLE tavrolin.couples ENABLE ROW LEVEL SECURITY;
 CREATE POLICY own_school ON tavrolin.final_tests FOR ALL TO tavrolin_teacher
     USING (school = (SELECT tavrolin.school_of(current_user)));
 CREATE POLICY own_school ON tavrolin.attempts FOR ALL TO tavrolin_teacher
@@ -233,6 +251,9 @@ CREATE POLICY own_school ON tavrolin.computers FOR ALL TO tavrolin_teacher
 CREATE POLICY own_school ON tavrolin.students FOR SELECT TO tavrolin_teacher
     USING (school = (SELECT tavrolin.school_of(current_user)));
 CREATE POLICY every_school ON tavrolin.students FOR SELECT TO tavrolin_district USING (true);
+CREATE POLICY own_school ON tavrolin.couples FOR SELECT TO tavrolin_teacher
+    USING (school = (SELECT tavrolin.school_of(current_user)));
+CREATE POLICY every_school ON tavrolin.couples FOR SELECT TO tavrolin_district USING (true);
 CREATE POLICY every_school ON tavrolin.final_tests FOR SELECT TO tavrolin_district USING (true);
 CREATE POLICY every_school ON tavrolin.attempts FOR SELECT TO tavrolin_district USING (true);
 CREATE POLICY every_school ON tavrolin.set_aside FOR SELECT TO tavrolin_district USING (true);
@@ -243,8 +264,8 @@ REVOKE ALL ON ALL TABLES IN SCHEMA tavrolin FROM tavrolin_student;
 GRANT USAGE ON SCHEMA tavrolin TO tavrolin_district;
 GRANT SELECT ON tavrolin.schools, tavrolin.final_test_results, tavrolin.trainer_attempts
     TO tavrolin_teacher, tavrolin_district;
-GRANT SELECT ON tavrolin.final_tests, tavrolin.attempts, tavrolin.set_aside, tavrolin.computers, tavrolin.students
-    TO tavrolin_teacher, tavrolin_district;
+GRANT SELECT ON tavrolin.final_tests, tavrolin.attempts, tavrolin.set_aside, tavrolin.computers, tavrolin.students,
+    tavrolin.couples TO tavrolin_teacher, tavrolin_district;
 GRANT DELETE ON tavrolin.set_aside, tavrolin.computers TO tavrolin_teacher;
 REVOKE SELECT ON tavrolin.schema_version FROM tavrolin_teacher;
 
