@@ -91,13 +91,14 @@ QStringList matchKeys(const QString& name) {
 
 QStringList nearestNames(const QString& typed, const QStringList& listed, int count) {
     const QStringList typedKeys = matchKeys(typed);
-    std::vector<std::pair<int, int>> byDistance; // (distance, index in the list)
+    std::vector<std::pair<int, int>> byDistance; // (distance, index in the list) of the near ones
     for (int i = 0; i < int(listed.size()); ++i) {
         const QString key = nameKey(listed[i]);
         int distance = std::numeric_limits<int>::max();
         for (const QString& typedKey : typedKeys)
             distance = std::min(distance, editDistance(typedKey, key));
-        byDistance.emplace_back(distance, i);
+        if (4 * distance <= int(std::max(key.size(), typedKeys.front().size())))
+            byDistance.emplace_back(distance, i);
     }
     std::stable_sort(byDistance.begin(), byDistance.end());
     QStringList nearest;
@@ -179,8 +180,10 @@ ClassOverview withClassLists(ClassOverview overview, const std::vector<ClassList
             continue;
         }
         // A name of a listed class that is no one on the list: the teacher may attach it.
-        if (targets.empty() && ownList && !rowClass.isEmpty())
+        if (targets.empty() && ownList && !rowClass.isEmpty()) {
+            row.unlisted = true;
             row.nearest = nearestNames(row.student, ownList->list->students);
+        }
         unlisted.push_back(std::move(row));
     }
     // Each class's listed students in the list's order, then the names its list does not hold.

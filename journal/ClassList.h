@@ -16,7 +16,9 @@ namespace journal {
 // The keys a name is found by: as it stands, and with the surname and first name the other way round.
 QStringList matchKeys(const QString& name);
 
-// The listed names nearest to a typed one, the nearest first; at most `count`.
+// The listed names near a typed one, the nearest first; at most `count`. Near: its key, either way
+// round, is a listed key with at most a quarter of the letters changed, put in or left out (a typo
+// or two), so a name unlike every listed one has none.
 QStringList nearestNames(const QString& typed, const QStringList& listed, int count = 3);
 
 // The keys of every name that belongs to the class by its list: the listed names either way round

@@ -51,9 +51,10 @@ struct StudentRow {
     Counted classlessCounted = Counted::Here;
     // The names as typed whose records this row holds: one, or several a class list put together.
     QStringList typedAs;
-    // Set where the class has a list: whether the student is on it, and for a name that matches no
-    // one there, the listed names nearest to it.
+    // Set where the class has a list: whether the student is on it, or whether the name matches no
+    // one there, and then the listed names near it (none where none is close).
     bool listed = false;
+    bool unlisted = false;
     QStringList nearest;
 
     const std::optional<FinalTestResult>& test(WhichTest which) const {

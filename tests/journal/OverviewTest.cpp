@@ -586,6 +586,62 @@ TEST_F(ClassOverview, ATrainerAttemptWithoutAClassCountsOnceUnderTheStudentItBel
     }
 }
 
+TEST_F(ClassOverview, ANameThatOnlyLooksLikeAListedOneIsShownAsItIsAndNothingIsChosenForIt) {
+    const QString forged = QStringLiteral("Ива") + QChar(0x200B) + QStringLiteral("нов Иван");
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        local.add(finalTestOf("Иванов Иван", "9А", "2026-12-01T10:00:00", kKey));
+        local.add(finalTestOf(forged, "9А", "2026-12-01T10:01:00", {2, 1, 2, 1, 1, 2, 1, 2, 2, 2, 1}));
+        local.add(finalTestOf("Novikov Kolya", "9А", "2026-12-01T10:02:00", kKey));
+        local.add(finalTestOf("Петрова Ана", "9А", "2026-12-01T10:03:00", kKey));
+        local.setClassList(
+            {QStringLiteral("9А"), {QStringLiteral("Иванов Иван"), QStringLiteral("Петрова Анна")}});
+    }
+    overview::OverviewWindow window(journal::Settings{});
+    openLocal(window);
+    typeAndEnter(window, "ClassFilter", QStringLiteral("9А"));
+    overview::OverviewPage& page = *window.page();
+    const QString shown = QStringLiteral("Ива⟨U+200B⟩нов Иван");
+    const QMap<int, QString> copy = cellsOf(*page.students(), shown);
+    EXPECT_EQ(copy.value(overview::StudentsModel::Note).toStdString(),
+              "в имени невидимые знаки: U+200B; нет в списке класса; похоже: Иванов Иван");
+    EXPECT_EQ(cellsOf(*page.students(), QStringLiteral("Novikov Kolya"))
+                  .value(overview::StudentsModel::Note)
+                  .toStdString(),
+              "нет в списке класса; близких имён в нём нет");
+
+    page.tabs()->setCurrentWidget(page.classList());
+    QTableWidget* unlisted = page.classList()->unlisted();
+    std::map<QString, int> rowOf;
+    for (int r = 0; r < unlisted->rowCount(); ++r)
+        rowOf[unlisted->item(r, 0)->text()] = r;
+    ASSERT_EQ(rowOf.size(), 3u);
+    const auto choice = [&](const QString& name) {
+        return qobject_cast<QComboBox*>(unlisted->cellWidget(rowOf.at(name), 1));
+    };
+    // A typo has its near name chosen; the look-alike and the stranger have nothing chosen.
+    EXPECT_EQ(choice(QStringLiteral("Петрова Ана"))->currentText(), QStringLiteral("Петрова Анна"));
+    EXPECT_EQ(choice(shown)->currentIndex(), -1);
+    EXPECT_EQ(choice(QStringLiteral("Novikov Kolya"))->currentIndex(), -1);
+    EXPECT_EQ(choice(QStringLiteral("Novikov Kolya"))->placeholderText(),
+              QStringLiteral("ближайших нет: выберите"));
+    click(*qobject_cast<QPushButton*>(unlisted->cellWidget(rowOf.at(shown), 2)));
+    settle(window);
+    EXPECT_TRUE(page.classList()->status()->text().startsWith(QStringLiteral("Выберите ученика")));
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        EXPECT_TRUE(local.aliases().empty());
+    }
+    // Chosen by the teacher, the name attached is the one the record holds.
+    choice(shown)->setCurrentIndex(0);
+    click(*qobject_cast<QPushButton*>(unlisted->cellWidget(rowOf.at(shown), 2)));
+    settle(window);
+    journal::SqliteJournal local(journal::localJournalPath());
+    ASSERT_EQ(local.aliases().size(), 1u);
+    EXPECT_EQ(local.aliases()[0].typed, forged);
+    EXPECT_EQ(local.aliases()[0].student, QStringLiteral("Иванов Иван"));
+}
+
 TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {
     // A home with no documents folder, as a fresh account has.
     qputenv("HOME", QFile::encodeName(home.path()));
