@@ -1,10 +1,13 @@
 #include "ClassList.h"
 
+#include "Fold.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace journal {
@@ -33,17 +36,17 @@ int editDistance(const QString& a, const QString& b) {
 }
 
 void mergeInto(StudentRow& into, const StudentRow& row) {
+    if (into.school.isEmpty())
+        into.school = row.school;
     if (row.firstTest && (!into.firstTest || row.firstTest->finished < into.firstTest->finished))
         into.firstTest = row.firstTest;
     if (row.finalTest && (!into.finalTest || into.finalTest->finished <= row.finalTest->finished))
         into.finalTest = row.finalTest;
     into.finalTests += row.finalTests;
-    into.attempts += row.attempts;
-    into.bestMark = std::max(into.bestMark, row.bestMark);
     into.testsScreenDiffers += row.testsScreenDiffers;
-    into.attemptsScreenDiffers += row.attemptsScreenDiffers;
-    for (int step = 0; step < kJudgedSteps; ++step)
-        into.stepsRight[at(step)] += row.stepsRight[at(step)];
+    count(into, {row.attempts, row.bestMark, row.stepsRight, row.attemptsScreenDiffers});
+    add(into.classless, row.classless);
+    into.classedBestMark = std::max(into.classedBestMark, row.classedBestMark);
     for (const QString& typed : row.typedAs)
         if (!into.typedAs.contains(typed))
             into.typedAs << typed;
@@ -88,13 +91,14 @@ QStringList matchKeys(const QString& name) {
 
 QStringList nearestNames(const QString& typed, const QStringList& listed, int count) {
     const QStringList typedKeys = matchKeys(typed);
-    std::vector<std::pair<int, int>> byDistance; // (distance, index in the list)
+    std::vector<std::pair<int, int>> byDistance; // (distance, index in the list) of the near ones
     for (int i = 0; i < int(listed.size()); ++i) {
         const QString key = nameKey(listed[i]);
         int distance = std::numeric_limits<int>::max();
         for (const QString& typedKey : typedKeys)
             distance = std::min(distance, editDistance(typedKey, key));
-        byDistance.emplace_back(distance, i);
+        if (4 * distance <= int(std::max(key.size(), typedKeys.front().size())))
+            byDistance.emplace_back(distance, i);
     }
     std::stable_sort(byDistance.begin(), byDistance.end());
     QStringList nearest;
@@ -176,8 +180,10 @@ ClassOverview withClassLists(ClassOverview overview, const std::vector<ClassList
             continue;
         }
         // A name of a listed class that is no one on the list: the teacher may attach it.
-        if (targets.empty() && ownList && !rowClass.isEmpty())
+        if (targets.empty() && ownList && !rowClass.isEmpty()) {
+            row.unlisted = true;
             row.nearest = nearestNames(row.student, ownList->list->students);
+        }
         unlisted.push_back(std::move(row));
     }
     // Each class's listed students in the list's order, then the names its list does not hold.
@@ -190,8 +196,131 @@ ClassOverview withClassLists(ClassOverview overview, const std::vector<ClassList
     return overview;
 }
 
+namespace {
+
+// The classes a name is in at a school, each once whatever its spelling: by a list (or a name
+// attached to one), and by a final test.
+struct ClassesOfName {
+    QStringList listed;
+    QStringList tested;
+};
+
+void addOnce(QStringList& classes, const QString& className) {
+    if (std::none_of(classes.begin(), classes.end(),
+                     [&](const QString& c) { return classKey(c) == classKey(className); }))
+        classes << className;
+}
+
+QStringList namesOf(const StudentRow& row) {
+    return QStringList{row.student} + row.typedAs;
+}
+
+} // namespace
+
+void attributeClassless(ClassOverview& overview, const std::vector<NameInClass>& classes) {
+    // A school's name folded once: a whole school's rows name the same few schools.
+    std::map<QString, QString> schoolKeys;
+    const auto schoolKey = [&schoolKeys](const QString& school) {
+        auto found = schoolKeys.find(school);
+        if (found == schoolKeys.end())
+            found = schoolKeys.emplace(school, folded(school)).first;
+        return found->second;
+    };
+    std::map<QString, std::map<QString, ClassesOfName>> byName; // by name key, then folded school
+    for (const NameInClass& in : classes) {
+        ClassesOfName& of = byName[in.nameKey][schoolKey(in.school)];
+        addOnce(in.listed ? of.listed : of.tested, in.className.trimmed());
+    }
+    // A listed student with no record yet is of the school whose lists were read: of any school here.
+    const auto sameSchool = [&schoolKey](const QString& a, const QString& b) {
+        return a.isEmpty() || b.isEmpty() || schoolKey(a) == schoolKey(b);
+    };
+    // The rows by class and name, made when an attempt is first moved to another class's student.
+    std::multimap<std::pair<QString, QString>, size_t> rowOf;
+    const auto rowsByClassAndName = [&]() -> const auto& {
+        if (rowOf.empty())
+            for (size_t i = 0; i < overview.rows.size(); ++i)
+                for (const QString& name : namesOf(overview.rows[i]))
+                    rowOf.emplace(std::pair{classKey(overview.rows[i].className), nameKey(name)}, i);
+        return rowOf;
+    };
+    for (size_t i = 0; i < overview.rows.size(); ++i) {
+        StudentRow& row = overview.rows[i];
+        if (row.classless.attempts == 0 || row.classlessCounted != StudentRow::Counted::Here)
+            continue;
+        ClassesOfName found;
+        for (const QString& name : namesOf(row))
+            if (const auto named = byName.find(nameKey(name)); named != byName.end())
+                for (const auto& [school, of] : named->second)
+                    if (sameSchool(school, row.school)) {
+                        for (const QString& c : of.listed)
+                            addOnce(found.listed, c);
+                        for (const QString& c : of.tested)
+                            addOnce(found.tested, c);
+                    }
+        const auto byClass = [](const QString& a, const QString& b) { return classKey(a) < classKey(b); };
+        std::sort(found.listed.begin(), found.listed.end(), byClass);
+        std::sort(found.tested.begin(), found.tested.end(), byClass);
+        // The list's student of that name first; a name no list holds, the class of their test.
+        const QStringList& owners = found.listed.isEmpty() ? found.tested : found.listed;
+        const QString own = classKey(row.className);
+        row.namesakeClasses.clear();
+        if (owners.isEmpty() || (owners.size() == 1 && classKey(owners.front()) == own)) {
+            for (const QString& c : found.listed + found.tested)
+                if (classKey(c) != own)
+                    addOnce(row.namesakeClasses, c);
+            continue;
+        }
+        uncountClassless(row);
+        row.namesakeClasses = owners;
+        if (owners.size() > 1) {
+            row.classlessCounted = StudentRow::Counted::Nowhere;
+            continue;
+        }
+        row.classlessCounted = StudentRow::Counted::Elsewhere;
+        std::optional<size_t> target;
+        for (const QString& name : namesOf(row)) {
+            const auto [from, to] =
+                rowsByClassAndName().equal_range({classKey(owners.front()), nameKey(name)});
+            for (auto candidate = from; candidate != to && !target; ++candidate)
+                if (candidate->second != i && sameSchool(overview.rows[candidate->second].school, row.school))
+                    target = candidate->second;
+        }
+        if (target) {
+            StudentRow& owner = overview.rows[*target];
+            count(owner, row.classless);
+            add(owner.classless, row.classless);
+            addOnce(owner.namesakeClasses, row.className);
+        }
+    }
+}
+
 ClassOverview classOverview(const Journal& journal, const Filter& filter) {
-    return withClassLists(journal.overview(filter), journal.classLists(), journal.aliases(), filter);
+    ClassOverview overview =
+        withClassLists(journal.overview(filter), journal.classLists(), journal.aliases(), filter);
+    QStringList practised;
+    for (const StudentRow& row : overview.rows)
+        if (row.classless.attempts > 0)
+            practised << namesOf(row);
+    if (practised.isEmpty())
+        return overview;
+    // Over the whole journal its rows are every class's students already; else the journal is asked.
+    const bool everyone = filter.className.trimmed().isEmpty() && filter.nameContains.trimmed().isEmpty() &&
+                          filter.students.isEmpty() && !filter.from && !filter.to;
+    std::vector<NameInClass> classes;
+    if (everyone) {
+        for (const StudentRow& row : overview.rows)
+            for (const QString& name : namesOf(row)) {
+                if (row.listed)
+                    classes.push_back({row.school, nameKey(name), row.className, true});
+                if (row.finalTests > 0 && !row.className.trimmed().isEmpty())
+                    classes.push_back({row.school, nameKey(name), row.className, false});
+            }
+    } else {
+        classes = journal.classesOf(practised);
+    }
+    attributeClassless(overview, classes);
+    return overview;
 }
 
 } // namespace journal

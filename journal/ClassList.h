@@ -16,7 +16,9 @@ namespace journal {
 // The keys a name is found by: as it stands, and with the surname and first name the other way round.
 QStringList matchKeys(const QString& name);
 
-// The listed names nearest to a typed one, the nearest first; at most `count`.
+// The listed names near a typed one, the nearest first; at most `count`. Near: its key, either way
+// round, is a listed key with at most a quarter of the letters changed, put in or left out (a typo
+// or two), so a name unlike every listed one has none.
 QStringList nearestNames(const QString& typed, const QStringList& listed, int count = 3);
 
 // The keys of every name that belongs to the class by its list: the listed names either way round
@@ -31,7 +33,14 @@ QStringList listedKeys(const Journal& journal, const QString& className);
 ClassOverview withClassLists(ClassOverview overview, const std::vector<ClassList>& lists,
                              const std::vector<NameAlias>& aliases, const Filter& filter);
 
-// What the teacher's overview shows: the store's rows with its class lists in force.
+// Whose the trainer attempts without a class are, the name being in the classes given: the listed
+// student of that name, or where no list has it, the one who took the final test under it. Where
+// that is another class's student, they are counted in that student's row (if shown) and not
+// here; where several classes have the name, nowhere. Either way the row says so.
+void attributeClassless(ClassOverview& overview, const std::vector<NameInClass>& classes);
+
+// What the teacher's overview shows: the store's rows with its class lists in force, and the
+// trainer's attempts without a class counted under the student they belong to.
 ClassOverview classOverview(const Journal& journal, const Filter& filter);
 
 } // namespace journal

@@ -30,6 +30,30 @@ void addTypedName(StudentRow& row, const QString& typed) {
 
 } // namespace
 
+void add(Practice& into, const Practice& practice) {
+    into.attempts += practice.attempts;
+    into.bestMark = std::max(into.bestMark, practice.bestMark);
+    into.screenDiffers += practice.screenDiffers;
+    for (int step = 0; step < kJudgedSteps; ++step)
+        into.stepsRight[at(step)] += practice.stepsRight[at(step)];
+}
+
+void count(StudentRow& row, const Practice& practice) {
+    row.attempts += practice.attempts;
+    row.bestMark = std::max(row.bestMark, practice.bestMark);
+    row.attemptsScreenDiffers += practice.screenDiffers;
+    for (int step = 0; step < kJudgedSteps; ++step)
+        row.stepsRight[at(step)] += practice.stepsRight[at(step)];
+}
+
+void uncountClassless(StudentRow& row) {
+    row.attempts -= row.classless.attempts;
+    row.bestMark = row.classedBestMark;
+    row.attemptsScreenDiffers -= row.classless.screenDiffers;
+    for (int step = 0; step < kJudgedSteps; ++step)
+        row.stepsRight[at(step)] -= row.classless.stepsRight[at(step)];
+}
+
 QString nameKey(const QString& name) {
     return folded(name);
 }
@@ -127,11 +151,13 @@ ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vect
         if (!row)
             row = &rowOf(summary.school, summary.student, summary.className);
         addTypedName(*row, summary.student);
-        row->attempts += summary.attempts;
-        row->bestMark = std::max(row->bestMark, summary.bestMark);
-        row->attemptsScreenDiffers += summary.screenDiffers;
-        for (int step = 0; step < kJudgedSteps; ++step)
-            row->stepsRight[at(step)] += summary.stepsRight[at(step)];
+        const Practice practice{summary.attempts, summary.bestMark, summary.stepsRight,
+                                summary.screenDiffers};
+        count(*row, practice);
+        if (summary.className.trimmed().isEmpty())
+            add(row->classless, practice);
+        else
+            row->classedBestMark = std::max(row->classedBestMark, summary.bestMark);
     }
     ClassOverview overview;
     for (auto& [key, row] : byStudent)

@@ -15,6 +15,15 @@ namespace journal {
 // the latest where the student stands now.
 enum class WhichTest { First, Latest };
 
+// Some trainer attempts summed: how many, the best mark, how many had each step right at the
+// first try, and how many the screen showed another mark for than the steps give.
+struct Practice {
+    int attempts = 0;
+    int bestMark = 0;
+    std::array<int, kJudgedSteps> stepsRight{};
+    int screenDiffers = 0;
+};
+
 // One student as the teacher's overview shows them: their final tests and trainer attempts. A
 // trainer attempt, which carries no class, belongs to the student of the same name.
 struct StudentRow {
@@ -31,11 +40,21 @@ struct StudentRow {
     // server worked out from their answers and steps (a server journal alone knows it).
     int testsScreenDiffers = 0;
     int attemptsScreenDiffers = 0;
+    // The trainer does not ask for the class. The attempts of this name that carry none, and the best
+    // mark of the others; where the name is in other classes of the school too, those classes, and
+    // whether the class-less attempts are counted here, under the listed student of one of them, or
+    // nowhere (several lists, or no list and several classes, have the name).
+    Practice classless;
+    int classedBestMark = 0;
+    QStringList namesakeClasses;
+    enum class Counted { Here, Elsewhere, Nowhere };
+    Counted classlessCounted = Counted::Here;
     // The names as typed whose records this row holds: one, or several a class list put together.
     QStringList typedAs;
-    // Set where the class has a list: whether the student is on it, and for a name that matches no
-    // one there, the listed names nearest to it.
+    // Set where the class has a list: whether the student is on it, or whether the name matches no
+    // one there, and then the listed names near it (none where none is close).
     bool listed = false;
+    bool unlisted = false;
     QStringList nearest;
 
     const std::optional<FinalTestResult>& test(WhichTest which) const {
@@ -80,6 +99,12 @@ struct AttemptSummary {
 // of what was typed make no second student.
 QString nameKey(const QString& name);
 QString classKey(const QString& className);
+
+// Sums of attempts added up; a row's attempts counted in its figures, and its class-less ones taken
+// out of them again.
+void add(Practice& into, const Practice& practice);
+void count(StudentRow& row, const Practice& practice);
+void uncountClassless(StudentRow& row);
 
 ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
                          const std::vector<Attempt>& attempts);

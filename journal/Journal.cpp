@@ -1,5 +1,6 @@
 #include "Journal.h"
 
+#include "ClassList.h"
 #include "ClassOverview.h"
 #include "Fold.h"
 
@@ -70,6 +71,27 @@ bool FinalTestResult::operator==(const FinalTestResult& other) const {
 
 ClassOverview Journal::overview(const Filter& filter) const {
     return overviewOf(finalTestResults(filter), attempts(filter));
+}
+
+std::vector<NameInClass> Journal::classesOf(const QStringList& names) const {
+    std::vector<NameInClass> found;
+    Filter whose;
+    whose.students = names;
+    for (const FinalTestResult& result : finalTestResults(whose))
+        if (!result.className.trimmed().isEmpty())
+            found.push_back({result.school, nameKey(result.student), result.className, false});
+    QStringList keys;
+    for (const QString& name : names)
+        keys << nameKey(name);
+    for (const ClassList& list : classLists())
+        for (const QString& student : list.students)
+            for (const QString& key : matchKeys(student))
+                if (keys.contains(key))
+                    found.push_back({{}, key, list.className, true});
+    for (const NameAlias& alias : aliases())
+        if (keys.contains(nameKey(alias.typed)))
+            found.push_back({{}, nameKey(alias.typed), alias.className, true});
+    return found;
 }
 
 void Journal::setClassList(const ClassList&) {

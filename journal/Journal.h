@@ -137,6 +137,15 @@ struct NameAlias {
     QString student; // as the list has it
 };
 
+// A class a name belongs to at a school: a student of that name took the final test in it, or its
+// list holds the name or a name attached to it.
+struct NameInClass {
+    QString school; // empty where the journal does not know it
+    QString nameKey;
+    QString className;
+    bool listed = false; // by the class's list, not by a test
+};
+
 class Journal {
 public:
     virtual ~Journal() = default;
@@ -160,6 +169,8 @@ public:
     virtual void setClassList(const ClassList& list);
     virtual std::vector<NameAlias> aliases() const { return {}; }
     virtual void setAlias(const NameAlias& alias);
+    // The classes the names belong to (each name in any case and spacing, found by its key).
+    virtual std::vector<NameInClass> classesOf(const QStringList& names) const;
     // The teacher password's slow hash, never the password; empty until it is first set.
     virtual QString teacherPasswordHash() const = 0;
     virtual void setTeacherPasswordHash(const QString& hash) = 0;

@@ -743,6 +743,27 @@ void PostgresJournal::setAlias(const NameAlias& alias) {
         {alias.className, alias.typed, alias.student});
 }
 
+// Of the school's own rows of students, its lists (either way round) and the names attached.
+std::vector<NameInClass> PostgresJournal::classesOf(const QStringList& names) const {
+    QStringList keys;
+    for (const QString& name : names)
+        keys << folded(name);
+    const pq::Result rows = run(
+        QStringLiteral(
+            "WITH w AS (SELECT DISTINCT k FROM unnest($1::text[]) k) SELECT s.name, m.k, m.class, m.listed "
+            "FROM (SELECT st.school, w.k, st.class, false AS listed FROM w JOIN tavrolin.students st ON "
+            "st.student_folded = w.k WHERE st.tests > 0 AND st.class_folded <> '' UNION SELECT l.school, "
+            "w.k, "
+            "l.class, true FROM tavrolin.class_lists l CROSS JOIN LATERAL unnest(l.keys) lk JOIN w ON w.k = "
+            "lk UNION SELECT n.school, w.k, n.class, true FROM w JOIN tavrolin.name_aliases n ON "
+            "n.typed_folded = w.k) m JOIN tavrolin.schools s ON s.id = m.school"),
+        {textArray(keys)});
+    std::vector<NameInClass> found;
+    for (int row = 0; row < rows.rows(); ++row)
+        found.push_back({rows.text(row, 0), rows.text(row, 1), rows.text(row, 2), rows.boolean(row, 3)});
+    return found;
+}
+
 pq::Result PostgresJournal::run(const QString& sql, const std::vector<pq::Value>& values) const {
     try {
         return connection_->run(sql, values);

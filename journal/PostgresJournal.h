@@ -54,6 +54,7 @@ public:
     void setClassList(const ClassList& list) override;
     std::vector<NameAlias> aliases() const override;
     void setAlias(const NameAlias& alias) override;
+    std::vector<NameInClass> classesOf(const QStringList& names) const override;
     // The server checks the teacher's login itself; no password of ours is kept there.
     QString teacherPasswordHash() const override { return {}; }
     void setTeacherPasswordHash(const QString& hash) override;

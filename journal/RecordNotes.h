@@ -11,6 +11,13 @@
 // record is read (the students' table, a student's page, the report, the spreadsheets).
 namespace journal {
 
+// A name as the teacher is shown it: every character that shows nothing (a format or control
+// character, a space other than the plain one) written out as ⟨U+200B⟩, so a name that only looks
+// like a classmate's is told from it.
+QString visibleName(const QString& name);
+// Those characters of a name, as "U+200B", each once.
+QStringList hiddenCharacters(const QString& name);
+
 // What the student's screen showed where the server, scoring the answers or steps itself, worked
 // out another count or mark: "на экране ученика: 5 (11 из 11)"; empty where they agree.
 QString screenNote(const FinalTestResult& result);
@@ -25,7 +32,8 @@ QStringList notesOf(const FinalTestResult& result);
 QStringList notesOf(const Attempt& attempt);
 
 // What a row of the students' table says beside its figures: the test that counts, the student's
-// other records the screen showed otherwise, and how the name stands with the class list.
+// other records the screen showed otherwise, how the name stands with the class list, and the
+// other classes with a student of the same name who may have made its class-less attempts.
 QStringList notesOf(const StudentRow& row, WhichTest which);
 // Whether any of them is about the records themselves rather than the name.
 bool recordsNoted(const StudentRow& row, WhichTest which);

@@ -4,6 +4,7 @@
 #include "Tables.h"
 
 #include "journal/ClassListText.h"
+#include "journal/RecordNotes.h"
 #include "journal/StudentName.h"
 
 #include <QComboBox>
@@ -110,20 +111,28 @@ void ClassListPage::show(const journal::ClassFigures& figures, const std::vector
             continue;
         const int r = unlisted_->rowCount();
         unlisted_->insertRow(r);
-        unlisted_->setItem(r, 0, textItem(row.student));
+        const QString typed = journal::visibleName(row.student);
+        unlisted_->setItem(r, 0, textItem(typed));
+        unlisted_->item(r, 0)->setData(Qt::UserRole, row.student); // as the records hold it
         auto* choice = new QComboBox(unlisted_);
         choice->setObjectName(QStringLiteral("AttachTo%1").arg(r));
-        choice->setAccessibleName(QStringLiteral("Ученик из списка для имени «%1»").arg(row.student));
-        // The nearest first, then everyone on the list.
+        choice->setAccessibleName(QStringLiteral("Ученик из списка для имени «%1»").arg(typed));
+        // The near ones first, then everyone on the list. Nothing is chosen for the teacher where no
+        // listed name is near, or where the name hides characters that make it look like another.
         QStringList names = row.nearest;
         for (const QString& student : list->students)
             if (!names.contains(student))
                 names << student;
         choice->addItems(names);
+        if (row.nearest.isEmpty() || !journal::hiddenCharacters(row.student).isEmpty()) {
+            choice->setPlaceholderText(row.nearest.isEmpty() ? QStringLiteral("ближайших нет: выберите")
+                                                             : QStringLiteral("выберите"));
+            choice->setCurrentIndex(-1);
+        }
         unlisted_->setCellWidget(r, 1, choice);
         auto* attachButton = new QPushButton(QStringLiteral("Привязать"), unlisted_);
         attachButton->setObjectName(QStringLiteral("Attach%1").arg(r));
-        attachButton->setAccessibleName(QStringLiteral("Привязать «%1»").arg(row.student));
+        attachButton->setAccessibleName(QStringLiteral("Привязать «%1»").arg(typed));
         unlisted_->setCellWidget(r, 2, attachButton);
         connect(attachButton, &QPushButton::clicked, this, [this, r] { attach(r); });
     }
@@ -132,7 +141,7 @@ void ClassListPage::show(const journal::ClassFigures& figures, const std::vector
             continue;
         const int r = attached_->rowCount();
         attached_->insertRow(r);
-        attached_->setItem(r, 0, textItem(alias.typed));
+        attached_->setItem(r, 0, textItem(journal::visibleName(alias.typed)));
         attached_->setItem(r, 1, textItem(alias.student));
         auto* undo = new QPushButton(QStringLiteral("Отвязать"), attached_);
         undo->setObjectName(QStringLiteral("Detach%1").arg(r));
@@ -147,9 +156,14 @@ void ClassListPage::show(const journal::ClassFigures& figures, const std::vector
 
 void ClassListPage::attach(int row) {
     auto* choice = qobject_cast<QComboBox*>(unlisted_->cellWidget(row, 1));
-    if (!choice || choice->currentText().isEmpty() || !OnSetAlias)
+    if (!choice || !OnSetAlias)
         return;
-    OnSetAlias({className_, unlisted_->item(row, 0)->text(), choice->currentText()});
+    if (choice->currentText().isEmpty()) {
+        status_->setText(QStringLiteral("Выберите ученика из списка, к которому привязать имя «%1».")
+                             .arg(unlisted_->item(row, 0)->text()));
+        return;
+    }
+    OnSetAlias({className_, unlisted_->item(row, 0)->data(Qt::UserRole).toString(), choice->currentText()});
 }
 
 void ClassListPage::importFile() {

@@ -55,7 +55,8 @@ QString notesList(const journal::ClassFigures& figures) {
         if (const QStringList notes = journal::notesOf(row, figures.which); !notes.isEmpty())
             items += QStringLiteral("<br>%1. %2: %3")
                          .arg(number)
-                         .arg(escaped(row.student), escaped(notes.join(QStringLiteral("; "))));
+                         .arg(escaped(journal::visibleName(row.student)),
+                              escaped(notes.join(QStringLiteral("; "))));
     }
     if (items.isEmpty())
         return {};
@@ -75,10 +76,10 @@ QString studentsTable(const journal::ClassFigures& figures) {
     int number = 0;
     for (const journal::StudentRow& row : figures.overview.rows) {
         const auto& test = row.test(figures.which);
-        QString name = escaped(row.student);
+        QString name = escaped(journal::visibleName(row.student));
         if (figures.filter.className.isEmpty() && !row.className.isEmpty())
             name += QStringLiteral(", ") + escaped(row.className);
-        if (!row.nearest.isEmpty())
+        if (row.unlisted)
             name += QStringLiteral(" <i>(нет в списке)</i>");
         if (journal::recordsNoted(row, figures.which))
             name += QStringLiteral(" <font color=\"#8B0000\"><b>(!)</b></font>");

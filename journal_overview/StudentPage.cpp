@@ -140,11 +140,15 @@ void StudentPage::clear(const QString& why) {
 
 void StudentPage::show(const StudentRecords& records) {
     const journal::StudentRow& row = records.row;
-    QString title = row.student;
+    QString title = journal::visibleName(row.student);
     if (!row.className.isEmpty())
         title += QStringLiteral(", ") + row.className;
-    if (row.typedAs.size() > 1 || (!row.typedAs.isEmpty() && row.typedAs.front() != row.student))
-        title += QStringLiteral(" (вводили как: %1)").arg(row.typedAs.join(QStringLiteral(", ")));
+    if (row.typedAs.size() > 1 || (!row.typedAs.isEmpty() && row.typedAs.front() != row.student)) {
+        QStringList typed;
+        for (const QString& name : row.typedAs)
+            typed << journal::visibleName(name);
+        title += QStringLiteral(" (вводили как: %1)").arg(typed.join(QStringLiteral(", ")));
+    }
     title_->setText(title);
 
     std::vector<MarksChart::Mark> marks;

@@ -53,7 +53,7 @@ QVariant StudentsModel::display(const journal::StudentRow& row, int column) cons
                     : QVariant();
     switch (column) {
     case Name:
-        return row.student;
+        return journal::visibleName(row.student);
     case Class:
         return row.className;
     case Mark:
@@ -130,7 +130,7 @@ QVariant StudentsModel::data(const QModelIndex& index, int role) const {
             return markColours(mark).background;
         if (column == Note && journal::recordsNoted(row, which_))
             return QColor(0xF6, 0xC1, 0xC1);
-        if (column == Name && !row.nearest.isEmpty())
+        if (column == Name && row.unlisted)
             return QColor(0xFF, 0xF4, 0xCC);
         return {};
     case Qt::ForegroundRole:

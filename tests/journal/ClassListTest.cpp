@@ -69,21 +69,28 @@ TEST(ClassList, AClassShowsEveryListedStudentAndOffersTheNearestNamesForOneThatI
     const journal::ClassOverview overview = journal::withClassLists(
         journal::overviewOf({finalTestOf("иванов иван", "9а", "2026-12-01T10:00:00", kKey),
                              finalTestOf("Сидорова Ана", "9А", "2026-12-01T10:05:00", kKey),
-                             finalTestOf("Сидоров Иван", "9Б", "2026-12-01T10:10:00", kKey)},
+                             finalTestOf("Сидоров Иван", "9Б", "2026-12-01T10:10:00", kKey),
+                             finalTestOf("Novikov Kolya", "9А", "2026-12-01T10:15:00", kKey)},
                             {attemptOf("Кузнецов Олег", "", "2026-12-02T12:00:00", 4)}),
         {k9A}, {}, journal::Filter{{}, {}, {}, QStringLiteral("9А")});
     QStringList shown;
     for (const journal::StudentRow& row : overview.rows)
         shown << row.student + (row.listed ? QString() : QStringLiteral(" (нет в списке)"));
     // The list's order, the unlisted name after; 9Б has no list and is not asked for, but stands.
-    EXPECT_EQ(shown,
-              (QStringList{"Иванов Иван", "Иванова Ивана", "Петров Пётр", "Сидорова Анна", "Кузнецов Олег",
-                           "Сидорова Ана (нет в списке)", "Сидоров Иван (нет в списке)"}));
+    EXPECT_EQ(shown, (QStringList{"Иванов Иван", "Иванова Ивана", "Петров Пётр", "Сидорова Анна",
+                                  "Кузнецов Олег", "Novikov Kolya (нет в списке)",
+                                  "Сидорова Ана (нет в списке)", "Сидоров Иван (нет в списке)"}));
     EXPECT_EQ(overview.rows[0].typedAs, QStringList{"иванов иван"});
     EXPECT_FALSE(overview.rows[1].finalTest);
     EXPECT_EQ(overview.rows[4].attempts, 1); // the trainer asks no class: Кузнецов is on the list
-    EXPECT_EQ(overview.rows[5].nearest.value(0), QStringLiteral("Сидорова Анна"));
-    EXPECT_TRUE(overview.rows[6].nearest.isEmpty());
+    // Near: a letter left out of thirteen; a name like no listed one is near none of them.
+    EXPECT_TRUE(overview.rows[5].unlisted);
+    EXPECT_EQ(overview.rows[5].nearest, QStringList());
+    EXPECT_TRUE(overview.rows[6].unlisted);
+    EXPECT_EQ(overview.rows[6].nearest.value(0), QStringLiteral("Сидорова Анна"));
+    // 9Б keeps no list: nothing is missing from it.
+    EXPECT_FALSE(overview.rows[7].unlisted);
+    EXPECT_TRUE(overview.rows[7].nearest.isEmpty());
 }
 
 class ClassListKept : public ::testing::TestWithParam<StoreKind> {

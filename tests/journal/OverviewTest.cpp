@@ -495,6 +495,153 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
     EXPECT_EQ(page.chart()->shares().questions[6], 2.0 / 3);
 }
 
+TEST_F(ClassOverview, ATrainerAttemptWithoutAClassCountsOnceUnderTheStudentItBelongsTo) {
+    // Иванов Иван of 9А took the test, 7Б lists an Иванов Иван of its own; 7Б and 9Б both list a
+    // Сидоров Пётр; Петрова Анна is no one else's name. The trainer asked none of them the class.
+    const auto write = [](journal::Journal& journal) {
+        const QString now = QDateTime::currentDateTime().addSecs(-600).toString(Qt::ISODate);
+        journal.add(finalTestOf("Иванов Иван", "9А", now, kKey));
+        for (const char* name : {"Иванов Иван", "Сидоров Пётр", "Петрова Анна"})
+            journal.add(attemptOf(QString::fromUtf8(name), "", now, 4));
+    };
+    const std::vector<journal::ClassList> lists{
+        {QStringLiteral("7Б"),
+         {QStringLiteral("Иванов Иван"), QStringLiteral("Петрова Анна"), QStringLiteral("Сидоров Пётр")}},
+        {QStringLiteral("9Б"), {QStringLiteral("Сидоров Пётр")}}};
+    const auto check = [&](overview::OverviewWindow& window) {
+        // What the table says of a student of a class: attempts counted, and the note.
+        const auto shown = [&](const QString& className, const QString& student) {
+            const overview::StudentsModel& model = *window.page()->students();
+            for (int r = 0; r < model.rowCount(); ++r)
+                if (model.rowAt(r).student == student && model.rowAt(r).className == className)
+                    return (model.data(model.index(r, overview::StudentsModel::Attempts), Qt::DisplayRole)
+                                .toString() +
+                            QStringLiteral(" | ") +
+                            model.data(model.index(r, overview::StudentsModel::Note), Qt::DisplayRole)
+                                .toString())
+                        .toStdString();
+            return std::string("no row");
+        };
+        const QString elsewhere =
+            QStringLiteral("попытки тренажёра без класса (1) засчитаны ученику 7Б с тем же именем");
+        const QString alsoIn9A =
+            QStringLiteral("попытки тренажёра без класса: такое же имя есть в классе 9А");
+        const QString nowhere = QStringLiteral(
+            "попытки тренажёра без класса (1) не засчитаны никому: такое же имя есть в классах 7Б, 9Б");
+        // The whole school, then each class.
+        typeAndEnter(window, "ClassFilter", QString());
+        EXPECT_EQ(shown(QStringLiteral("9А"), QStringLiteral("Иванов Иван")),
+                  ("0 | " + elsewhere).toStdString());
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Иванов Иван")),
+                  ("1 | " + alsoIn9A).toStdString());
+        // Of two lists, neither: the attempts stand apart, named as no one's.
+        EXPECT_EQ(shown(QString(), QStringLiteral("Сидоров Пётр")), ("0 | " + nowhere).toStdString());
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Сидоров Пётр")), std::string("0 | "));
+        EXPECT_EQ(shown(QStringLiteral("9Б"), QStringLiteral("Сидоров Пётр")), std::string("0 | "));
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Петрова Анна")), std::string("1 | "));
+        typeAndEnter(window, "ClassFilter", QStringLiteral("7Б"));
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Иванов Иван")),
+                  ("1 | " + alsoIn9A).toStdString());
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Сидоров Пётр")),
+                  ("0 | " + nowhere).toStdString());
+        EXPECT_EQ(shown(QStringLiteral("7Б"), QStringLiteral("Петрова Анна")), std::string("1 | "));
+        typeAndEnter(window, "ClassFilter", QStringLiteral("9А"));
+        EXPECT_EQ(shown(QStringLiteral("9А"), QStringLiteral("Иванов Иван")),
+                  ("0 | " + elsewhere).toStdString());
+        typeAndEnter(window, "ClassFilter", QStringLiteral("9Б"));
+        EXPECT_EQ(shown(QStringLiteral("9Б"), QStringLiteral("Сидоров Пётр")),
+                  ("0 | " + nowhere).toStdString());
+    };
+    {
+        SCOPED_TRACE("on the server");
+        const QString database = freshJournalDatabase();
+        journal::PostgresJournal student(
+            sharedServer().connection(QStringLiteral("student_login"), database));
+        write(student);
+        journal::PostgresJournal teacher(
+            sharedServer().connection(QStringLiteral("teacher_login"), database));
+        for (const journal::ClassList& list : lists)
+            teacher.setClassList(list);
+        journal::Settings settings;
+        settings.store = journal::Store::Postgresql;
+        settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
+        overview::OverviewWindow window(settings);
+        window.show();
+        signIn(window, QStringLiteral("teacher_login"),
+               sharedServer().password(QStringLiteral("teacher_login")));
+        ASSERT_TRUE(window.page()->isVisible());
+        check(window);
+    }
+    {
+        SCOPED_TRACE("on this computer");
+        {
+            journal::SqliteJournal local(journal::localJournalPath());
+            write(local);
+            for (const journal::ClassList& list : lists)
+                local.setClassList(list);
+        }
+        overview::OverviewWindow window(journal::Settings{});
+        openLocal(window);
+        check(window);
+    }
+}
+
+TEST_F(ClassOverview, ANameThatOnlyLooksLikeAListedOneIsShownAsItIsAndNothingIsChosenForIt) {
+    const QString forged = QStringLiteral("Ива") + QChar(0x200B) + QStringLiteral("нов Иван");
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        local.add(finalTestOf("Иванов Иван", "9А", "2026-12-01T10:00:00", kKey));
+        local.add(finalTestOf(forged, "9А", "2026-12-01T10:01:00", {2, 1, 2, 1, 1, 2, 1, 2, 2, 2, 1}));
+        local.add(finalTestOf("Novikov Kolya", "9А", "2026-12-01T10:02:00", kKey));
+        local.add(finalTestOf("Петрова Ана", "9А", "2026-12-01T10:03:00", kKey));
+        local.setClassList(
+            {QStringLiteral("9А"), {QStringLiteral("Иванов Иван"), QStringLiteral("Петрова Анна")}});
+    }
+    overview::OverviewWindow window(journal::Settings{});
+    openLocal(window);
+    typeAndEnter(window, "ClassFilter", QStringLiteral("9А"));
+    overview::OverviewPage& page = *window.page();
+    const QString shown = QStringLiteral("Ива⟨U+200B⟩нов Иван");
+    const QMap<int, QString> copy = cellsOf(*page.students(), shown);
+    EXPECT_EQ(copy.value(overview::StudentsModel::Note).toStdString(),
+              "в имени невидимые знаки: U+200B; нет в списке класса; похоже: Иванов Иван");
+    EXPECT_EQ(cellsOf(*page.students(), QStringLiteral("Novikov Kolya"))
+                  .value(overview::StudentsModel::Note)
+                  .toStdString(),
+              "нет в списке класса; близких имён в нём нет");
+
+    page.tabs()->setCurrentWidget(page.classList());
+    QTableWidget* unlisted = page.classList()->unlisted();
+    std::map<QString, int> rowOf;
+    for (int r = 0; r < unlisted->rowCount(); ++r)
+        rowOf[unlisted->item(r, 0)->text()] = r;
+    ASSERT_EQ(rowOf.size(), 3u);
+    const auto choice = [&](const QString& name) {
+        return qobject_cast<QComboBox*>(unlisted->cellWidget(rowOf.at(name), 1));
+    };
+    // A typo has its near name chosen; the look-alike and the stranger have nothing chosen.
+    EXPECT_EQ(choice(QStringLiteral("Петрова Ана"))->currentText(), QStringLiteral("Петрова Анна"));
+    EXPECT_EQ(choice(shown)->currentIndex(), -1);
+    EXPECT_EQ(choice(QStringLiteral("Novikov Kolya"))->currentIndex(), -1);
+    EXPECT_EQ(choice(QStringLiteral("Novikov Kolya"))->placeholderText(),
+              QStringLiteral("ближайших нет: выберите"));
+    click(*qobject_cast<QPushButton*>(unlisted->cellWidget(rowOf.at(shown), 2)));
+    settle(window);
+    EXPECT_TRUE(page.classList()->status()->text().startsWith(QStringLiteral("Выберите ученика")));
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        EXPECT_TRUE(local.aliases().empty());
+    }
+    // Chosen by the teacher, the name attached is the one the record holds.
+    choice(shown)->setCurrentIndex(0);
+    click(*qobject_cast<QPushButton*>(unlisted->cellWidget(rowOf.at(shown), 2)));
+    settle(window);
+    journal::SqliteJournal local(journal::localJournalPath());
+    ASSERT_EQ(local.aliases().size(), 1u);
+    EXPECT_EQ(local.aliases()[0].typed, forged);
+    EXPECT_EQ(local.aliases()[0].student, QStringLiteral("Иванов Иван"));
+}
+
 TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {
     // A home with no documents folder, as a fresh account has.
     qputenv("HOME", QFile::encodeName(home.path()));

@@ -103,9 +103,11 @@ void writeClass(journal::Journal& journal) {
             journal.add(attempt);
         }
     }
-    // A typo the list does not hold.
+    // A typo the list does not hold, and a name typed in Latin letters that is near no listed one.
     journal.add(
         testOf(QStringLiteral("Уварова Яана"), QStringLiteral("9А"), 0.6, lesson.addSecs(3000), random));
+    journal.add(
+        testOf(QStringLiteral("Novikov Kolya"), QStringLiteral("9А"), 0.5, lesson.addSecs(3100), random));
     QStringList list;
     for (const char* name : kClass)
         list << QString::fromUtf8(name);
