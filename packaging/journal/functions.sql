@@ -12,9 +12,56 @@
 -- what the programs could not have written. Their messages name no student, so the server's log
 -- never holds one.
 
+-- A limit a login was given (ALTER ROLE ... SET, by the administrator's tool), as an interval; NULL
+-- when it has none. A session may change its own value, never its login's.
+CREATE OR REPLACE FUNCTION tavrolin.login_limit(login oid, setting text) RETURNS interval
+    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT CASE WHEN value ~ '^[0-9]+$' THEN value::bigint * interval '1 millisecond' ELSE value::interval END
+    FROM (SELECT substr(entry, length(setting) + 2) AS value
+          FROM pg_catalog.pg_db_role_setting, unnest(setconfig) AS entry
+          WHERE setrole = login AND setdatabase = 0 AND entry LIKE setting || '=%') AS given
+    WHERE value <> '0'
+    $$;
+
+-- Ends the sessions of class logins that have outlasted their login's limits: a statement running
+-- past its statement_timeout, a transaction left open past idle_in_transaction_session_timeout, a
+-- connection idle past idle_session_timeout. A student's session may lift those limits for
+-- itself, and could then hold the class's lock on its records or every connection the class may
+-- have; every call a program makes (a round of records, a report, a sign-in) ends such sessions
+-- first, a second after the limit would have ended them.
+CREATE OR REPLACE FUNCTION tavrolin.end_overlong_sessions() RETURNS void
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    PERFORM pg_terminate_backend(a.pid)
+    FROM pg_catalog.pg_stat_activity AS a
+    JOIN tavrolin.logins AS l ON l.login = a.usename AND l.kind = 'class'
+    WHERE a.pid <> pg_backend_pid() AND a.datname = current_database()
+          AND CASE
+                  WHEN a.state = 'active' THEN
+                      clock_timestamp() - a.query_start
+                          > tavrolin.login_limit(a.usesysid, 'statement_timeout') + interval '1 second'
+                  WHEN a.state LIKE 'idle in transaction%' THEN
+                      clock_timestamp() - a.state_change
+                          > tavrolin.login_limit(a.usesysid, 'idle_in_transaction_session_timeout')
+                            + interval '1 second'
+                  WHEN a.state = 'idle' THEN
+                      clock_timestamp() - a.state_change
+                          > tavrolin.login_limit(a.usesysid, 'idle_session_timeout') + interval '1 second'
+                  ELSE false
+              END;
+END
+$$;
+
 CREATE OR REPLACE FUNCTION tavrolin.journal_version() RETURNS integer
-    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
-    AS $$ SELECT max(version) FROM tavrolin.schema_version $$;
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    PERFORM tavrolin.end_overlong_sessions();
+    RETURN (SELECT max(version) FROM tavrolin.schema_version);
+END
+$$;
 
 -- The school of a login; NULL for a district's reader and for a login the tool did not make.
 CREATE OR REPLACE FUNCTION tavrolin.school_of(who name) RETURNS integer
@@ -137,6 +184,8 @@ CREATE OR REPLACE FUNCTION tavrolin.class_login_allowance() RETURNS integer
 DECLARE
     hourly integer;
 BEGIN
+    -- A session of the class that lifted its limits may hold this lock.
+    PERFORM tavrolin.end_overlong_sessions();
     SELECT records_per_hour INTO hourly FROM tavrolin.logins
         WHERE login = session_user AND kind = 'class' FOR UPDATE;
     IF NOT FOUND THEN
@@ -368,6 +417,7 @@ DECLARE
         CASE WHEN records_waiting IS NULL OR records_set_aside IS NULL OR records_waiting < 0
                   OR records_set_aside < 0 THEN 'число записей: нет такого числа' END);
 BEGIN
+    PERFORM tavrolin.end_overlong_sessions();
     IF NOT EXISTS (SELECT FROM tavrolin.logins WHERE login = session_user AND kind = 'class') THEN
         RAISE EXCEPTION 'this login is not a class login of a school in this journal' USING ERRCODE = 'TV002';
     END IF;
