@@ -53,7 +53,8 @@ QWidget* firstControl(QWidget& window, bool (*test)(const QWidget&)) {
     return nullptr;
 }
 
-// Keeps the keyboard focus on a control of the active window: back on the control it was on when
+// Keeps the keyboard focus on a control of the active window, or on the dialog that holds it: back
+// on the control it was on when
 // the window comes back to the front (not on the menu bar, which took it to open another window);
 // on its first control when it opens (or on its first text, where it has only texts to read); and
 // on the first of the controls that come up in it while none has the focus (the section buttons
@@ -92,7 +93,7 @@ private:
     // window's activation put it of itself.
     void remember(QObject* watched, Qt::FocusReason reason) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        if (placing_ || !widget || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
             !takesTabFocus(*widget) || !qobject_cast<Screen*>(widget->window()))
             return;
         lastControl_[widget->window()] = widget;
@@ -101,6 +102,13 @@ private:
     void placeFocus(const QPointer<QWidget>& window, bool activated) {
         if (!window || !window->isActiveWindow())
             return;
+        // Brought to the front while a dialog holds it (the student's name asked as the final test
+        // opens), the window hands the front and the keyboard to the dialog.
+        if (QWidget* dialog = QApplication::activeModalWidget(); activated && dialog && dialog != window) {
+            dialog->raise();
+            dialog->activateWindow();
+            return;
+        }
         QPointer<QWidget> last = lastControl_.value(window);
         QWidget* focused = window->focusWidget();
         const bool focusHeld = focused && takesTabFocus(*focused) && focused->hasFocus();
@@ -109,21 +117,27 @@ private:
             last->setFocus(Qt::TabFocusReason); // back where it was
             return;
         }
-        // Opening, the window's own first control has it, whatever the activation picked.
+        // Opening, the window's own first control has it, whatever the activation picked; a text
+        // that had it only for want of a control gives it to the first that comes up.
         const bool opening = activated && !last;
-        if (focusHeld && !opening)
+        const bool standIn = focusHeld && !isWorked(*focused) && focused != last;
+        if (focusHeld && !opening && !standIn)
             return;
         QWidget* first = firstControl(*window, isWorked);
         if (!first && opening)
             first = firstControl(*window, takesTabFocus);
-        if (first && first != focused)
+        if (first && first != focused) {
+            placing_ = true; // not the student's choice: not remembered as one
             first->setFocus(Qt::TabFocusReason);
+            placing_ = false;
+        }
     }
 
     // By window (the windows live for the run): whether a placing is queued, and for an activation;
     // and the control last focused in each.
     QHash<QWidget*, bool> pending_;
     QHash<QWidget*, QPointer<QWidget>> lastControl_;
+    bool placing_ = false;
 };
 
 void keepFocusOnAControl() {

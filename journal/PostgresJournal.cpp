@@ -649,27 +649,16 @@ ClassOverview PostgresJournal::overviewOfAllTime(const Filter& filter) const {
                              summed.integer(row, 5 + kJudgedSteps)});
     }
 
-    // The couples: of the whole school as the server keeps them; of some students, from their own
-    // attempts, found through the rows above; of a class, through its attempts' index.
-    const bool byNames = !byName.nameContains.trimmed().isEmpty() || !byName.students.isEmpty();
-    Where attempts;
-    const QString from = attemptsFrom(filter, attempts);
-    const pq::Result practised =
-        byNames ? run(QStringLiteral(
-                          "SELECT r.medium, r.anode, r.cathode, count(*)%1 FROM tavrolin.students st JOIN "
-                          "tavrolin.attempts r ON r.school = st.school AND r.class_folded = "
-                          "st.class_folded AND r.student_folded = st.student_folded WHERE st.attempts > 0 "
-                          "AND %2 AND %3 GROUP BY r.medium, r.anode, r.cathode")
-                          .arg(stepCountsOf(QStringLiteral("r")), which, sums.sql),
-                      sums.values)
-        : folded(filter.className).isEmpty()
-            ? run(QStringLiteral("SELECT medium, anode, cathode, sum(attempts), sum(couple_right), "
-                                 "sum(reactions_right), sum(coefficients_right), sum(overall_right), "
-                                 "sum(product_right) FROM tavrolin.couples GROUP BY medium, anode, cathode"))
-            : run(QStringLiteral("SELECT r.medium, r.anode, r.cathode, count(*)%1 FROM %2 WHERE %3 "
-                                 "GROUP BY r.medium, r.anode, r.cathode")
-                      .arg(stepCountsOf(QStringLiteral("r")), from, attempts.sql),
-                  attempts.values);
+    // The couples: the sums of those students' own.
+    const pq::Result practised = run(
+        QStringLiteral(
+            "SELECT c.medium, c.anode, c.cathode, sum(c.attempts), sum(c.couple_right), "
+            "sum(c.reactions_right), sum(c.coefficients_right), sum(c.overall_right), sum(c.product_right) "
+            "FROM tavrolin.students st JOIN tavrolin.student_couples c ON c.school = st.school AND "
+            "c.class_folded = st.class_folded AND c.student_folded = st.student_folded "
+            "WHERE st.attempts > 0 AND %1 AND %2 GROUP BY c.medium, c.anode, c.cathode")
+            .arg(which, sums.sql),
+        sums.values);
     std::vector<CouplePractice> couples;
     for (int row = 0; row < practised.rows(); ++row) {
         std::array<int, kJudgedSteps> stepsRight{};

@@ -267,9 +267,11 @@ public:
 };
 
 // A message box: named by its title like every window, and flagged modal while it holds the others.
+// It is an alert, whose every text a screen reader says as it opens, however short ("Пароль
+// неверен."); a dialog's texts it says only from three words on.
 class AccessibleBox final : public QAccessibleWidget {
 public:
-    explicit AccessibleBox(QDialog* box) : QAccessibleWidget(box, QAccessible::Dialog) {}
+    explicit AccessibleBox(QDialog* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name)

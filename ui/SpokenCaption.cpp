@@ -71,8 +71,43 @@ private:
 
 } // namespace
 
+namespace {
+
+// Latin letters that look like Cyrillic ones, as they slip into Russian words typed on the wrong
+// keyboard layout ("Cплав" with a Latin C): a synthesiser would spell them out in another language.
+const QString latinLookalikes = QStringLiteral("AaBCcEeHKkMOoPpTXxy");
+const QString cyrillicOriginals = QStringLiteral("АаВСсЕеНКкМОоРрТХху");
+
+bool isCyrillic(QChar letter) {
+    return letter.script() == QChar::Script_Cyrillic;
+}
+
+// A word of Cyrillic letters with Latin look-alikes among them is read all in Cyrillic.
+QString inOneAlphabet(const QString& text) {
+    QString read = text;
+    qsizetype start = 0;
+    while (start < read.size()) {
+        if (!read.at(start).isLetter()) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        bool cyrillic = false;
+        while (end < read.size() && read.at(end).isLetter())
+            cyrillic = isCyrillic(read.at(end++)) || cyrillic;
+        if (cyrillic)
+            for (qsizetype i = start; i < end; ++i)
+                if (const qsizetype at = latinLookalikes.indexOf(read.at(i)); at >= 0)
+                    read[i] = cyrillicOriginals.at(at);
+        start = end;
+    }
+    return read;
+}
+
+} // namespace
+
 QString spokenName(const QString& caption) {
-    return caption.simplified();
+    return inOneAlphabet(caption.simplified());
 }
 
 bool assistiveToolsListening() {

@@ -25,7 +25,8 @@ void typedToItsEnd(Label& label);
 const QString* spokenSoFar(const Control& control);
 
 // The name a screen reader speaks for a caption: the design's stray blanks at either end and
-// doubled blanks inside are not read out.
+// doubled blanks inside are not read out, and a Russian word with Latin look-alike letters in it
+// is read as the Russian word it is.
 QString spokenName(const QString& caption);
 
 } // namespace ui

@@ -395,8 +395,8 @@ BEGIN
 END
 $$;
 
--- The overview's row of each student (tavrolin.students) and each school's couples
--- (tavrolin.couples) as records come: once a statement, from the rows it added taken together, so
+-- The overview's row of each student (tavrolin.students) and their couples
+-- (tavrolin.student_couples) as records come: once a statement, from the rows it added taken together, so
 -- that a round of records, or a whole year's loaded at once, touches each row once. A final test
 -- counts and may be the first or the latest; an attempt adds to the sums. The tables' owner keeps
 -- them, whoever adds or deletes.
@@ -455,13 +455,15 @@ BEGIN
         coefficients_right = s.coefficients_right + excluded.coefficients_right,
         overall_right = s.overall_right + excluded.overall_right,
         product_right = s.product_right + excluded.product_right;
-    INSERT INTO tavrolin.couples AS c (school, medium, anode, cathode, attempts, couple_right, reactions_right,
-                                       coefficients_right, overall_right, product_right)
-    SELECT a.school, a.medium, a.anode, a.cathode, count(*), count(*) FILTER (WHERE a.couple_right),
-           count(*) FILTER (WHERE a.reactions_right), count(*) FILTER (WHERE a.coefficients_right),
-           count(*) FILTER (WHERE a.overall_right), count(*) FILTER (WHERE a.product_right)
-    FROM added a GROUP BY a.school, a.medium, a.anode, a.cathode
-    ON CONFLICT (school, medium, anode, cathode) DO UPDATE SET
+    INSERT INTO tavrolin.student_couples AS c (school, class_folded, student_folded, medium, anode, cathode,
+                                               attempts, couple_right, reactions_right, coefficients_right,
+                                               overall_right, product_right)
+    SELECT a.school, a.class_folded, a.student_folded, a.medium, a.anode, a.cathode, count(*),
+           count(*) FILTER (WHERE a.couple_right), count(*) FILTER (WHERE a.reactions_right),
+           count(*) FILTER (WHERE a.coefficients_right), count(*) FILTER (WHERE a.overall_right),
+           count(*) FILTER (WHERE a.product_right)
+    FROM added a GROUP BY a.school, a.class_folded, a.student_folded, a.medium, a.anode, a.cathode
+    ON CONFLICT (school, class_folded, student_folded, medium, anode, cathode) DO UPDATE SET
         attempts = c.attempts + excluded.attempts,
         couple_right = c.couple_right + excluded.couple_right,
         reactions_right = c.reactions_right + excluded.reactions_right,
@@ -469,24 +471,6 @@ BEGIN
         overall_right = c.overall_right + excluded.overall_right,
         product_right = c.product_right + excluded.product_right;
     RETURN NULL;
-END
-$$;
-
--- The couples' sums of the schools named (a JSON list of numbers), or of every school (NULL),
--- made afresh from their attempts.
-CREATE OR REPLACE FUNCTION tavrolin.recount_couples(schools jsonb) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
-    AS $$
-BEGIN
-    DELETE FROM tavrolin.couples
-        WHERE schools IS NULL OR school IN (SELECT value::integer FROM jsonb_array_elements_text(schools));
-    INSERT INTO tavrolin.couples
-    SELECT a.school, a.medium, a.anode, a.cathode, count(*), count(*) FILTER (WHERE a.couple_right),
-           count(*) FILTER (WHERE a.reactions_right), count(*) FILTER (WHERE a.coefficients_right),
-           count(*) FILTER (WHERE a.overall_right), count(*) FILTER (WHERE a.product_right)
-    FROM tavrolin.attempts a
-    WHERE schools IS NULL OR a.school IN (SELECT value::integer FROM jsonb_array_elements_text(schools))
-    GROUP BY a.school, a.medium, a.anode, a.cathode;
 END
 $$;
 
@@ -512,6 +496,16 @@ CREATE OR REPLACE FUNCTION tavrolin.recount_students(which jsonb) RETURNS void
 BEGIN
     DELETE FROM tavrolin.students s USING tavrolin.student_keys(which) r
         WHERE s.school = r.school AND s.class_folded = r.class_folded AND s.student_folded = r.student_folded;
+    DELETE FROM tavrolin.student_couples s USING tavrolin.student_keys(which) r
+        WHERE s.school = r.school AND s.class_folded = r.class_folded AND s.student_folded = r.student_folded;
+    INSERT INTO tavrolin.student_couples
+    SELECT a.school, a.class_folded, a.student_folded, a.medium, a.anode, a.cathode, count(*),
+           count(*) FILTER (WHERE a.couple_right), count(*) FILTER (WHERE a.reactions_right),
+           count(*) FILTER (WHERE a.coefficients_right), count(*) FILTER (WHERE a.overall_right),
+           count(*) FILTER (WHERE a.product_right)
+    FROM tavrolin.student_keys(which) r JOIN tavrolin.attempts a ON a.school = r.school
+        AND a.class_folded = r.class_folded AND a.student_folded = r.student_folded
+    GROUP BY a.school, a.class_folded, a.student_folded, a.medium, a.anode, a.cathode;
     INSERT INTO tavrolin.students
     SELECT r.school, r.class_folded, r.student_folded, coalesce(t.student, a.student), coalesce(t.class, a.class),
            coalesce(t.tests, 0), t.first_test, t.first_finished,
@@ -553,9 +547,6 @@ BEGIN
     PERFORM tavrolin.recount_students(
         (SELECT coalesce(jsonb_agg(DISTINCT jsonb_build_array(school, class_folded, student_folded)), '[]')
          FROM gone));
-    IF TG_TABLE_NAME = 'attempts' THEN
-        PERFORM tavrolin.recount_couples((SELECT coalesce(jsonb_agg(DISTINCT school), '[]') FROM gone));
-    END IF;
     RETURN NULL;
 END
 $$;

@@ -14,6 +14,7 @@
 #include "ui/Picture.h"
 #include "ui/RadioButton.h"
 #include "ui/ReadingGroups.h"
+#include "ui/Typography.h"
 
 #include <QAccessible>
 
@@ -125,9 +126,16 @@ ui::RadioButton& radioButton(const ui::Form& screen, const QString& name) {
 
 namespace {
 
-// What an option says to a screen reader: its text, or a formula's spoken form.
+// What an option says to a screen reader: a formula's spoken form, and a text's too, since a text
+// may be chemical symbols ("Zn", the alloy "Al - Mg"); as it is shown, its dashes dashes.
 QString spokenOption(const Item& item) {
-    return item.kind == Item::Kind::Formula ? formula::spokenForm(item.content) : item.content;
+    if (item.kind == Item::Kind::Formula)
+        return formula::spokenForm(item.content);
+    try {
+        return formula::spokenForm(ui::typographic(item.content));
+    } catch (const std::exception&) {
+        return item.content; // a text the formula reader cannot take is read as it stands
+    }
 }
 
 // The top of the line an option's text stands on, in the client area.

@@ -55,7 +55,10 @@ sys.argv[0] = "orca"
 sys.exit(launcher.main())
 """
 
-SPOKEN_LINE = re.compile(r"^SPEECH OUTPUT: '(.*)'( voice=\w+)?$")
+# One utterance, which may run over several lines (a message's text has its line breaks); a key's
+# echo carries its voice settings after it and is left out.
+SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'( voice=\w+)?$", re.DOTALL)
+ECHOED = re.compile(r"^SPEECH OUTPUT: '.*' \{.*\}$", re.DOTALL)
 
 
 class SessionError(RuntimeError):
@@ -92,6 +95,7 @@ class OrcaSession:
         self.display = None
         self._read = 0  # how far the speech file has been read
         self._pending = ""  # a line read before its end was written
+        self._utterance = None  # the lines of an utterance not ended yet
         self.heard = Spoken()  # everything spoken in this session
         self._mark = 0  # where the speech after the last key begins in `heard`
 
@@ -273,6 +277,10 @@ class OrcaSession:
     def start(self, argv, env=None, what=None):
         """Starts a program on this desktop with its accessibility on; returns its process."""
         environment = dict(self.env)
+        # A program built with the sanitizers keeps the settings the suite runs it with.
+        for variable in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if variable in os.environ:
+                environment[variable] = os.environ[variable]
         environment.update({"QT_QPA_PLATFORM": "xcb", "QT_ACCESSIBILITY": "1",
                             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         environment.update(env or {})
@@ -352,9 +360,19 @@ class OrcaSession:
         lines = text.split("\n")
         self._pending = lines.pop()  # empty when the chunk ended at a line's end
         for line in lines:
-            match = SPOKEN_LINE.match(line)
+            if self._utterance is None:
+                if not line.startswith("SPEECH OUTPUT: '"):
+                    continue
+                self._utterance = line
+            else:
+                self._utterance += "\n" + line
+            if ECHOED.match(self._utterance):
+                self._utterance = None
+                continue
+            match = SPOKEN.match(self._utterance)
             if match:
                 self.heard.append(match.group(1))
+                self._utterance = None
 
     def _report_on_failure(self):
         """On a failed walk, says what Orca heard last and keeps the session's logs for reading."""

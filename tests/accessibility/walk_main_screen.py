@@ -1,21 +1,30 @@
 #!/usr/bin/python3
-"""The main screen and the information screens with Orca, by keyboard alone: the window is announced
-by the course's name, its first button takes the focus as it comes up, Tab walks its buttons and
+"""The main screen and the information screens with Orca, by keyboard alone: a message box at start
+(a journal setting the course cannot take) is read with its text and closed by Enter; the window is
+announced by the course's name, its first button takes the focus as it comes up, Tab walks its buttons and
 pressing one brings the focus to the sections it shows; the help names the keys and is read by Tab;
 a card closes by Enter on its Ok, the about box by Escape, the focus going back where it was.
 
 Usage: walk_main_screen.py COURSE_EXECUTABLE
 """
 
+import os
 import sys
 
 from orca_session import Checks, OrcaSession
 
 check = Checks()
 with OrcaSession() as desktop:
+    settings = os.path.join(desktop.env["XDG_CONFIG_HOME"], "tavrolin")
+    os.makedirs(settings)
+    with open(os.path.join(settings, "journal.ini"), "w") as journal:
+        journal.write("[journal]\nstore=nonsense\n")
     desktop.start([sys.argv[1]])
-    spoken = desktop.wait_for_speech("Тавролин вернидал", timeout=60)
-    check.said(spoken, "Тавролин вернидал frame", "the main window is announced by the course's name")
+    spoken = desktop.wait_for_speech("alert", timeout=60)
+    check.said(spoken, "Настройка журнала:", "the message box is read as it opens, with its text")
+    check.said(spoken, "«nonsense» — не журнал; можно sqlite или postgresql", "its whole text")
+    spoken = desktop.press("Return", until="Тавролин вернидал frame")
+    check.said(spoken, "Тавролин вернидал frame", "Enter closes it; the main window is announced by the course's name")
     # The buttons appear once the title is typed, the first taking the focus; Tab reaches the others.
     spoken = desktop.wait_for_speech("ТЕОРИЯ push button")
     check.said(spoken, "ТЕОРИЯ push button", "the first button takes the focus as it appears")

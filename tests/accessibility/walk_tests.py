@@ -1,19 +1,22 @@
 #!/usr/bin/python3
 """The tests with Orca, by keyboard alone, from the main screen: the training test with its verdicts,
-the final test to the grade with every question and option heard, and the quiz and leaving it.
+the final test (for a school that records it, the student's name asked first) to the grade with
+every question and option heard, and the quiz and leaving it.
 
 Usage: walk_tests.py COURSE_EXECUTABLE
 """
 
+import os
 import sys
 
 from orca_session import Checks, OrcaSession
 
 check = Checks()
 
-# The final test as its screens show it: each question's opening words, its options top to bottom
-# (None where the option is a formula, heard by its spoken form), the option chosen (1 = the top one)
-# and whether that is the right answer by the test's key.
+# The final test as a student hears it: each question's opening words, its options top to bottom
+# (chemical symbols read as a chemist reads them; None where the option is an equation, heard by
+# its spoken form), the option chosen (1 = the top one) and whether that is the right answer by the
+# test's key.
 FINAL_TEST = [
     ("1.Уравнение анодного процесса коррозии железного изделия", [None, None, None, None], 1, True),
     ("2. Среда, в которой протекает атмосферная коррозия", ["кислая", "нейтральная", "щелочная"], 2, True),
@@ -25,9 +28,10 @@ FINAL_TEST = [
     ("7. Уравнение катодного процесса оцинкованного свинца", [None, None, None, None], 2, True),
     ("8. Металл, на котором выделяется водород", ["серебро", "цинк"], 1, True),
     ("9. Две железные пластинки частично покрытые", ["медной", "оловяной", "железной"], 1, True),
-    ("10. Протектором от коррозии свинца", ["Zn", "Au", "Co", "Na"], 1, True),
-    ("11. Cплав металлов, при атмосферной коррозии которого", ["Al - Mg", "Al - Co", "Al - Na", "Al - Ca"], 1,
-     False),
+    ("10. Протектором от коррозии свинца", ["цинк", "аурум", "кобальт", "натрий"], 1, True),
+    # The design's "Cплав" begins with a Latin C: it is heard as the Russian word.
+    ("11. Сплав металлов, при атмосферной коррозии которого",
+     ["алюминий — магний", "алюминий — кобальт", "алюминий — натрий", "алюминий — кальций"], 1, False),
 ]
 SCREEN_ENDS = {4, 8}  # after these questions "Далее" leads to the next screen
 
@@ -40,6 +44,11 @@ def option_heard(spoken, text):
 
 
 with OrcaSession() as desktop:
+    # The school records the final test, in the journal file on this computer.
+    settings = os.path.join(desktop.env["XDG_CONFIG_HOME"], "tavrolin")
+    os.makedirs(settings)
+    with open(os.path.join(settings, "journal.ini"), "w") as journal:
+        journal.write("[journal]\nrecord_final_test=true\n")
     desktop.start([sys.argv[1]])
     desktop.wait_for_speech("ТЕОРИЯ push button", timeout=60)
 
@@ -65,6 +74,14 @@ with OrcaSession() as desktop:
     spoken = desktop.press("alt+Left", until="Тавролин вернидал")
     check.said(spoken, "Тавролин вернидал frame", "Alt+Left leaves the training test")
     desktop.press_until("Tab", "ИТОГОВЫЙ ТЕСТ push button")
+    # The name is asked over the test's first screen, the keyboard in the name's field.
+    spoken = desktop.press("Return", until="text")
+    check.said(spoken, "Итоговый тест dialog", "the final test asks the student's name first")
+    check.said(spoken, "Фамилия и имя: text", "the focus is in the name's field, named by its label")
+    desktop.type("Иванова Мария", timeout=3)
+    spoken = desktop.press("Tab", until="text")
+    check.said(spoken, "Класс: text", "Tab goes to the class's field")
+    desktop.type("9А", timeout=3)
     spoken = desktop.press("Return", until="radio button")
     for number, (question, options, chosen, right) in enumerate(FINAL_TEST, start=1):
         if number > 1 and number - 1 not in SCREEN_ENDS:
@@ -103,11 +120,11 @@ with OrcaSession() as desktop:
     spoken = desktop.press_until("Tab", "Тестик push button")
     spoken = desktop.press("Return", until="radio button")
     check.said(spoken, "1) Металл, образующий анодное покрытие олова", "the quiz opens on its first question")
-    check.said(spoken, "Mn", "its first option")
+    check.said(spoken, "марганец", "its first option, a metal read by its name")
     spoken = desktop.press("space", until="Молодец")
     check.said(spoken, "Верно! Молодец!", "a right answer's verdict")
     check.said(spoken, "2) Металл, образующий анодное покрытие железа", "and the next question")
-    spoken = desktop.press_until("Tab", "Sn")
+    spoken = desktop.press_until("Tab", "станнум")
     spoken = desktop.press("space", until="Вы не правы")
     check.said(spoken, "Вы не правы! Это катодное покрытие.", "a wrong answer's verdict")
     spoken = desktop.press("Escape", until="frame")

@@ -146,11 +146,15 @@ TEST_F(ScreenReader, EachOptionIsNamedByItsTextInsideItsNamedQuestion) {
         const char* option;
         const char* question;
     };
-    for (const Case& c : {Case{22, "RadioButton6", "промоторы", "2. Вещества, замедляющие"},
-                          Case{25, "RadioButton6", "нейтральная", "2. Среда, в которой"},
-                          Case{26, "RadioButton12", "серебро", "8. Металл, на котором выделяется водород"},
-                          Case{27, "RadioButton7", "Al - Mg", "11. Cплав металлов"},
-                          Case{29, "RadioButton2", "Cu", "1) Металл, образующий анодное покрытие олова"}}) {
+    for (const Case& c :
+         {Case{22, "RadioButton6", "промоторы", "2. Вещества, замедляющие"},
+          Case{25, "RadioButton6", "нейтральная", "2. Среда, в которой"},
+          Case{26, "RadioButton12", "серебро", "8. Металл, на котором выделяется водород"},
+          // Chemical symbols are read as a chemist reads them; the question's
+          // "Cплав", typed with a Latin C, is read as the Russian word.
+          Case{27, "RadioButton3", "цинк", "10. Протектором от коррозии свинца"},
+          Case{27, "RadioButton7", "алюминий — магний", "11. Сплав металлов"},
+          Case{29, "RadioButton5", "станнум", "2) Металл, образующий анодное покрытие железа"}}) {
         auto& radio = control<ui::RadioButton>(c.screen, c.radio);
         EXPECT_EQ(nameOf(radio), QString::fromUtf8(c.option)) << c.screen << " " << c.radio;
         QAccessibleInterface* group = accessible(radio).parent();
@@ -369,7 +373,7 @@ TEST_F(ScreenReader, AMessageBoxIsNamedByItsTitle) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Журнал учителя"),
                     QStringLiteral("Пароль неверен."));
     EXPECT_EQ(nameOf(box), QStringLiteral("Журнал учителя"));
-    EXPECT_EQ(accessible(box).role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(box).role(), QAccessible::AlertMessage) << "its text is said, however short";
 }
 
 TEST_F(ScreenReader, ACheckBoxIsPressedLikeAButton) {

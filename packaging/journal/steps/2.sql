@@ -196,9 +196,12 @@ CREATE TABLE tavrolin.students (
     screen_differing_attempts integer NOT NULL DEFAULT 0,
     PRIMARY KEY (school, class_folded, student_folded)
 );
--- Each school's attempts at each couple of metals in each medium, summed the same way.
-CREATE TABLE tavrolin.couples (
+-- Each student's attempts at each couple of metals in each medium, summed the same way: the
+-- couples of any students the overview shows are the sums of theirs.
+CREATE TABLE tavrolin.student_couples (
     school integer NOT NULL REFERENCES tavrolin.schools,
+    class_folded text NOT NULL,
+    student_folded text NOT NULL,
     medium text NOT NULL,
     anode text NOT NULL,
     cathode text NOT NULL,
@@ -208,10 +211,9 @@ CREATE TABLE tavrolin.couples (
     coefficients_right integer NOT NULL,
     overall_right integer NOT NULL,
     product_right integer NOT NULL,
-    PRIMARY KEY (school, medium, anode, cathode)
+    PRIMARY KEY (school, class_folded, student_folded, medium, anode, cathode)
 );
 SELECT tavrolin.recount_students(NULL);
-SELECT tavrolin.recount_couples(NULL);
 CREATE TRIGGER counted AFTER INSERT ON tavrolin.final_tests REFERENCING NEW TABLE AS added
     FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.count_final_tests();
 CREATE TRIGGER counted AFTER INSERT ON tavrolin.attempts REFERENCING NEW TABLE AS added
@@ -239,7 +241,7 @@ ALTER TABLE tavrolin.attempts ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tavrolin.set_aside ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tavrolin.computers ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tavrolin.students ENABLE ROW LEVEL SECURITY;
-ALTER TABLE tavrolin.couples ENABLE ROW LEVEL SECURITY;
+ALTER TABLE tavrolin.student_couples ENABLE ROW LEVEL SECURITY;
 CREATE POLICY own_school ON tavrolin.final_tests FOR ALL TO tavrolin_teacher
     USING (school = (SELECT tavrolin.school_of(current_user)));
 CREATE POLICY own_school ON tavrolin.attempts FOR ALL TO tavrolin_teacher
@@ -251,9 +253,9 @@ CREATE POLICY own_school ON tavrolin.computers FOR ALL TO tavrolin_teacher
 CREATE POLICY own_school ON tavrolin.students FOR SELECT TO tavrolin_teacher
     USING (school = (SELECT tavrolin.school_of(current_user)));
 CREATE POLICY every_school ON tavrolin.students FOR SELECT TO tavrolin_district USING (true);
-CREATE POLICY own_school ON tavrolin.couples FOR SELECT TO tavrolin_teacher
+CREATE POLICY own_school ON tavrolin.student_couples FOR SELECT TO tavrolin_teacher
     USING (school = (SELECT tavrolin.school_of(current_user)));
-CREATE POLICY every_school ON tavrolin.couples FOR SELECT TO tavrolin_district USING (true);
+CREATE POLICY every_school ON tavrolin.student_couples FOR SELECT TO tavrolin_district USING (true);
 CREATE POLICY every_school ON tavrolin.final_tests FOR SELECT TO tavrolin_district USING (true);
 CREATE POLICY every_school ON tavrolin.attempts FOR SELECT TO tavrolin_district USING (true);
 CREATE POLICY every_school ON tavrolin.set_aside FOR SELECT TO tavrolin_district USING (true);
@@ -265,7 +267,7 @@ GRANT USAGE ON SCHEMA tavrolin TO tavrolin_district;
 GRANT SELECT ON tavrolin.schools, tavrolin.final_test_results, tavrolin.trainer_attempts
     TO tavrolin_teacher, tavrolin_district;
 GRANT SELECT ON tavrolin.final_tests, tavrolin.attempts, tavrolin.set_aside, tavrolin.computers, tavrolin.students,
-    tavrolin.couples TO tavrolin_teacher, tavrolin_district;
+    tavrolin.student_couples TO tavrolin_teacher, tavrolin_district;
 GRANT DELETE ON tavrolin.set_aside, tavrolin.computers TO tavrolin_teacher;
 REVOKE SELECT ON tavrolin.schema_version FROM tavrolin_teacher;
 
