@@ -207,6 +207,16 @@ std::optional<int> signOf(const Ink& ink) {
     return std::nullopt;
 }
 
+// Where the ink before a sign ends: the rightmost column left of it that holds any, in window
+// coordinates.
+std::optional<int> inkEndBefore(const Ink& ink, int sign) {
+    for (int x = std::min(sign - ink.place.left(), ink.alpha.width()) - 1; x >= 0; --x)
+        for (int y = 0; y < ink.alpha.height(); ++y)
+            if (ink.alpha.constScanLine(y)[x] >= inkAlpha)
+                return ink.place.left() + x;
+    return std::nullopt;
+}
+
 // What a reader takes for text: a label, or a picture the typesetter drew a formula into.
 enum class Text { None, Words, Formula, Sign };
 Text textOf(const ui::Control& control) {
@@ -591,17 +601,28 @@ protected:
         for (const Block& block : blocks) {
             if (block.screen != visit.screen)
                 continue;
+            // Each left side stands flush against the column of signs, whatever its length; its
+            // last glyph (a charge, a letter) may sit a pixel further in or out.
             std::optional<int> first;
+            std::optional<int> firstEnd;
             for (const char* line : block.lines) {
                 auto& picture = control<ui::Control>(block.screen, line);
                 if (!picture.isVisibleTo(screen.client()))
                     continue;
-                const std::optional<int> equals = signOf(inkOf(picture, *screen.client()));
+                const Ink ink = inkOf(picture, *screen.client());
+                const std::optional<int> equals = signOf(ink);
                 ASSERT_TRUE(equals) << "Form" << block.screen << " " << line
                                     << " shows no equals sign or arrow";
-                if (!first)
+                const std::optional<int> end = inkEndBefore(ink, *equals);
+                ASSERT_TRUE(end) << "Form" << block.screen << " " << line << " has no left side";
+                if (!first) {
                     first = equals;
+                    firstEnd = end;
+                }
                 EXPECT_NEAR(*equals, *first, 1) << "Form" << block.screen << " " << line << "'s sign";
+                EXPECT_NEAR(*end, *firstEnd, 2)
+                    << "Form" << block.screen << " " << line << "'s left side ends at " << *end
+                    << ", not against its sign";
             }
         }
     }
