@@ -744,6 +744,48 @@ TEST_F(Typesetting, TheFinalTestStandsOnAGrid) {
     }
 }
 
+// The options of a training test's question, whether words or formulas, start at one x: a column
+// under their question, whatever leading blank or script a design's text begins with.
+TEST_F(Typesetting, TheTrainingTestsOptionsStandInOneColumn) {
+    // clang-format off
+    struct Screen {
+        int number;
+        std::vector<const char*> rightAnswers; // which bring up every question
+        std::vector<std::vector<const char*>> questions;
+    };
+    const std::vector<Screen> trainingTests{
+        {22, {"RadioButton1", "RadioButton8", "RadioButton12"},
+             {{"Image2", "Image3", "Image4", "Image5"}, {"Label8", "Label9", "Label10", "Label11"},
+              {"Label14", "Label15", "Label16", "Label17"}, {"Image6", "Image7", "Image8", "Image9"}}},
+        {23, {"RadioButton1", "RadioButton7", "RadioButton11"},
+             {{"Label2", "Label3", "Label4", "Label5"}, {"Image2", "Image3", "Image4", "Image5"},
+              {"Image6", "Label8", "Image7", "Image8"}, {"Label18", "Label19", "Label20"}}},
+        {24, {"RadioButton9"},
+             {{"Label5", "Label6", "Label7", "Label8", "Label2"}, {"Image2", "Image3", "Image4", "Image5"}}},
+    };
+    // clang-format on
+    for (const auto& [number, rightAnswers, options] : trainingTests) {
+        app::Screen& screen = form(number);
+        screen.Show();
+        for (const char* answer : rightAnswers)
+            testing_support::realClickInView(control<ui::Control>(number, answer));
+        QApplication::processEvents();
+        for (const std::vector<const char*>& question : options) {
+            const int first =
+                inkOf(control<ui::Control>(number, question.front()), *screen.client()).box.left();
+            for (const char* option : question) {
+                auto& shown = control<ui::Control>(number, option);
+                ASSERT_TRUE(shown.isVisibleTo(screen.client())) << "Form" << number << " " << option;
+                // Letters start their ink a pixel or two apart from where they are set ("В" after
+                // its side bearing, "A" at once); a blank or a stray indent moves a whole letter.
+                EXPECT_NEAR(inkOf(shown, *screen.client()).box.left(), first, 2)
+                    << "Form" << number << " " << option << " against " << question.front();
+            }
+        }
+        screen.Hide();
+    }
+}
+
 // Each verdict of the trainer: a wrong couple, a right one with its cell, and the cell's film.
 TEST_F(Typesetting, TheTrainersVerdictsAndCellKeepClearOfEachOther) {
     openTrainer();
