@@ -28,10 +28,15 @@ QString resource(const QString& name) {
 
 QString escapedRanges(const std::vector<journal::CharacterRange>& ranges) {
     QString set;
+    // \uXXXX within the first 65,536 characters, \UXXXXXXXX past them.
+    const auto escaped = [](char32_t c) {
+        return c > 0xFFFF ? QStringLiteral("\\U%1").arg(unsigned(c), 8, 16, QLatin1Char('0'))
+                          : QStringLiteral("\\u%1").arg(unsigned(c), 4, 16, QLatin1Char('0'));
+    };
     for (const journal::CharacterRange& range : ranges) {
-        set += QStringLiteral("\\u%1").arg(unsigned(range.first), 4, 16, QLatin1Char('0'));
+        set += escaped(range.first);
         if (range.last != range.first)
-            set += QStringLiteral("-\\u%1").arg(unsigned(range.last), 4, 16, QLatin1Char('0'));
+            set += QLatin1Char('-') + escaped(range.last);
     }
     return QLatin1Char('[') + set + QLatin1Char(']');
 }
@@ -73,6 +78,10 @@ QString generatedFunctions() {
     sql += function(
         QStringLiteral("has_hidden_characters(value text)"), QStringLiteral("boolean"),
         QStringLiteral("SELECT value ~ %1").arg(pq::quoted(escapedRanges(journal::hiddenCharacters()))));
+    sql += function(QStringLiteral("has_piled_marks(value text)"), QStringLiteral("boolean"),
+                    QStringLiteral("SELECT value ~ %1")
+                        .arg(pq::quoted(escapedRanges(journal::combiningMarks()) +
+                                        QStringLiteral("{%1}").arg(journal::kMostMarksPerLetter + 1))));
     sql +=
         function(QStringLiteral("has_letter(value text)"), QStringLiteral("boolean"),
                  QStringLiteral("SELECT value ~ %1").arg(pq::quoted(escapedRanges(journal::nameLetters()))));

@@ -1,8 +1,9 @@
 -- The journal's functions, made again by every run of the administrator's tool (so a corrected
 -- function reaches a journal without a new version of its tables). The functions the tool writes
--- from the programs' own tables come before these: fold(), has_hidden_characters(), has_letter(),
--- final_test_key(), final_test_mark(), final_test_marks(), trainer_media(), trainer_metals(),
--- trainer_mark(), trainer_marks() and the longest texts the journal keeps.
+-- from the programs' own tables come before these: fold(), has_hidden_characters(),
+-- has_piled_marks(), has_letter(), final_test_key(), final_test_mark(), final_test_marks(),
+-- trainer_media(), trainer_metals(), trainer_mark(), trainer_marks() and the longest texts the
+-- journal keeps.
 --
 -- A student's login may call add_records, add_final_test, add_attempt and report_computer and
 -- nothing else. They run as tavrolin_owner, whom nobody logs in as, with a search path of their
@@ -77,6 +78,7 @@ CREATE OR REPLACE FUNCTION tavrolin.text_problem(value text, what text, longest 
         WHEN value IS NULL THEN what || ': нет значения'
         WHEN length(value) > longest THEN what || ': длиннее ' || longest || ' знаков'
         WHEN tavrolin.has_hidden_characters(value) THEN what || ': управляющие или невидимые знаки'
+        WHEN tavrolin.has_piled_marks(value) THEN what || ': слишком много знаков над одной буквой'
         WHEN btrim(value) = '' AND NOT empty_allowed THEN what || ': пусто'
         WHEN letter_needed AND NOT tavrolin.has_letter(value) THEN what || ': ни одной буквы'
     END
