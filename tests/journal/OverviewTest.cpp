@@ -79,6 +79,20 @@ protected:
             in<QLineEdit>(window, "Login").setText(login);
         typeAndEnter(window, "Password", password);
     }
+    // The computer's setting names the journal on the server by its student login, as a
+    // classroom computer's does; the teacher signs in as someone else.
+    journal::Settings onServer(const QString& database) {
+        journal::Settings settings;
+        settings.store = journal::Store::Postgresql;
+        settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
+        return settings;
+    }
+    void signInAsTeacher(overview::OverviewWindow& window) {
+        window.show();
+        signIn(window, QStringLiteral("teacher_login"),
+               sharedServer().password(QStringLiteral("teacher_login")));
+        ASSERT_TRUE(window.page()->isVisible()) << window.signIn()->refusal()->text().toStdString();
+    }
     int rows(overview::OverviewWindow& window) { return window.page()->students()->rowCount(); }
     // A column of the students' table, as shown.
     QStringList column(overview::OverviewWindow& window, int c, int role = Qt::DisplayRole) {
@@ -259,13 +273,8 @@ TEST_F(ClassOverview, OnTheServerAScreenThatShowedAnotherMarkIsNotedWhereverTheT
         honest.add(finalTestOf("Честная Ученица", "9А",
                                QDateTime::currentDateTime().addSecs(-600).toString(Qt::ISODate), kKey));
     }
-    journal::Settings settings;
-    settings.store = journal::Store::Postgresql;
-    settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
-    overview::OverviewWindow window(settings);
-    window.show();
-    signIn(window, QStringLiteral("teacher_login"), sharedServer().password(QStringLiteral("teacher_login")));
-    ASSERT_TRUE(window.page()->isVisible()) << window.signIn()->refusal()->text().toStdString();
+    overview::OverviewWindow window(onServer(database));
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
     overview::OverviewPage& page = *window.page();
     const int mark = overview::StudentsModel::Mark;
     const int note = overview::StudentsModel::Note;
@@ -566,14 +575,8 @@ TEST_F(ClassOverview, ATrainerAttemptWithoutAClassCountsOnceUnderTheStudentItBel
             sharedServer().connection(QStringLiteral("teacher_login"), database));
         for (const journal::ClassList& list : lists)
             teacher.setClassList(list);
-        journal::Settings settings;
-        settings.store = journal::Store::Postgresql;
-        settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
-        overview::OverviewWindow window(settings);
-        window.show();
-        signIn(window, QStringLiteral("teacher_login"),
-               sharedServer().password(QStringLiteral("teacher_login")));
-        ASSERT_TRUE(window.page()->isVisible());
+        overview::OverviewWindow window(onServer(database));
+        ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
         check(window);
     }
     {
@@ -808,13 +811,8 @@ TEST_F(ClassOverview, OnTheServerRemovingARecordIsRefusedInPlainWordsAndNothingG
             sharedServer().connection(QStringLiteral("student_login"), database));
         writeAll(student);
     }
-    journal::Settings settings;
-    settings.store = journal::Store::Postgresql;
-    settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
-    overview::OverviewWindow window(settings);
-    window.show();
-    signIn(window, QStringLiteral("teacher_login"), sharedServer().password(QStringLiteral("teacher_login")));
-    ASSERT_TRUE(window.page()->isVisible()) << window.signIn()->refusal()->text().toStdString();
+    overview::OverviewWindow window(onServer(database));
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
     typeAndEnter(window, "NameFilter", QStringLiteral("Сидоров Иван"));
     ASSERT_EQ(rows(window), 1);
     window.page()->openStudent(0);
@@ -946,13 +944,8 @@ TEST_F(ClassOverview, OnTheServerThePageOfComputersMarksTheOnesToLookAt) {
     }
     sharedServer().psql(database, QStringLiteral("UPDATE tavrolin.computers SET last_contact = now() - "
                                                  "interval '3 days' WHERE computer = 'class-pc-4'"));
-    journal::Settings settings;
-    settings.store = journal::Store::Postgresql;
-    settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
-    overview::OverviewWindow window(settings);
-    window.show();
-    signIn(window, QStringLiteral("teacher_login"), sharedServer().password(QStringLiteral("teacher_login")));
-    ASSERT_TRUE(window.page()->isVisible()) << window.signIn()->refusal()->text().toStdString();
+    overview::OverviewWindow window(onServer(database));
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
     QTableWidget* table = window.page()->computers()->table();
     ASSERT_EQ(table->rowCount(), 4);
     QMap<QString, QString> states;
