@@ -7,6 +7,7 @@
 #include "journal/ServerJournal.h"
 #include "screens/testing/FinalTest.h"
 
+#include "ui/Announcements.h"
 #include "ui/Fonts.h"
 #include "ui/Messages.h"
 
@@ -15,16 +16,16 @@
 namespace app {
 
 ClassroomJournal::ClassroomJournal() : settings_(journal::readSettings()) {
-    if (!settings_.problems.isEmpty())
-        ui::showMessage(QStringLiteral("Настройка журнала:\n") + settings_.problems.join(QLatin1Char('\n')));
     if (settings_.store == journal::Store::Postgresql) {
         // Whatever either program left in the outbox goes to the server, whether or not this run
-        // records anything itself.
+        // records anything itself; first of all, so that no message box holds it up.
         openStore();
         store_.server->start();
     }
     if (settings_.recordFinalTest)
         assessment::setFinalTestListener(this);
+    if (!settings_.problems.isEmpty())
+        ui::showMessage(QStringLiteral("Настройка журнала:\n") + settings_.problems.join(QLatin1Char('\n')));
 }
 
 ClassroomJournal::~ClassroomJournal() {
@@ -126,6 +127,11 @@ void ClassroomJournal::showState(const journal::RecordState& state) {
     grade_->resize(grade_->size() + grown - grade_->designClientSize());
     grade_->setClientSize(grown);
     state_->show();
+    // A screen reader hears the lines with the grade as its window opens (they are part of what the
+    // window says of itself as it comes to the front); a later change is told as it comes.
+    if (told_)
+        ui::announce(*grade_, state_->text());
+    told_ = true;
 }
 
 journal::Courier* ClassroomJournal::courier() const {

@@ -50,6 +50,7 @@ private:
     journal::OpenedStore store_;
     QPointer<StudentSignIn> signIn_;
     QPointer<Screen> grade_;
+    bool told_ = false; // the journal's lines have been shown with the grade once
     QPointer<QLabel> state_;
     QSize designSize_; // the grade screen's client area before the band was added
     QString student_;

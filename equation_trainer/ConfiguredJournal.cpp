@@ -5,6 +5,8 @@
 
 #include "ui/Messages.h"
 
+#include <QTimer>
+
 namespace trainer {
 
 ConfiguredJournal openConfiguredJournal(const journal::Settings& settings) {
@@ -26,6 +28,11 @@ ConfiguredJournal openConfiguredJournal(const journal::Settings& settings) {
     }
     configured.problem = problems.join(QLatin1Char('\n'));
     return configured;
+}
+
+void tellAtStart(const ConfiguredJournal& configured) {
+    if (const QString problem = configured.problem; !problem.isEmpty())
+        QTimer::singleShot(0, [problem] { ui::showMessage(problem); });
 }
 
 } // namespace trainer

@@ -19,5 +19,8 @@ struct ConfiguredJournal {
 };
 
 ConfiguredJournal openConfiguredJournal(const journal::Settings& settings);
+// Tells the problem found at start, if any, once the program's event loop runs: the courier is
+// going by then, and the message box holds up nothing but the student.
+void tellAtStart(const ConfiguredJournal& configured);
 
 } // namespace trainer

@@ -9,7 +9,6 @@
 #include "journal/SqliteJournal.h"
 
 #include "ui/Fonts.h"
-#include "ui/Messages.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -45,10 +44,8 @@ int main(int argc, char* argv[]) {
     trainer::installAccessibility();
     ui::warnOfMissingFaces();
     trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
-    const QString problem = configured.problem;
     trainer::TrainerWindow window(*configured.access);
     window.Show();
-    if (!problem.isEmpty())
-        QTimer::singleShot(0, [problem] { ui::showMessage(problem); });
+    trainer::tellAtStart(configured);
     return QApplication::exec();
 }

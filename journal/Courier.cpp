@@ -108,15 +108,17 @@ void Courier::roundDone(const RoundResult& result) {
     failures_ = result.failure ? failures_ + 1 : 0;
     lastProblem_ = result.problem;
     lastFailure_ = result.failure;
-    if (onRound)
-        onRound(result);
+    // The next round is set before anyone hears of this one, so that no one can hold it up.
     if (failures_ > 0) {
         again_ = false; // what was written meanwhile goes with the next round
         scheduleIn(backOffMs());
-    } else if (std::exchange(again_, false))
+    } else if (std::exchange(again_, false)) {
         beginRound();
-    else
+    } else {
         scheduleIn(draw(kEveryMinMs, kEveryMaxMs));
+    }
+    if (onRound)
+        onRound(result);
 }
 
 void Courier::waitForDone() {

@@ -3,6 +3,8 @@
 #include "Outbox.h"
 #include "PostgresJournal.h"
 
+#include <QTimer>
+
 namespace journal {
 
 namespace {
@@ -165,14 +167,20 @@ void ServerJournal::roundDone(const RoundResult& result) {
     }
 }
 
+// Told once the round or the write under way has done all it does: a message box waits for the
+// student, the courier never does.
 void ServerJournal::tellSalvage(const OutboxSalvage& salvage) {
-    if (onNotice)
-        onNotice(QStringLiteral("Файл, в котором этот компьютер хранит результаты до отправки в журнал "
-                                "учителя, был повреждён. Всё, что в нём удалось прочитать (записей: %1), "
-                                "перенесено в новый файл и будет отправлено. Повреждённый файл сохранён "
-                                "как %2; сообщите об этом учителю.")
-                     .arg(salvage.recovered)
-                     .arg(salvage.keptAs));
+    const QString message =
+        QStringLiteral("Файл, в котором этот компьютер хранит результаты до отправки в журнал "
+                       "учителя, был повреждён. Всё, что в нём удалось прочитать (записей: %1), "
+                       "перенесено в новый файл и будет отправлено. Повреждённый файл сохранён "
+                       "как %2; сообщите об этом учителю.")
+            .arg(salvage.recovered)
+            .arg(salvage.keptAs);
+    QTimer::singleShot(0, courier_.get(), [this, message] {
+        if (onNotice)
+            onNotice(message);
+    });
 }
 
 std::vector<Attempt> ServerJournal::attempts(const Filter& filter) const {

@@ -15,17 +15,21 @@ namespace {
 // The table a picture shows and the cell the keyboard is on; it moves that cell by the keys.
 class TableData final : public QObject {
 public:
-    TableData(Image* picture, TableOverPicture shown) : QObject(picture), table(std::move(shown)) {
+    TableData(Image* shownOn, TableOverPicture shown)
+        : QObject(shownOn), picture(shownOn), table(std::move(shown)) {
         picture->setFocusPolicy(Qt::StrongFocus);
         picture->installEventFilter(this);
     }
 
+    // The picture is kept rather than cast from the watched object: while the picture is being
+    // destroyed it is a bare QWidget that still sends its focus-out through here.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* picture = static_cast<Image*>(watched);
+        if (watched != picture)
+            return false;
         if (event->type() == QEvent::FocusIn) {
             // After the picture's own focus event: the screen reader goes on to the cell.
             QMetaObject::invokeMethod(
-                this, [this, picture] { moveTo(*picture, row, column); }, Qt::QueuedConnection);
+                this, [this] { moveTo(row, column); }, Qt::QueuedConnection);
             return false;
         }
         if (event->type() != QEvent::KeyPress)
@@ -37,28 +41,28 @@ public:
         const bool control = key->modifiers() & Qt::ControlModifier;
         switch (key->key()) {
         case Qt::Key_Up:
-            return moveTo(*picture, row - 1, column);
+            return moveTo(row - 1, column);
         case Qt::Key_Down:
-            return moveTo(*picture, row + 1, column);
+            return moveTo(row + 1, column);
         case Qt::Key_Left:
-            return moveTo(*picture, row, column - 1);
+            return moveTo(row, column - 1);
         case Qt::Key_Right:
-            return moveTo(*picture, row, column + 1);
+            return moveTo(row, column + 1);
         case Qt::Key_PageUp:
-            return moveTo(*picture, row - page, column);
+            return moveTo(row - page, column);
         case Qt::Key_PageDown:
-            return moveTo(*picture, row + page, column);
+            return moveTo(row + page, column);
         case Qt::Key_Home:
-            return moveTo(*picture, control ? 0 : row, 0);
+            return moveTo(control ? 0 : row, 0);
         case Qt::Key_End:
-            return moveTo(*picture, control ? rows - 1 : row, columns - 1);
+            return moveTo(control ? rows - 1 : row, columns - 1);
         default:
             return false;
         }
     }
 
     // Keeps the cell within the table; true: the key was the table's.
-    bool moveTo(Image& picture, int toRow, int toColumn) {
+    bool moveTo(int toRow, int toColumn) {
         const int rows = static_cast<int>(table.rows.size());
         const int columns = static_cast<int>(table.headings.size());
         if (rows == 0 || columns == 0)
@@ -66,10 +70,10 @@ public:
         row = std::clamp(toRow, 0, rows - 1);
         column = std::clamp(toColumn, 0, columns - 1);
         if (table.cellPlace)
-            picture.setFocusBox(table.cellPlace(row, column));
-        if (!picture.hasFocus())
+            picture->setFocusBox(table.cellPlace(row, column));
+        if (!picture->hasFocus())
             return true;
-        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&picture))
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(picture))
             if (QAccessibleTableInterface* cells = face->tableInterface())
                 if (QAccessibleInterface* cell = cells->cellAt(row, column)) {
                     QAccessibleEvent focused(cell, QAccessible::Focus);
@@ -78,6 +82,7 @@ public:
         return true;
     }
 
+    Image* picture;
     TableOverPicture table;
     int row = 0;
     int column = 0;

@@ -15,6 +15,8 @@
 #include "ui/Picture.h"
 #include "ui/SpeedButton.h"
 
+#include <QLabel>
+
 namespace {
 
 using namespace assessment;
@@ -106,9 +108,13 @@ void TForm21::FormActivate() {
     }
     Label3->setCaption(QString::number(rightCount_));
     Label4->setCaption(QString::number(final_test::markFor(rightCount_)));
-    // What a screen reader says of the window as it opens: the result.
-    setAccessibleDescription(ui::spokenTextOf({&control(*this, QStringLiteral("Label1")), Label3,
-                                               &control(*this, QStringLiteral("Label2")), Label4}));
+    // What a screen reader says of the window as it opens: the result, then what the lines under it
+    // say of it where the school records the test (the journal's own lines, added to the design).
+    std::vector<QWidget*> said{&control(*this, QStringLiteral("Label1")), Label3,
+                               &control(*this, QStringLiteral("Label2")), Label4};
+    for (QLabel* line : client()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        said.push_back(line);
+    setAccessibleDescription(ui::spokenTextOf(said));
 }
 
 void TForm21::SpeedButton1Click() {

@@ -240,7 +240,8 @@ TEST(AdminTool, WhatItPrintsForAClassAndATeacherWorksOnTheirComputersAndOnlyEncr
         ADD_FAILURE() << "connected without TLS";
     } catch (const journal::JournalError& error) {
         EXPECT_EQ(error.kind(), journal::JournalError::Refused) << error.what();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("только шифрованные подключения"))) << error.what();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("только шифрованные подключения")))
+            << error.what();
     }
 
     // The teacher's computer: journal.ini with no login, and the login and password typed.

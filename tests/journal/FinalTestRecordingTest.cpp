@@ -6,6 +6,7 @@
 
 #include "screens/TestScreens.h"
 #include "support/PrivateHome.h"
+#include "support/Recorders.h"
 
 #include "app/ClassroomJournal.h"
 #include "app/StudentSignIn.h"
@@ -14,7 +15,10 @@
 #include "journal/PostgresJournal.h"
 #include "journal/ServerJournal.h"
 
+#include "ui/Announcements.h"
 #include "ui/Label.h"
+
+#include <QAccessible>
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +121,9 @@ protected:
 TEST_F(FinalTestRecording, OneRecordWithTheElevenAnswersAndTheGradeScreensMarkReachesTheServer) {
     const QString database = freshJournalDatabase();
     recordOnServer(database);
+    QStringList heard; // what a screen reader is told
+    QAccessible::setActive(true);
+    ui::setAnnouncementSink([&heard](QWidget&, const QString& words) { heard << words; });
     startJournal();
     openFromMainScreen(true);
     ASSERT_NE(signIn(), nullptr);
@@ -144,8 +151,15 @@ TEST_F(FinalTestRecording, OneRecordWithTheElevenAnswersAndTheGradeScreensMarkRe
     EXPECT_EQ(journal->stateLine()->window(), &form(21));
     EXPECT_EQ(journal->stateLine()->text(),
               QStringLiteral("Результат сохранён на этом компьютере и отправляется в журнал учителя."));
+    // A screen reader hears it with the grade as the window opens, and hears the change as it comes.
+    EXPECT_EQ(form(21).accessibleDescription(),
+              QStringLiteral("Количество правильных ответов: 10 Ваша оценка: 4 Результат сохранён на этом "
+                             "компьютере и отправляется в журнал учителя."));
     journal->courier()->waitForDone();
     EXPECT_EQ(journal->stateLine()->text(), QStringLiteral("Результат записан в журнал учителя."));
+    EXPECT_EQ(heard.value(heard.size() - 1), QStringLiteral("Результат записан в журнал учителя."));
+    ui::setAnnouncementSink({});
+    QAccessible::setActive(false);
     // The result again, and the first screen again: nothing more is written or asked.
     click(27, "SpeedButton3");
     click(27, "SpeedButton1");
@@ -203,6 +217,26 @@ TEST_F(FinalTestRecording, WithTheServerStoppedTheResultStaysHereAndTheNextStart
     EXPECT_EQ(stored[0].student, QStringLiteral("Сидоров Пётр"));
     EXPECT_EQ(stored[0].mark, 5);
     EXPECT_TRUE(journal::Outbox(journal::defaultOutboxPath()).pending().empty());
+}
+
+TEST_F(FinalTestRecording, AStartUpMessageHoldsUpNothingTheCourierSendsWhileItIsOpen) {
+    const QString database = freshJournalDatabase();
+    writeSettings(QStringLiteral("[journal]\nstore=postgresql\nconnection=%1\nrecord_final_test=yes\n")
+                      .arg(sharedServer().connection(QStringLiteral("student_login"), database)));
+    journal::Outbox(journal::defaultOutboxPath())
+        .put(finalTestOf("Сидоров Пётр", "9Б", minutesAgo(30), kKey));
+    HeldMessages box(&messages);
+    bool sentWhileOpen = false;
+    box.whileOpen = [&] {
+        advance(journal::Courier::kFirstMaxMs);
+        sentWhileOpen =
+            eventually([&] { return countOn(database, QStringLiteral("final_tests")) == 1; }, 20'000);
+    };
+    startJournal();
+    ASSERT_EQ(box.messages.size(), 1);
+    EXPECT_TRUE(box.messages[0].contains(QStringLiteral("ключ record_final_test")))
+        << box.messages[0].toStdString();
+    EXPECT_TRUE(sentWhileOpen);
 }
 
 TEST_F(FinalTestRecording, WithRecordingOffTheTestAsksNothingAndWritesNothing) {

@@ -179,16 +179,32 @@ TEST_F(DamagedOutbox, IsMovedAsideAndEveryRecordStillReadableIsSentWithTheStuden
         const QByteArray damaged = damage.apply(sound);
         writeBytes(path, damaged);
 
-        // The next result written finds the damage.
-        RecordedMessages messages;
+        // The next result written finds the damage; while the student reads of it, the result is
+        // kept and sent all the same.
+        RecordedMessages recorded;
+        HeldMessages messages(&recorded);
         journal::ServerJournal journal(sharedServer().connection(QStringLiteral("student_login"), database),
                                        path);
         journal.onNotice = [](const QString& message) { ui::showMessage(message); };
         const auto next = finalTestOf("Новая Запись", "9А", minutesAgo(20), kKey);
+        bool keptWhileTold = false;
+        messages.whileOpen = [&] {
+            const std::vector<journal::Record> waiting = journal::Outbox(path).pending();
+            const bool inOutbox =
+                std::any_of(waiting.begin(), waiting.end(),
+                            [&next](const journal::Record& r) { return journal::idOf(r) == next.id; });
+            keptWhileTold =
+                inOutbox || sharedServer()
+                                    .psql(database, QStringLiteral("SELECT count(*) FROM "
+                                                                   "tavrolin.final_tests WHERE id = '%1'")
+                                                        .arg(next.id))
+                                    .toInt() == 1;
+        };
         journal.add(next);
         journal.courier().waitForDone();
 
         ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_TRUE(keptWhileTold);
         const QStringList aside =
             QDir(QFileInfo(path).absolutePath()).entryList({"outbox.damaged-*.sqlite"}, QDir::Files);
         ASSERT_EQ(aside.size(), 1);

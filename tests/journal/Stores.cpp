@@ -4,7 +4,10 @@
 #include "journal/SqliteJournal.h"
 
 #include <QAtomicInt>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 namespace testing_support {
 
@@ -30,6 +33,17 @@ void atOnce(int n, const std::function<void(int)>& body) {
         thread->wait();
         delete thread;
     }
+}
+
+bool eventually(const std::function<bool()>& done, int limitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
 }
 
 int countOn(const QString& database, const QString& table) {

@@ -23,6 +23,8 @@ PostgresServer& sharedServer();
 QString freshJournalDatabase();
 // Runs `body(0)` ... `body(n - 1)` on threads of their own, all at once, until each has returned.
 void atOnce(int n, const std::function<void(int)>& body);
+// Runs the event loop until `done` holds, or for at most `limitMs` of real time; whether it holds.
+bool eventually(const std::function<bool()>& done, int limitMs);
 // The rows of one of the journal's tables there, as the server's superuser counts them.
 int countOn(const QString& database, const QString& table);
 

@@ -57,18 +57,6 @@ protected:
 // On the real clock, as the program runs.
 using TrainerOnTheRealClock = TrainerSettings;
 
-// Runs the event loop until `done` holds, or for at most `limitMs` of real time.
-bool eventually(const std::function<bool()>& done, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs) {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
-
 TEST_F(TrainerOnTheRealClock, WhatThePreviousRunLeftGoesWithinSecondsOfStartAndAnAttemptAsSoonAsItIsWritten) {
     const QString database = freshJournalDatabase();
     onServer(database);
@@ -131,6 +119,27 @@ TEST_F(TrainerOnServer, AttemptsReachTheServerAndWaitInTheOutboxWhileItIsDownNam
     next.server->courier().waitForDone();
     EXPECT_EQ(attemptsOn(database), 2);
     EXPECT_TRUE(journal::Outbox(journal::defaultOutboxPath()).pending().empty());
+}
+
+TEST_F(TrainerOnServer, AStartUpMessageHoldsUpNothingTheCourierSendsWhileItIsOpen) {
+    const QString database = freshJournalDatabase();
+    writeSettings(QStringLiteral("[journal]\nstore=postgresql\nconnection=%1\nrecord_final_test=yes\n")
+                      .arg(sharedServer().connection(QStringLiteral("student_login"), database)));
+    journal::Outbox(journal::defaultOutboxPath()).put(attemptOf("Иванова Мария", "", minutesAgo(30), 5));
+    // As the program starts: its journal, its window, then what it must tell.
+    HeldMessages box(&messages);
+    bool sentWhileOpen = false;
+    box.whileOpen = [&] {
+        clock->advance(journal::Courier::kFirstMaxMs);
+        sentWhileOpen = eventually([&] { return attemptsOn(database) == 1; }, 20'000);
+    };
+    trainer::ConfiguredJournal configured = trainer::openConfiguredJournal(journal::readSettings());
+    trainer::tellAtStart(configured);
+    EXPECT_TRUE(eventually([&] { return !box.messages.isEmpty(); }, 5'000));
+    ASSERT_EQ(box.messages.size(), 1);
+    EXPECT_TRUE(box.messages[0].contains(QStringLiteral("ключ record_final_test")))
+        << box.messages[0].toStdString();
+    EXPECT_TRUE(sentWhileOpen);
 }
 
 TEST_F(TrainerOnServer, ABadSettingIsToldWithItsFileAndKeyAndTheTrainerKeepsItsFile) {

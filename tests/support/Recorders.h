@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <functional>
+
 namespace testing_support {
 
 // Message boxes the program asked for, instead of blocking on them.
@@ -20,6 +22,28 @@ public:
     void error(const QString& text) override { errors.push_back(text); }
     QStringList messages;
     QStringList errors;
+};
+
+// A message box the student has not closed yet: while `whileOpen` runs, the program waits on it as
+// on a real one. It takes the place of the sink before it, and gives it back.
+class HeldMessages final : public ui::MessageSink {
+public:
+    explicit HeldMessages(ui::MessageSink* before) : before_(before) { ui::setMessageSink(this); }
+    ~HeldMessages() override { ui::setMessageSink(before_); }
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+    void message(const QString& text) override {
+        messages.push_back(text);
+        if (whileOpen)
+            whileOpen();
+    }
+    void error(const QString& text) override { errors.push_back(text); }
+    std::function<void()> whileOpen;
+    QStringList messages;
+    QStringList errors;
+
+private:
+    ui::MessageSink* before_;
 };
 
 // Where the course looks for the external trainer: beside its own executable.
