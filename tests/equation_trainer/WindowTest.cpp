@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -390,6 +391,18 @@ QRect firstGlyph(const QImage& alpha, int from) {
 // Set as a textbook sets a balance: step 3's numbers as large as their answers' formulas and on their
 // baseline; step 4's half-reactions with their arrows one under the other; the summary's
 // half-reactions with their arrows, and the bars of their multipliers, one under the other.
+// The window opens in the middle of the desktop, whole: at the desktop's corner a window manager
+// would put its title bar above the screen.
+TEST_F(TrainerWindowTest, TheWindowOpensInTheMiddleOfTheDesktop) {
+    trainer::JournalAccess none = trainer::JournalAccess::none(QStringLiteral("Журнал недоступен."));
+    auto window = openWindow(none);
+    const QRect desktop = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(desktop.contains(frame)) << "the frame at " << frame.x() << "," << frame.y();
+    EXPECT_NEAR(frame.center().x(), desktop.center().x(), 1);
+    EXPECT_NEAR(frame.center().y(), desktop.center().y(), 1);
+}
+
 TEST_F(TrainerWindowTest, TheEquationsStandAsABlockAndTheNumbersAtTheSizeOfTheirFormulas) {
     journal::SqliteJournal journal(journalPath());
     auto window = openWindow(journal);
