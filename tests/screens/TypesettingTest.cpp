@@ -786,6 +786,32 @@ TEST_F(Typesetting, TheTrainingTestsOptionsStandInOneColumn) {
     }
 }
 
+// Text drawn inside a framed strip keeps the margin text keeps inside a window: the symbols of the
+// activity series (yellow, hydrogen red, on dark blue) 8 px or more clear of the strip's edges.
+TEST_F(Typesetting, TheSymbolsOfAFramedStripKeepAMarginInsideItsFrame) {
+    app::Screen& screen = form(29);
+    screen.Show();
+    auto& strip = control<ui::Control>(29, "Image7");
+    const QImage painted = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(painted.isNull());
+    const qreal ratio = painted.devicePixelRatio();
+    int left = painted.width();
+    int right = -1;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const QColor colour = painted.pixelColor(x, y);
+            // The symbols' inks are warm, the strip's ground and frame blue.
+            if (colour.red() > 150 && colour.blue() < 120) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    ASSERT_LE(left, right) << "the strip shows no symbols";
+    EXPECT_GE(left / ratio, 8) << "the first symbol from the frame";
+    EXPECT_GE((painted.width() - 1 - right) / ratio, 8) << "the last symbol from the frame";
+    screen.Hide();
+}
+
 // A lesson's running text reads as a book page: every line of a paragraph but its first starts at
 // one left edge, and the paragraphs' first lines all at one x (an indent, or the edge); where no
 // formula is displayed between them, the lines stand on one pitch, a blank line a whole pitch.
