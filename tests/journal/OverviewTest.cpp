@@ -906,6 +906,12 @@ TEST_F(ClassOverview, TheReportIsAnA4PdfOfTheClassAndTheFiguresAreCsvNumbers) {
           QStringLiteral("Смирнов Олег"), QStringLiteral("не проходил"),
           QStringLiteral("Анализ итогового теста"), QStringLiteral("Учеников меньше 10")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    // A heading is printed on the page of the table it heads.
+    for (const QString& printed : text.split(QLatin1Char('\f'))) {
+        if (printed.contains(QStringLiteral("Тренажёр: верно с первой попытки"))) {
+            EXPECT_TRUE(printed.contains(QStringLiteral("Суммарное уравнение"))) << printed.toStdString();
+        }
+    }
 
     // The figures as a spreadsheet reads them: numbers with the decimal comma, no per cent signs.
     const QStringList lines = readFile(csv).split(QStringLiteral("\r\n"));
