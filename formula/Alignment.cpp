@@ -3,6 +3,8 @@
 #include "Layout.h"
 #include "Parser.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 
@@ -42,27 +44,53 @@ qreal widthInEms(const QString& text, const QFont& font) {
     return layOut(parse(text), font).lines.front().width / emOf(font);
 }
 
-// Puts the mark of every line that has one at one tab stop.
-void alignAt(QStringList& lines, const QStringList& marks, const QFont& font) {
+// Where a line's label ends ("A: ", "K: " before a half-reaction): a word closed by a colon at the
+// line's start. Labels stand in a column of their own, flush left.
+qsizetype labelEnd(const QString& line) {
+    static const QRegularExpression label(QStringLiteral("^[^\\s{}\\\\^_]+:\\s+"));
+    const QRegularExpressionMatch match = label.match(line);
+    return match.hasMatch() ? match.capturedLength() : 0;
+}
+
+// Sets the lines that have one of the marks as a textbook sets a block: the marks one under another
+// at one tab stop, and what comes before each (after its label) flush right against them, so that
+// no line leaves a gap before its mark. The longest line starts where the block does.
+// Marks that close a line instead (the bars) stand `room` ems clear of the longest line's words.
+void alignAt(QStringList& lines, const QStringList& marks, const QFont& font, bool flushRight,
+             qreal room = 0) {
     std::vector<std::optional<qsizetype>> at;
     qreal stop = 0;
     for (const QString& line : lines) {
         at.push_back(firstOutsideBraces(line, marks));
-        if (at.back())
-            stop = std::max(stop, widthInEms(line.left(*at.back()), font));
+        if (!at.back())
+            continue;
+        const QString before = line.left(*at.back());
+        stop =
+            std::max(stop, room > 0 ? widthInEms(before.trimmed(), font) + room : widthInEms(before, font));
     }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(lines.size()); ++i)
-        if (at[i])
-            lines[static_cast<qsizetype>(i)].insert(*at[i], QStringLiteral("\\tab{%1}").arg(stop, 0, 'f', 3));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(lines.size()); ++i) {
+        if (!at[i])
+            continue;
+        QString& line = lines[static_cast<qsizetype>(i)];
+        const qsizetype mark = *at[i];
+        line.insert(mark, QStringLiteral("\\tab{%1}").arg(stop, 0, 'f', 3));
+        const qsizetype label = labelEnd(line.left(mark));
+        const qreal shift = stop - widthInEms(line.left(mark), font);
+        if (flushRight && shift > 0)
+            line.insert(
+                label,
+                QStringLiteral("\\tab{%1}").arg(widthInEms(line.left(label), font) + shift, 0, 'f', 3));
+    }
 }
-
 } // namespace
 
 QStringList alignedOnArrows(const QStringList& lines, const QFont& font) {
     QStringList aligned = lines;
     alignAt(aligned, {QStringLiteral("<=>"), QStringLiteral("->"), QStringLiteral("<-"), QStringLiteral("=")},
-            font);
-    alignAt(aligned, {QStringLiteral("|")}, font);
+            font, true);
+    // What follows the marks reads on from them; only the bars stand in a column after it, a little
+    // more than a word space clear.
+    alignAt(aligned, {QStringLiteral("|")}, font, false, 0.6);
     return aligned;
 }
 

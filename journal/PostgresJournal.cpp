@@ -114,6 +114,12 @@ JournalError statementFailure(const pq::Failure& failure, const QString& user) {
         return connectionFailure(failure.said, user, false);
     if (code == QLatin1String("53300"))
         return {JournalError::Unreachable, kBusy};
+    // The journal's own tables, columns or functions missing: the journal was set up by an earlier
+    // tool than its number says, and setting it up again brings what is missing.
+    if (code == QLatin1String("42P01") || code == QLatin1String("42703") || code == QLatin1String("42883"))
+        return {JournalError::Other,
+                QStringLiteral("Журнал на сервере старше этой программы: администратор обновляет его "
+                               "командой tavrolin-journal-admin setup.")};
     if (code == QLatin1String("57014"))
         return {JournalError::Unreachable,
                 QStringLiteral("Сервер журнала не успел ответить: он перегружен.")};

@@ -13,7 +13,7 @@
 namespace journal {
 
 // The schema the programs write and read; the server's side says which it holds.
-constexpr int kServerSchemaVersion = 3;
+constexpr int kServerSchemaVersion = 4;
 
 // The journal on a PostgreSQL server, through a libpq connection string (host, port, dbname,
 // user, sslmode, service...). The password is libpq's own business: ~/.pgpass, PGPASSFILE or a

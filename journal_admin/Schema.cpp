@@ -194,6 +194,24 @@ GRANT EXECUTE ON FUNCTION tavrolin.school_of(name), tavrolin.fold(text), tavroli
 DO $$ BEGIN EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database()); END $$;
 )");
 
+// The journal's functions that nothing in the database depends on (policies, triggers and views
+// do): dropped before they are made again, so that one whose parameters or result have changed
+// since the journal's version, or that the programs no longer have, does not stand in the way.
+const QString kReplaceableFunctions = QStringLiteral(R"(
+DO $$
+DECLARE
+    item record;
+BEGIN
+    FOR item IN SELECT p.oid::regprocedure AS signature FROM pg_proc p
+                WHERE p.pronamespace = 'tavrolin'::regnamespace
+                      AND NOT EXISTS (SELECT FROM pg_depend d WHERE d.refclassid = 'pg_proc'::regclass
+                                                                AND d.refobjid = p.oid AND d.deptype = 'n') LOOP
+        EXECUTE format('DROP FUNCTION %s', item.signature);
+    END LOOP;
+END
+$$;
+)");
+
 int versionOf(pq::Connection& connection) {
     if (connection.run(QStringLiteral("SELECT to_regclass('tavrolin.schema_version') IS NULL")).boolean(0, 0))
         return 0;
@@ -245,10 +263,16 @@ SetUp setUpJournal(pq::Connection& connection, const QString& school) {
             connection.runScript(resource(QStringLiteral("steps/1.sql")));
         connection.runScript(kOwnership);
         connection.run(QStringLiteral("SET LOCAL ROLE tavrolin_owner"));
+        connection.runScript(kReplaceableFunctions);
         connection.runScript(generatedFunctions());
         connection.runScript(resource(QStringLiteral("functions.sql")));
         for (int step = std::max(done.before, 1) + 1; step <= journal::kServerSchemaVersion; ++step)
             connection.runScript(resource(QStringLiteral("steps/%1.sql").arg(step)));
+        // Once more, now that the steps have let go of what they no longer use: the journal holds
+        // this version's functions and no others.
+        connection.runScript(kReplaceableFunctions);
+        connection.runScript(generatedFunctions());
+        connection.runScript(resource(QStringLiteral("functions.sql")));
         connection.run(QStringLiteral("RESET ROLE"));
         connection.runScript(kPrivileges);
         const pq::Result logins =

@@ -47,6 +47,8 @@ ClassListPage::ClassListPage(QWidget* parent) : QWidget(parent) {
     for (QTableWidget* table : {unlisted_, attached_}) {
         table->setSortingEnabled(false);
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // The typed names fitted as they are filled in, a very long one cut short.
+        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
         table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 14);
     }
@@ -114,6 +116,7 @@ void ClassListPage::show(const journal::ClassFigures& figures, const std::vector
         const QString typed = journal::visibleName(row.student);
         unlisted_->setItem(r, 0, textItem(typed));
         unlisted_->item(r, 0)->setData(Qt::UserRole, row.student); // as the records hold it
+        unlisted_->item(r, 0)->setToolTip(typed);
         auto* choice = new QComboBox(unlisted_);
         choice->setObjectName(QStringLiteral("AttachTo%1").arg(r));
         choice->setAccessibleName(QStringLiteral("Ученик из списка для имени «%1»").arg(typed));
@@ -142,6 +145,7 @@ void ClassListPage::show(const journal::ClassFigures& figures, const std::vector
         const int r = attached_->rowCount();
         attached_->insertRow(r);
         attached_->setItem(r, 0, textItem(journal::visibleName(alias.typed)));
+        attached_->item(r, 0)->setToolTip(attached_->item(r, 0)->text());
         attached_->setItem(r, 1, textItem(alias.student));
         auto* undo = new QPushButton(QStringLiteral("Отвязать"), attached_);
         undo->setObjectName(QStringLiteral("Detach%1").arg(r));
@@ -152,6 +156,8 @@ void ClassListPage::show(const journal::ClassFigures& figures, const std::vector
                 OnSetAlias({alias.className, alias.typed, {}});
         });
     }
+    for (QTableWidget* table : {unlisted_, attached_})
+        fitColumns(*table, {0});
 }
 
 void ClassListPage::attach(int row) {

@@ -9,6 +9,7 @@
 #include "journal/RecordNotes.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -44,6 +45,21 @@ QString days(const journal::Filter& filter) {
                        : QStringLiteral("по %1").arg(filter.to->toString(format));
 }
 
+// The marks' table is set in 8 points of the report's font; a name wider than this many points is
+// cut there (and printed whole among the notes), so the marks beside it stay on the page.
+const QString kReportFont = QStringLiteral("Liberation Sans");
+constexpr double kMarksPoints = 8;
+constexpr double kWidestPrintedName = 135;
+
+QString printedName(const QString& name) {
+    // Measured ten times over in pixels, as points: the metrics of a font set in pixels do not
+    // depend on any screen.
+    QFont font(kReportFont);
+    font.setPixelSize(int(10 * kMarksPoints));
+    const QString visible = journal::visibleName(name);
+    return QFontMetricsF(font).elidedText(visible, Qt::ElideRight, 10 * kWidestPrintedName);
+}
+
 // What the students' table notes about its rows, by their numbers there.
 QString notesList(const journal::ClassFigures& figures) {
     QString items;
@@ -52,18 +68,22 @@ QString notesList(const journal::ClassFigures& figures) {
     for (const journal::StudentRow& row : figures.overview.rows) {
         ++number;
         recordsNoted = recordsNoted || journal::recordsNoted(row, figures.which);
-        if (const QStringList notes = journal::notesOf(row, figures.which); !notes.isEmpty())
-            items += QStringLiteral("<br>%1. %2: %3")
+        const QStringList notes = journal::notesOf(row, figures.which);
+        const QString name = journal::visibleName(row.student);
+        if (!notes.isEmpty() || printedName(row.student) != name)
+            items += QStringLiteral("<br>%1. %2%3")
                          .arg(number)
-                         .arg(escaped(journal::visibleName(row.student)),
-                              escaped(notes.join(QStringLiteral("; "))));
+                         .arg(escaped(name), notes.isEmpty() ? QString()
+                                                             : QStringLiteral(": ") +
+                                                                   escaped(notes.join(QStringLiteral("; "))));
     }
     if (items.isEmpty())
         return {};
     return QStringLiteral("<p><b>Примечания.</b>%1%2</p>")
-        .arg(recordsNoted ? QStringLiteral(" (!) — экран ученика показал не то, что в журнале: в журнале "
-                                           "оценка, которую сервер поставил по ответам и шагам ученика.")
-                          : QString(),
+        .arg(recordsNoted
+                 ? QStringLiteral(" (!) — к записям ученика есть замечание; в журнале оценки, которые "
+                                  "сервер поставил по ответам и шагам ученика.")
+                 : QString(),
              items);
 }
 
@@ -76,7 +96,7 @@ QString studentsTable(const journal::ClassFigures& figures) {
     int number = 0;
     for (const journal::StudentRow& row : figures.overview.rows) {
         const auto& test = row.test(figures.which);
-        QString name = escaped(journal::visibleName(row.student));
+        QString name = escaped(printedName(row.student));
         if (figures.filter.className.isEmpty() && !row.className.isEmpty())
             name += QStringLiteral(", ") + escaped(row.className);
         if (row.unlisted)
@@ -211,12 +231,14 @@ QString writeReport(const journal::ClassFigures& figures, const QString& path) {
         writer.setTitle(QStringLiteral("Журнал класса %1").arg(figures.filter.className));
         writer.setCreator(QStringLiteral("tavrolin-journal"));
         QTextDocument document;
-        QFont font(QStringLiteral("Liberation Sans"));
+        QFont font(kReportFont);
         font.setPointSizeF(9);
         document.setDefaultFont(font);
-        document.setDefaultStyleSheet(QStringLiteral(
-            "h1 { font-size: 15pt; } h2 { font-size: 12pt; } th { background-color: "
-            "#EEEEEE; } table.marks td, table.marks th { white-space: nowrap; font-size: 8pt; }"));
+        document.setDefaultStyleSheet(
+            QStringLiteral(
+                "h1 { font-size: 15pt; } h2 { font-size: 12pt; } th { background-color: "
+                "#EEEEEE; } table.marks td, table.marks th { white-space: nowrap; font-size: %1pt; }")
+                .arg(kMarksPoints));
         document.setHtml(reportHtml(figures));
         document.print(&writer);
     }

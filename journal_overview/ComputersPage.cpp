@@ -106,7 +106,7 @@ void ComputersPage::show(std::vector<journal::ComputerStatus> computers, const Q
             for (int c = 0; c < Columns; ++c)
                 table_->item(r, c)->setBackground(background);
     }
-    table_->resizeColumnsToContents();
+    fitColumns(*table_, {Computer, Account, Login});
     table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     summary_->setText(computers.empty()

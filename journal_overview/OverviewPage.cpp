@@ -240,7 +240,7 @@ void OverviewPage::showLoaded(Loaded loaded) {
     const QHeaderView* header = table_->horizontalHeader();
     if (header->sortIndicatorSection() >= 0)
         model_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
-    table_->resizeColumnsToContents();
+    fitColumns(*table_, {StudentsModel::Name, StudentsModel::Class});
     chart_->setShares(figures.shares);
     questions_->show(figures);
     steps_->show(figures);

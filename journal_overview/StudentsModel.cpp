@@ -117,7 +117,13 @@ QVariant StudentsModel::data(const QModelIndex& index, int role) const {
                 .arg(journal::kFinalQuestions)
                 .arg(test->screenDiffers->mark)
                 .arg(test->screenDiffers->rightCount);
-        if (column == Note || column == Name)
+        if (column == Name || column == Class) {
+            // The whole of a name the column cuts short, with what is noted of it.
+            const QString notes = display(row, Note).toString();
+            const QString whole = display(row, column).toString();
+            return notes.isEmpty() || column == Class ? whole : whole + QStringLiteral("\n") + notes;
+        }
+        if (column == Note)
             return display(row, Note);
         return {};
     case Qt::DecorationRole:

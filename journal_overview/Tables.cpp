@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace overview {
 
 QTableWidget* makeTable(QWidget* parent, const char* name, const QString& accessibleName,
@@ -27,6 +29,14 @@ void compactRows(QTableView& table) {
     table.verticalHeader()->hide();
     table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 10);
     table.setWordWrap(false);
+}
+
+void fitColumns(QTableView& table, std::initializer_list<int> namedColumns) {
+    table.resizeColumnsToContents();
+    // About thirty letters: a surname, a first name and a patronymic.
+    const int widest = 30 * table.fontMetrics().averageCharWidth();
+    for (const int column : namedColumns)
+        table.setColumnWidth(column, std::min(table.columnWidth(column), widest));
 }
 
 void fitToContents(QTableWidget& table) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTableWidgetItem>
 
+#include <initializer_list>
 #include <optional>
 
 class QTableView;
@@ -18,6 +19,10 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QString& access
                         const QStringList& headings);
 // A row a line high, no row numbers.
 void compactRows(QTableView& table);
+// Every column as wide as what it shows, but a column of names or computers no wider than a long
+// name: one name typed a hundred letters long must not push the marks out of sight. What is cut
+// ends in "…"; the whole text stays in the cell, read by a screen reader and in its tooltip.
+void fitColumns(QTableView& table, std::initializer_list<int> namedColumns);
 // A small table of figures that shows them all without scrolling.
 void fitToContents(QTableWidget& table);
 

@@ -35,13 +35,15 @@ QImage drawActivitySeries() {
     font.setPixelSize(21);
     font.setBold(true);
     p.setFont(font);
-    // Equal gaps between the symbols, whatever their widths, as a printed series sets them.
+    // Equal gaps between the symbols, whatever their widths, as a printed series sets them; the
+    // first and the last stand a margin clear of the frame, as text does inside a box.
+    const double margin = 8.0;
     const QFontMetricsF metrics(font);
     double inked = 0.0;
     for (const char* symbol : symbols)
         inked += metrics.horizontalAdvance(QString::fromLatin1(symbol));
-    const double gap = (size.width() - inked) / static_cast<double>(symbols.size());
-    double x = gap / 2.0;
+    const double gap = (size.width() - 2.0 * margin - inked) / static_cast<double>(symbols.size() - 1);
+    double x = margin;
     for (const char* symbol : symbols) {
         const QString text = QString::fromLatin1(symbol);
         const double width = metrics.horizontalAdvance(text);

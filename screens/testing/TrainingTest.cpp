@@ -3,7 +3,10 @@
 #include "app/Screen.h"
 
 #include "ui/Colors.h"
+#include "ui/Fonts.h"
 #include "ui/Label.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <map>
@@ -116,7 +119,12 @@ Item question(const char* name, QPoint place, const QString& content) {
 }
 
 Item option(const char* name, QPoint place, const QString& content) {
-    return text(name, place, content, optionFont());
+    // A blank the design's text starts with would indent the option from its question's column.
+    qsizetype leading = 0;
+    while (leading < content.size() && content.at(leading) == QLatin1Char(' '))
+        ++leading;
+    const int indent = QFontMetrics(ui::makeFont(optionFont())).horizontalAdvance(content.left(leading));
+    return text(name, place - QPoint(indent, 0), content, optionFont());
 }
 
 Item optionFormula(const char* name, QRect place, const QString& content, int rowTop) {

@@ -20,7 +20,7 @@ const TrainingScreen& design() {
             question("Label18", {16, 448}, "4. Продукт атмосферной коррозии оцинкованного железа при нарушении  покрытия ..."),
 
             optionFormula("Image2",  {56, 24, 153, 41},  "2H^+ + 2\\e = H_2", 40),
-            optionFormula("Image3",  {64, 56, 177, 33},  "2H_2O + O_2 + 4\\e = 4OH^-", 64),
+            optionFormula("Image3",  {56, 56, 177, 33},  "2H_2O + O_2 + 4\\e = 4OH^-", 64),
             optionFormula("Image4",  {56, 80, 121, 33},  "Zn − 2\\e = Zn^{2+}", 88),
             optionFormula("Image5",  {56, 104, 113, 33}, "Fe − 2\\e = Fe^{2+}", 112),
             option("Label8",  {56, 192}, "протекторы"),

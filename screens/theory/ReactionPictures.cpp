@@ -4,6 +4,8 @@
 
 #include "ui/Image.h"
 
+#include <QStringList>
+
 #include <stdexcept>
 
 namespace theory {
@@ -28,6 +30,30 @@ ui::Image* placeFormula(QWidget* parent, const Formula& row) {
 
 ui::Image* placeFormula(QWidget* parent, const std::vector<Formula>& table, const char* image) {
     return placeFormula(parent, formulaOf(table, image));
+}
+
+ui::Image* placeBlockLine(QWidget* parent, const std::vector<Formula>& table,
+                          const std::vector<const char*>& block, const char* image, const char* name,
+                          QPoint topLeft) {
+    QStringList lines;
+    int line = -1;
+    for (const char* each : block) {
+        if (qstrcmp(each, image) == 0)
+            line = static_cast<int>(lines.size());
+        lines << formulaOf(table, each).text;
+    }
+    if (line < 0)
+        throw std::logic_error(std::string(image) + " is no line of its block");
+    const Formula& row = formulaOf(table, image);
+    auto* picture = new ui::Image(parent, QString::fromLatin1(name), QRect(topLeft, row.place.size()));
+    picture->setPicture(app::blockFormulaPicture(lines, line, row.place.size(), row.font, row.alignment));
+    picture->setTransparent(true);
+    return picture;
+}
+
+ui::Image* placeBlockLine(QWidget* parent, const std::vector<Formula>& table,
+                          const std::vector<const char*>& block, const char* image) {
+    return placeBlockLine(parent, table, block, image, image, formulaOf(table, image).place.topLeft());
 }
 
 } // namespace theory

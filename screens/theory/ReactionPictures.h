@@ -36,4 +36,15 @@ ui::Image* placeFormula(QWidget* parent, const std::vector<Formula>& table, cons
 // The same formula at another place (a second page that repeats a lesson's equations).
 ui::Image* placeFormula(QWidget* parent, const Formula& row, const char* name, QPoint topLeft);
 
+// The row of `image`, one line of `block` (rows of one font and box alignment): the block's lines
+// are set as one, their arrows or equals signs one under another with what comes before each flush
+// against them, and the bars of their multipliers in a column too.
+ui::Image* placeBlockLine(QWidget* parent, const std::vector<Formula>& table,
+                          const std::vector<const char*>& block, const char* image);
+
+// The same line at another place and under another name.
+ui::Image* placeBlockLine(QWidget* parent, const std::vector<Formula>& table,
+                          const std::vector<const char*>& block, const char* image, const char* name,
+                          QPoint topLeft);
+
 } // namespace theory

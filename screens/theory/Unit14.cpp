@@ -73,7 +73,7 @@ const std::vector<theory::Formula>& TForm14::formulas() {
     // clang-format off
     static const std::vector<theory::Formula> rows{
         {"Image6", {256, 144, 201, 65}, QStringLiteral("Me − ne^- -> Me^{n+}"),              yellow},
-        // The three depolarizers' equations start at one x, their arrows one under another.
+        // The three depolarizers' equations as one block, placed at one x.
         {"Image5", {184, 296, 334, 65}, QStringLiteral("H_2O + ½O_2 + 2e^- -> 2OH^-"),       yellow},
         {"Image4", {184, 352, 334, 73}, QStringLiteral("2H_2O + 2e^- -> H_2 + 2OH^-"),       yellow},
         {"Image7", {184, 416, 334, 57}, QStringLiteral("2H^+ + 2e^- -> H_2\\up"),            app::formulaFont(23, yellowGreen)},
@@ -114,7 +114,7 @@ void TForm14::buildDesign() {
     Label4 = addLabel(on, "Label4", {24, 48}, white);
     Label5 = addLabel(on, "Label5", {8, 96}, white);
     Image2 = addKeyedPicture(on, "Image2", {16, 120}, arrow);
-    Label6 = addLabel(on, "Label6", {72, 128}, yellow);
+    Label6 = addLabel(on, "Label6", {64, 128}, yellow); // the processes start at one x
     Label7 = addLabel(on, "Label7", {232, 128}, white);
     Image6 = placeFormula(on, formulas(), "Image6");
     Image3 = addKeyedPicture(on, "Image3", {16, 200}, arrow);
@@ -127,19 +127,10 @@ void TForm14::buildDesign() {
     Image8 = addKeyedPicture(on, "Image8", {128, 312}, spiral);
     Image9 = addKeyedPicture(on, "Image9", {128, 368}, spiral);
     Image10 = addKeyedPicture(on, "Image10", {128, 416}, spiral);
-    Image5 = placeFormula(on, formulas(), "Image5");
-    Image4 = placeFormula(on, formulas(), "Image4");
-    Image7 = placeFormula(on, formulas(), "Image7");
-    const QStringList depolarizers{theory::formulaOf(formulas(), "Image5").text,
-                                   theory::formulaOf(formulas(), "Image4").text,
-                                   theory::formulaOf(formulas(), "Image7").text};
-    int line = 0;
-    for (ui::Image* equation : {Image5, Image4, Image7}) {
-        const theory::Formula& row =
-            theory::formulaOf(formulas(), equation->objectName().toLatin1().constData());
-        equation->setPicture(
-            app::blockFormulaPicture(depolarizers, line++, row.place.size(), row.font, row.alignment));
-    }
+    const std::vector<const char*> depolarizers{"Image5", "Image4", "Image7"};
+    Image5 = theory::placeBlockLine(on, formulas(), depolarizers, "Image5");
+    Image4 = theory::placeBlockLine(on, formulas(), depolarizers, "Image4");
+    Image7 = theory::placeBlockLine(on, formulas(), depolarizers, "Image7");
     SpeedButton4 = addButton(on, "SpeedButton4", {520, 360, 257, 33},
                              QStringLiteral("Кислородная деполяризация"), depolarizerFont, false);
     SpeedButton5 = addButton(on, "SpeedButton5", {520, 432, 257, 33},

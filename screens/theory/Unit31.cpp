@@ -30,11 +30,15 @@ TForm31::TForm31() : app::Screen(31) {
     Label3 =
         addLabel(on, "Label3", {384, 56}, line, QStringLiteral("Ржавление железа есть не что иное, как"));
     Label4 = addLabel(on, "Label4", {384, 84}, stressed, QStringLiteral("анодная реакция:"));
-    Image3 = formula("Image3", "Image2", {408, 108});
+    auto halfReaction = [on](const char* name, const char* lessonImage, QPoint place) {
+        return theory::placeBlockLine(on, TForm32::formulas(), TForm32::halfReactions(), lessonImage, name,
+                                      place);
+    };
+    Image3 = halfReaction("Image3", "Image2", {408, 108});
     Label5 = addLabel(on, "Label5", {384, 164}, stressed, QStringLiteral("Катодная реакция -"));
     Label6 =
         addLabel(on, "Label6", {560, 164}, line, QStringLiteral("восстановление атмосферного кислорода:  "));
-    Image4 = formula("Image4", "Image3", {408, 192});
+    Image4 = halfReaction("Image4", "Image3", {408, 192});
     Label7 = addLabel(on, "Label7", {384, 244}, line, QStringLiteral("Суммарное уравнение процессов:"));
     Image5 = addKeyedPicture(on, "Image5", {408, 272}, QStringLiteral("rule_oxygen.bmp"));
     Image6 = formula("Image6", "Image4", {408, 279});

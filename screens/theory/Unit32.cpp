@@ -53,18 +53,23 @@ const std::vector<theory::Formula>& TForm32::formulas() {
     const ui::FontSpec white = app::formulaFont(21, ui::clWhite);
     const ui::FontSpec small = app::formulaFont(20, ui::clWhite);
     // The half-reactions carry the coefficients that make the overall equation and their standard
-    // potentials; in neutral water oxygen is reduced to hydroxide at +0,40 V. The two lines start at
-    // one x and share tab stops, so their equals signs, bars and potentials stand in columns.
+    // potentials; in neutral water oxygen is reduced to hydroxide at +0,40 V. The two lines are set
+    // as one block (their equals signs and bars in columns) and their potentials start at one tab stop.
     // clang-format off
     static const std::vector<theory::Formula> rows{
-        {"Image2",  {432, 256, 521, 49}, QStringLiteral("Fe(тв) − 2e^- \\tab{7.5}= Fe^{2+} \\tab{11.6}| 2 \\tab{13.5}\\color{clYellow}{E^0_{Fe^{2+}/Fe} = −0,44 В}"), small},
-        {"Image3",  {432, 296, 521, 41}, QStringLiteral("O_2 + 2H_2O + 4e^- \\tab{7.5}= 4OH^- \\tab{11.6}| 1 \\tab{13.5}\\color{clYellow}{E^0_{2H_2O,O_2/4OH^-} = +0,40 В}"), small},
+        {"Image2",  {432, 256, 521, 49}, QStringLiteral("Fe(тв) − 2e^- = Fe^{2+} | 2 \\tab{13.5}\\color{clYellow}{E^0_{Fe^{2+}/Fe} = −0,44 В}"), small},
+        {"Image3",  {432, 296, 521, 41}, QStringLiteral("O_2 + 2H_2O + 4e^- = 4OH^- | 1 \\tab{13.5}\\color{clYellow}{E^0_{2H_2O,O_2/4OH^-} = +0,40 В}"), small},
         {"Image4",  {440, 344, 273, 41}, QStringLiteral("2Fe + O_2 + 2H_2O = 2Fe(OH)_2"), white},
         {"Image6",  {328, 450, 321, 41}, QStringLiteral("4Fe(OH)_2 + O_2 + 2H_2O = 4Fe(OH)_3"), white},
         {"Image10", {504, 512, 65, 33},  QStringLiteral("2H_2O"), white},
         {"Image9",  {600, 512, 161, 33}, QStringLiteral("Fe_2O_3 · nH_2O"), white},
     };
     // clang-format on
+    return rows;
+}
+
+const std::vector<const char*>& TForm32::halfReactions() {
+    static const std::vector<const char*> rows{"Image2", "Image3"};
     return rows;
 }
 
@@ -110,10 +115,10 @@ void TForm32::buildDesign() {
     Label10 = addLabel(on, "Label10", {584, 224}, line);
     Image11 = addKeyedPicture(on, "Image11", {376, 256}, QStringLiteral("sign_minus_red.bmp"));
     Label13 = addLabel(on, "Label13", {384, 264}, sign);
-    Image2 = placeFormula(on, formulas(), "Image2");
+    Image2 = theory::placeBlockLine(on, formulas(), halfReactions(), "Image2");
     Image12 = addKeyedPicture(on, "Image12", {376, 304}, QStringLiteral("sign_plus_red.bmp"));
     Label14 = addLabel(on, "Label14", {384, 312}, sign);
-    Image3 = placeFormula(on, formulas(), "Image3");
+    Image3 = theory::placeBlockLine(on, formulas(), halfReactions(), "Image3");
     Image5 = addKeyedPicture(on, "Image5", {440, 337}, QStringLiteral("rule_oxygen.bmp"));
     Image4 = placeFormula(on, formulas(), "Image4");
     Label11 = addLabel(on, "Label11", {80, 408}, line);

@@ -24,6 +24,8 @@ public:
 
     // The reaction pictures, as the typesetter sets them.
     static const std::vector<theory::Formula>& formulas();
+    // The rows of the half-reactions, set as one block.
+    static const std::vector<const char*>& halfReactions();
 
     ui::Label* Label1;
     ui::Label* Label2;

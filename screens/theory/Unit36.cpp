@@ -56,10 +56,10 @@ const std::vector<theory::Formula>& TForm36::formulas() {
         {"Image5",  {472, 88, 257, 65},  QStringLiteral("Fe/Fe^{2+}//2H^+/H_2, Sn"), white},
         {"Image15", {384, 168, 193, 41}, QStringLiteral("E^0_{Fe^{2+}/Fe} = −0,44 В"), potential},
         {"Image16", {608, 168, 185, 41}, QStringLiteral("E^0_{Sn^{2+}/Sn} = −0,14 В"), potential},
-        // The two half-reactions start at one x and set their arrows at one tab stop, one under the
-        // other; the electron is written e⁻ in both, as in the cell's own labels.
-        {"Image3",  {488, 216, 217, 57}, QStringLiteral("Fe^0 - 2e^- \\tab{4.6}-> Fe^{2+}"), white},
-        {"Image4",  {488, 272, 217, 57}, QStringLiteral("2H^+ + 2e^- \\tab{4.6}-> H_2\\up"), white},
+        // The two half-reactions, set as one block; the electron is written e⁻ in both, as in the
+        // cell's own labels.
+        {"Image3",  {488, 216, 217, 57}, QStringLiteral("Fe^0 - 2e^- -> Fe^{2+}"), white},
+        {"Image4",  {488, 272, 217, 57}, QStringLiteral("2H^+ + 2e^- -> H_2\\up"), white},
         {"Image13", {712, 216, 41, 57},  QStringLiteral("1"), coefficient, Qt::AlignRight | Qt::AlignVCenter},
         {"Image14", {712, 272, 41, 57},  QStringLiteral("1"), coefficient, Qt::AlignRight | Qt::AlignVCenter},
         {"Image12", {464, 336, 281, 57}, QStringLiteral("Fe + 2H^+ -> Fe^{2+} + H_2\\up"), white},
@@ -111,10 +111,10 @@ void TForm36::buildDesign() {
     Image16 = placeFormula(on, formulas(), "Image16");
     Label11 = new SignMark(on, "Label11", {448, 232, 32, 24}, betweenParentheses, 9, bigSign);
     Label13 = addLabel(on, "Label13", {448, 232}, brackets);
-    Image3 = placeFormula(on, formulas(), "Image3");
+    Image3 = theory::placeBlockLine(on, formulas(), {"Image3", "Image4"}, "Image3");
     Label12 = new SignMark(on, "Label12", {448, 288, 32, 24}, betweenParentheses, 9, bigSign);
     Label14 = addLabel(on, "Label14", {448, 288}, brackets);
-    Image4 = placeFormula(on, formulas(), "Image4");
+    Image4 = theory::placeBlockLine(on, formulas(), {"Image3", "Image4"}, "Image4");
     Image9 = addKeyedPicture(on, "Image9", {712, 216}, QStringLiteral("rule_coefficients.bmp"));
     Image13 = placeFormula(on, formulas(), "Image13");
     Image14 = placeFormula(on, formulas(), "Image14");

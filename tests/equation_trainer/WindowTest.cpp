@@ -321,6 +321,16 @@ int arrowStart(const QImage& alpha, int top, int bottom) {
     return start;
 }
 
+// Where the ink before column `before` ends in rows [top, bottom]: the rightmost column left of it
+// that holds any.
+int inkEndBefore(const QImage& alpha, int top, int bottom, int before) {
+    for (int x = before - 1; x >= 0; --x)
+        for (int y = top; y <= bottom; ++y)
+            if (inked(alpha, x, y))
+                return x;
+    return -1;
+}
+
 // Where the bar of a multiplier ("| ·2") stands in rows [top, bottom]: the rightmost column inked
 // over most of those rows.
 int barColumn(const QImage& alpha, int top, int bottom) {
@@ -427,8 +437,13 @@ TEST_F(TrainerWindowTest, TheEquationsStandAsABlockAndTheNumbersAtTheSizeOfTheir
     auto& cathode = find<trainer::FormulaView>(*window, "CathodeHalf");
     const QImage anodeInk = inkOf(anode);
     const QImage cathodeInk = inkOf(cathode);
-    EXPECT_NEAR(anode.x() + arrowStart(anodeInk, 0, anodeInk.height() - 1),
-                cathode.x() + arrowStart(cathodeInk, 0, cathodeInk.height() - 1), 1);
+    const int anodeArrow = arrowStart(anodeInk, 0, anodeInk.height() - 1);
+    const int cathodeArrow = arrowStart(cathodeInk, 0, cathodeInk.height() - 1);
+    EXPECT_NEAR(anode.x() + anodeArrow, cathode.x() + cathodeArrow, 1);
+    // Each left side flush against the arrows, the shorter one with no gap before its arrow; their
+    // last glyphs (both the electron's charge) may differ by a pixel.
+    EXPECT_NEAR(anode.x() + inkEndBefore(anodeInk, 0, anodeInk.height() - 1, anodeArrow),
+                cathode.x() + inkEndBefore(cathodeInk, 0, cathodeInk.height() - 1, cathodeArrow), 2);
 
     typeText(QStringLiteral("2"));
     key(Qt::Key_Tab);
@@ -443,8 +458,17 @@ TEST_F(TrainerWindowTest, TheEquationsStandAsABlockAndTheNumbersAtTheSizeOfTheir
     ASSERT_GE(lines.size(), 4u) << "the medium, the couple and the two half-reactions";
     const auto& [anodeTop, anodeBottom] = lines[2];
     const auto& [cathodeTop, cathodeBottom] = lines[3];
-    EXPECT_NEAR(arrowStart(summaryInk, anodeTop, anodeBottom),
-                arrowStart(summaryInk, cathodeTop, cathodeBottom), 1);
+    const int anodeLineArrow = arrowStart(summaryInk, anodeTop, anodeBottom);
+    const int cathodeLineArrow = arrowStart(summaryInk, cathodeTop, cathodeBottom);
+    EXPECT_NEAR(anodeLineArrow, cathodeLineArrow, 1);
+    EXPECT_NEAR(inkEndBefore(summaryInk, anodeTop, anodeBottom, anodeLineArrow),
+                inkEndBefore(summaryInk, cathodeTop, cathodeBottom, cathodeLineArrow), 2);
+    // Their labels "A:" and "K:" stand in a column of their own at the panel's left.
+    EXPECT_NEAR(
+        firstGlyph(summaryInk.copy(0, anodeTop, summaryInk.width(), anodeBottom - anodeTop + 1), 0).left(),
+        firstGlyph(summaryInk.copy(0, cathodeTop, summaryInk.width(), cathodeBottom - cathodeTop + 1), 0)
+            .left(),
+        1);
     EXPECT_NEAR(barColumn(summaryInk, anodeTop, anodeBottom),
                 barColumn(summaryInk, cathodeTop, cathodeBottom), 1);
 }

@@ -256,4 +256,79 @@ TEST(AdminTool, WhatItPrintsForAClassAndATeacherWorksOnTheirComputersAndOnlyEncr
     qputenv("PGPASSFILE", oldPasswords);
 }
 
+// Journals as the tools of earlier releases made them (dumped with pg_dump, each holding two final
+// tests and an attempt of a class): each is brought to this version with its records, and the
+// teacher's overview opens on them.
+TEST(AdminTool, AJournalMadeByAnEarlierReleaseIsUpgradedWithItsRecordsAndTheOverviewOpens) {
+    struct Earlier {
+        const char* file;
+        int version;
+    };
+    // What a journal of this version is, made afresh (and the server's group roles the dumps name).
+    const QString fresh = sharedServer().dump(freshJournalDatabase(), true);
+    static int made = 0;
+    for (const Earlier& earlier :
+         {Earlier{"v2.sql", 2}, Earlier{"v3.sql", 3}, Earlier{"v3_with_students.sql", 3}}) {
+        SCOPED_TRACE(earlier.file);
+        const QString database = QStringLiteral("earlier_%1").arg(++made);
+        sharedServer().psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(database));
+        sharedServer().psqlFile(database,
+                                QStringLiteral(JOURNAL_EARLIER_DIR "/") + QString::fromLatin1(earlier.file));
+        const QString said = sharedServer().admin(database, {QStringLiteral("setup")});
+        EXPECT_TRUE(said.contains(QStringLiteral("Журнал обновлён с версии %1 до %2.")
+                                      .arg(earlier.version)
+                                      .arg(journal::kServerSchemaVersion)))
+            << said.toStdString();
+        // Upgraded, it is the same journal as one made afresh: no step applied before was changed
+        // since. (A dump read back nests a CHECK's conditions otherwise: the brackets are left out.)
+        const auto lines = [](QString schema) {
+            return schema.remove(QLatin1Char('(')).remove(QLatin1Char(')')).split(QLatin1Char('\n'));
+        };
+        const QStringList was = lines(fresh);
+        const QStringList is = lines(sharedServer().dump(database, true));
+        for (qsizetype line = 0; line < std::max(was.size(), is.size()); ++line)
+            if (was.value(line) != is.value(line)) {
+                ADD_FAILURE() << "line " << line + 1 << " of a fresh journal's schema is\n"
+                              << was.value(line).toStdString() << "\nand of the upgraded one\n"
+                              << is.value(line).toStdString();
+                break;
+            }
+        // The planner has the new rows' statistics before the first overview asks.
+        EXPECT_NE(
+            sharedServer().psql(database, QStringLiteral("SELECT count(*) FROM pg_stats WHERE schemaname = "
+                                                         "'tavrolin' AND tablename = 'students'")),
+            QStringLiteral("0"));
+        sharedServer().rememberPassword(
+            QStringLiteral("teacher_of_earlier"),
+            PostgresServer::printedPassword(sharedServer().admin(
+                database, {QStringLiteral("add-teacher"), QStringLiteral("teacher_of_earlier"),
+                           QStringLiteral("--school"), QStringLiteral("Школа №1"), QStringLiteral("--server"),
+                           sharedServer().folder()})));
+        journal::PostgresJournal teacher(
+            sharedServer().connection(QStringLiteral("teacher_of_earlier"), database));
+        const journal::ClassOverview overview = teacher.overview({});
+        ASSERT_EQ(overview.rows.size(), 2u);
+        EXPECT_EQ(overview.rows[0].student, QStringLiteral("Иванова Мария"));
+        ASSERT_TRUE(overview.rows[0].finalTest.has_value());
+        EXPECT_EQ(overview.rows[0].finalTest->mark, 5);
+        EXPECT_EQ(overview.rows[0].attempts, 1);
+        EXPECT_EQ(overview.rows[0].bestMark, 4);
+        EXPECT_EQ(overview.rows[1].student, QStringLiteral("Петров Пётр"));
+        ASSERT_TRUE(overview.rows[1].finalTest.has_value());
+        EXPECT_EQ(overview.rows[1].finalTest->mark, 2);
+        EXPECT_TRUE(overview.rows[1].finalTest->screenDiffers.has_value());
+        EXPECT_EQ(overview.couples.size(), 1u);
+        // New records count in as they come.
+        sharedServer().rememberPassword(
+            QStringLiteral("class_of_earlier"),
+            PostgresServer::printedPassword(sharedServer().admin(
+                database,
+                {QStringLiteral("add-class"), QStringLiteral("class_of_earlier"), QStringLiteral("--school"),
+                 QStringLiteral("Школа №1"), QStringLiteral("--server"), sharedServer().folder()})));
+        journal::PostgresJournal(sharedServer().connection(QStringLiteral("class_of_earlier"), database))
+            .add(finalTestOf("Сидоров Иван", "9А", QDateTime::currentDateTime().toString(Qt::ISODate), kKey));
+        EXPECT_EQ(teacher.overview({}).rows.size(), 3u);
+    }
+}
+
 } // namespace

@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -640,6 +641,60 @@ TEST_F(ClassOverview, ANameThatOnlyLooksLikeAListedOneIsShownAsItIsAndNothingIsC
     ASSERT_EQ(local.aliases().size(), 1u);
     EXPECT_EQ(local.aliases()[0].typed, forged);
     EXPECT_EQ(local.aliases()[0].student, QStringLiteral("Иванов Иван"));
+}
+
+TEST_F(ClassOverview, ANameAsLongAsTheJournalTakesLeavesTheMarksInSightAndOnThePage) {
+    const QString longest(100, QChar(0x0416)); // a hundred letters, no blank to break at
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        local.add(finalTestOf(longest, "9А", "2026-12-01T10:00:00", kKey));
+        local.add(ivanova);
+    }
+    overview::OverviewWindow window(journal::Settings{});
+    window.resize(1100, 720);
+    openLocal(window);
+    typeAndEnter(window, "ClassFilter", QStringLiteral("9А"));
+    QTableView& table = *window.page()->table();
+    for (const int column : {int(overview::StudentsModel::Mark), overview::StudentsModel::FirstQuestion + 10})
+        EXPECT_LE(table.columnViewportPosition(column) + table.columnWidth(column), table.viewport()->width())
+            << column;
+    // The whole name is still the cell's, for the tooltip and a screen reader.
+    const overview::StudentsModel& model = *window.page()->students();
+    int row = -1;
+    for (int r = 0; r < model.rowCount(); ++r)
+        if (model.rowAt(r).student == longest)
+            row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(model.data(model.index(row, overview::StudentsModel::Name), Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(longest));
+
+    window.page()->chooseFile = [this](const QString&, const QString& suggested, const QString&) {
+        return home.filePath(suggested);
+    };
+    click(in<QPushButton>(window, "ExportReport"));
+    settle(window);
+    // Every word the report prints lies within the page's margins of 2 cm.
+    QProcess words;
+    words.start(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-bbox"),
+         home.filePath(QStringLiteral("отчёт-9А-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))),
+         QStringLiteral("-")});
+    ASSERT_TRUE(words.waitForFinished(30000) && words.exitCode() == 0);
+    const QString boxes = QString::fromUtf8(words.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+    const double width = page.match(boxes).captured(1).toDouble();
+    ASSERT_GT(width, 500);
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    int printed = 0;
+    for (auto found = word.globalMatch(boxes); found.hasNext();) {
+        const QRegularExpressionMatch w = found.next();
+        ++printed;
+        EXPECT_LE(w.captured(2).toDouble(), width - 2 / 2.54 * 72) << w.captured(3).toStdString();
+    }
+    EXPECT_GT(printed, 50);
 }
 
 TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {

@@ -3,6 +3,7 @@
 #include "Records.h"
 #include "Stores.h"
 
+#include "journal/ClassOverview.h"
 #include "journal/PostgresJournal.h"
 
 #include <QFile>
@@ -79,6 +80,21 @@ TEST(TeacherRole, ReadsEverythingAndMayDeleteButNotAdd) {
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("teacher-by-hand"));
     EXPECT_TRUE(teacher.finalTestResults({}).empty());
+}
+
+// A journal whose number is right but which lacks what this program reads (as a tool of the days
+// between releases left some): the teacher is told what to do, not the server's error code.
+TEST(PostgresJournal, AJournalLackingWhatTheProgramReadsNamesTheUpdateCommand) {
+    const QString database = freshJournalDatabase();
+    sharedServer().psql(database, QStringLiteral("DROP TABLE tavrolin.students CASCADE"));
+    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
+    try {
+        teacher.overview({});
+        ADD_FAILURE() << "the overview opened without the students' rows";
+    } catch (const journal::JournalError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Журнал на сервере старше этой программы: администратор "
+                                                  "обновляет его командой tavrolin-journal-admin setup."));
+    }
 }
 
 TEST(PostgresJournal, EachWayOfNotReachingTheJournalGetsAPlainMessageOfItsOwnKind) {

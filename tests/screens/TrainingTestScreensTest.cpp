@@ -290,7 +290,7 @@ TEST_F(TrainingTest, FormulasAreTypesetWithRealScriptsAndTheElectronSign) {
     // clang-format off
     const std::vector<Formula> formulas{
         {22, "Image2",  {56, 24, 153, 41},  "2H⁺ + 2e⁻ = H₂"},
-        {22, "Image3",  {64, 56, 177, 33},  "2H₂O + O₂ + 4e⁻ = 4OH⁻"},
+        {22, "Image3",  {56, 56, 177, 33},  "2H₂O + O₂ + 4e⁻ = 4OH⁻"},
         {22, "Image4",  {56, 80, 121, 33},  "Zn − 2e⁻ = Zn²⁺"},
         {22, "Image5",  {56, 104, 113, 33}, "Fe − 2e⁻ = Fe²⁺"},
         {22, "Image9",  {64, 560, 73, 33},  "Zn(OH)₂"},

@@ -207,6 +207,16 @@ std::optional<int> signOf(const Ink& ink) {
     return std::nullopt;
 }
 
+// Where the ink before a sign ends: the rightmost column left of it that holds any, in window
+// coordinates.
+std::optional<int> inkEndBefore(const Ink& ink, int sign) {
+    for (int x = std::min(sign - ink.place.left(), ink.alpha.width()) - 1; x >= 0; --x)
+        for (int y = 0; y < ink.alpha.height(); ++y)
+            if (ink.alpha.constScanLine(y)[x] >= inkAlpha)
+                return ink.place.left() + x;
+    return std::nullopt;
+}
+
 // What a reader takes for text: a label, or a picture the typesetter drew a formula into.
 enum class Text { None, Words, Formula, Sign };
 Text textOf(const ui::Control& control) {
@@ -591,17 +601,28 @@ protected:
         for (const Block& block : blocks) {
             if (block.screen != visit.screen)
                 continue;
+            // Each left side stands flush against the column of signs, whatever its length; its
+            // last glyph (a charge, a letter) may sit a pixel further in or out.
             std::optional<int> first;
+            std::optional<int> firstEnd;
             for (const char* line : block.lines) {
                 auto& picture = control<ui::Control>(block.screen, line);
                 if (!picture.isVisibleTo(screen.client()))
                     continue;
-                const std::optional<int> equals = signOf(inkOf(picture, *screen.client()));
+                const Ink ink = inkOf(picture, *screen.client());
+                const std::optional<int> equals = signOf(ink);
                 ASSERT_TRUE(equals) << "Form" << block.screen << " " << line
                                     << " shows no equals sign or arrow";
-                if (!first)
+                const std::optional<int> end = inkEndBefore(ink, *equals);
+                ASSERT_TRUE(end) << "Form" << block.screen << " " << line << " has no left side";
+                if (!first) {
                     first = equals;
+                    firstEnd = end;
+                }
                 EXPECT_NEAR(*equals, *first, 1) << "Form" << block.screen << " " << line << "'s sign";
+                EXPECT_NEAR(*end, *firstEnd, 2)
+                    << "Form" << block.screen << " " << line << "'s left side ends at " << *end
+                    << ", not against its sign";
             }
         }
     }
@@ -720,6 +741,48 @@ TEST_F(Typesetting, TheFinalTestStandsOnAGrid) {
                     << marks[i]->name.toStdString() << " beside " << labels[i]->name.toStdString();
             }
         }
+    }
+}
+
+// The options of a training test's question, whether words or formulas, start at one x: a column
+// under their question, whatever leading blank or script a design's text begins with.
+TEST_F(Typesetting, TheTrainingTestsOptionsStandInOneColumn) {
+    // clang-format off
+    struct Screen {
+        int number;
+        std::vector<const char*> rightAnswers; // which bring up every question
+        std::vector<std::vector<const char*>> questions;
+    };
+    const std::vector<Screen> trainingTests{
+        {22, {"RadioButton1", "RadioButton8", "RadioButton12"},
+             {{"Image2", "Image3", "Image4", "Image5"}, {"Label8", "Label9", "Label10", "Label11"},
+              {"Label14", "Label15", "Label16", "Label17"}, {"Image6", "Image7", "Image8", "Image9"}}},
+        {23, {"RadioButton1", "RadioButton7", "RadioButton11"},
+             {{"Label2", "Label3", "Label4", "Label5"}, {"Image2", "Image3", "Image4", "Image5"},
+              {"Image6", "Label8", "Image7", "Image8"}, {"Label18", "Label19", "Label20"}}},
+        {24, {"RadioButton9"},
+             {{"Label5", "Label6", "Label7", "Label8", "Label2"}, {"Image2", "Image3", "Image4", "Image5"}}},
+    };
+    // clang-format on
+    for (const auto& [number, rightAnswers, options] : trainingTests) {
+        app::Screen& screen = form(number);
+        screen.Show();
+        for (const char* answer : rightAnswers)
+            testing_support::realClickInView(control<ui::Control>(number, answer));
+        QApplication::processEvents();
+        for (const std::vector<const char*>& question : options) {
+            const int first =
+                inkOf(control<ui::Control>(number, question.front()), *screen.client()).box.left();
+            for (const char* option : question) {
+                auto& shown = control<ui::Control>(number, option);
+                ASSERT_TRUE(shown.isVisibleTo(screen.client())) << "Form" << number << " " << option;
+                // Letters start their ink a pixel or two apart from where they are set ("В" after
+                // its side bearing, "A" at once); a blank or a stray indent moves a whole letter.
+                EXPECT_NEAR(inkOf(shown, *screen.client()).box.left(), first, 2)
+                    << "Form" << number << " " << option << " against " << question.front();
+            }
+        }
+        screen.Hide();
     }
 }
 

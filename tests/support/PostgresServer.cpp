@@ -187,12 +187,14 @@ QString PostgresServer::psqlFile(const QString& database, const QString& file) c
                false);
 }
 
-QString PostgresServer::dump(const QString& database) const {
-    const QString dumped =
-        run(kBin + QStringLiteral("pg_dump"),
-            {QStringLiteral("-h"), dir_.path(), QStringLiteral("-p"), QString::number(port_),
-             QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), database},
-            false);
+QString PostgresServer::dump(const QString& database, bool schemaOnly) const {
+    QStringList arguments{QStringLiteral("-h"), dir_.path(),
+                          QStringLiteral("-p"), QString::number(port_),
+                          QStringLiteral("-U"), QStringLiteral("postgres"),
+                          QStringLiteral("-d"), database};
+    if (schemaOnly)
+        arguments << QStringLiteral("--schema-only");
+    const QString dumped = run(kBin + QStringLiteral("pg_dump"), arguments, false);
     // Less the random key each dump guards its psql commands with.
     QStringList lines = dumped.split(QLatin1Char('\n'));
     lines.removeIf([](const QString& line) {

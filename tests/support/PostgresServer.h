@@ -35,8 +35,8 @@ public:
     // Runs psql as the superuser; throws with psql's own words when it fails. Returns its output.
     QString psql(const QString& database, const QString& sql) const;
     QString psqlFile(const QString& database, const QString& file) const;
-    // The whole database as pg_dump writes it: its schema and every row.
-    QString dump(const QString& database) const;
+    // The whole database as pg_dump writes it: its schema and every row; or its schema alone.
+    QString dump(const QString& database, bool schemaOnly = false) const;
     // Runs the administrator's tool as the superuser over the socket, on `database`; throws with
     // its words when it fails. Returns what it printed.
     QString admin(const QString& database, const QStringList& arguments) const;

@@ -163,65 +163,12 @@ DROP INDEX tavrolin.attempts_finished;
 DROP INDEX tavrolin.attempts_student;
 DROP INDEX tavrolin.final_tests_student;
 -- A class, a student's latest test, a span of days, a login's last hour.
-CREATE INDEX final_tests_student ON tavrolin.final_tests (school, class_folded, student_folded, finished DESC, id DESC);
+CREATE INDEX final_tests_student ON tavrolin.final_tests (school, class_folded, student_folded, finished);
 CREATE INDEX final_tests_finished ON tavrolin.final_tests (school, finished);
 CREATE INDEX final_tests_login ON tavrolin.final_tests (login, received);
 CREATE INDEX attempts_student ON tavrolin.attempts (school, class_folded, student_folded, finished);
 CREATE INDEX attempts_finished ON tavrolin.attempts (school, finished);
 CREATE INDEX attempts_login ON tavrolin.attempts (login, received);
-
--- Each student as the overview shows them, kept up to date as records come and go: the first and
--- the latest final test and how many, and the sums of the trainer's attempts. A school's overview
--- reads a row per student from here, however many records they have.
-CREATE TABLE tavrolin.students (
-    school integer NOT NULL REFERENCES tavrolin.schools,
-    class_folded text NOT NULL,
-    student_folded text NOT NULL,
-    student text NOT NULL, -- as first written
-    class text NOT NULL,
-    tests integer NOT NULL DEFAULT 0,
-    first_test uuid,
-    first_finished timestamptz,
-    latest_test uuid,
-    latest_finished timestamptz,
-    attempts integer NOT NULL DEFAULT 0,
-    best_mark smallint,
-    couple_right integer NOT NULL DEFAULT 0,
-    reactions_right integer NOT NULL DEFAULT 0,
-    coefficients_right integer NOT NULL DEFAULT 0,
-    overall_right integer NOT NULL DEFAULT 0,
-    product_right integer NOT NULL DEFAULT 0,
-    -- The records whose count or mark the student's screen showed otherwise than the server's.
-    screen_differing_tests integer NOT NULL DEFAULT 0,
-    screen_differing_attempts integer NOT NULL DEFAULT 0,
-    PRIMARY KEY (school, class_folded, student_folded)
-);
--- Each student's attempts at each couple of metals in each medium, summed the same way: the
--- couples of any students the overview shows are the sums of theirs.
-CREATE TABLE tavrolin.student_couples (
-    school integer NOT NULL REFERENCES tavrolin.schools,
-    class_folded text NOT NULL,
-    student_folded text NOT NULL,
-    medium text NOT NULL,
-    anode text NOT NULL,
-    cathode text NOT NULL,
-    attempts integer NOT NULL,
-    couple_right integer NOT NULL,
-    reactions_right integer NOT NULL,
-    coefficients_right integer NOT NULL,
-    overall_right integer NOT NULL,
-    product_right integer NOT NULL,
-    PRIMARY KEY (school, class_folded, student_folded, medium, anode, cathode)
-);
-SELECT tavrolin.recount_students(NULL);
-CREATE TRIGGER counted AFTER INSERT ON tavrolin.final_tests REFERENCING NEW TABLE AS added
-    FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.count_final_tests();
-CREATE TRIGGER counted AFTER INSERT ON tavrolin.attempts REFERENCING NEW TABLE AS added
-    FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.count_attempts();
-CREATE TRIGGER recounted AFTER DELETE ON tavrolin.final_tests REFERENCING OLD TABLE AS gone
-    FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.recount_after_delete();
-CREATE TRIGGER recounted AFTER DELETE ON tavrolin.attempts REFERENCING OLD TABLE AS gone
-    FOR EACH STATEMENT EXECUTE FUNCTION tavrolin.recount_after_delete();
 
 CREATE VIEW tavrolin.final_test_results WITH (security_invoker = true) AS
     SELECT t.id, s.name AS school, t.login, t.student, t.class, t.computer, t.started, t.finished, t.answers,
@@ -240,8 +187,6 @@ ALTER TABLE tavrolin.final_tests ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tavrolin.attempts ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tavrolin.set_aside ENABLE ROW LEVEL SECURITY;
 ALTER TABLE tavrolin.computers ENABLE ROW LEVEL SECURITY;
-ALTER TABLE tavrolin.students ENABLE ROW LEVEL SECURITY;
-ALTER TABLE tavrolin.student_couples ENABLE ROW LEVEL SECURITY;
 CREATE POLICY own_school ON tavrolin.final_tests FOR ALL TO tavrolin_teacher
     USING (school = (SELECT tavrolin.school_of(current_user)));
 CREATE POLICY own_school ON tavrolin.attempts FOR ALL TO tavrolin_teacher
@@ -250,12 +195,6 @@ CREATE POLICY own_school ON tavrolin.set_aside FOR ALL TO tavrolin_teacher
     USING (school = (SELECT tavrolin.school_of(current_user)));
 CREATE POLICY own_school ON tavrolin.computers FOR ALL TO tavrolin_teacher
     USING (school = (SELECT tavrolin.school_of(current_user)));
-CREATE POLICY own_school ON tavrolin.students FOR SELECT TO tavrolin_teacher
-    USING (school = (SELECT tavrolin.school_of(current_user)));
-CREATE POLICY every_school ON tavrolin.students FOR SELECT TO tavrolin_district USING (true);
-CREATE POLICY own_school ON tavrolin.student_couples FOR SELECT TO tavrolin_teacher
-    USING (school = (SELECT tavrolin.school_of(current_user)));
-CREATE POLICY every_school ON tavrolin.student_couples FOR SELECT TO tavrolin_district USING (true);
 CREATE POLICY every_school ON tavrolin.final_tests FOR SELECT TO tavrolin_district USING (true);
 CREATE POLICY every_school ON tavrolin.attempts FOR SELECT TO tavrolin_district USING (true);
 CREATE POLICY every_school ON tavrolin.set_aside FOR SELECT TO tavrolin_district USING (true);
@@ -266,8 +205,8 @@ REVOKE ALL ON ALL TABLES IN SCHEMA tavrolin FROM tavrolin_student;
 GRANT USAGE ON SCHEMA tavrolin TO tavrolin_district;
 GRANT SELECT ON tavrolin.schools, tavrolin.final_test_results, tavrolin.trainer_attempts
     TO tavrolin_teacher, tavrolin_district;
-GRANT SELECT ON tavrolin.final_tests, tavrolin.attempts, tavrolin.set_aside, tavrolin.computers, tavrolin.students,
-    tavrolin.student_couples TO tavrolin_teacher, tavrolin_district;
+GRANT SELECT ON tavrolin.final_tests, tavrolin.attempts, tavrolin.set_aside, tavrolin.computers
+    TO tavrolin_teacher, tavrolin_district;
 GRANT DELETE ON tavrolin.set_aside, tavrolin.computers TO tavrolin_teacher;
 REVOKE SELECT ON tavrolin.schema_version FROM tavrolin_teacher;
 
