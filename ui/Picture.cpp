@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QResource>
 
 #include <algorithm>
 #include <future>
@@ -43,15 +44,27 @@ QHash<QString, QString>& waitingDescriptions() {
     return words;
 }
 
+// Whether the program holds an embedded file, from the resource tree alone: asking the file itself
+// reads its first bytes, and with them the pages of the program around them.
+class ResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
+
+bool isEmbedded(const QString& key) {
+    const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
+    return ResourceFolder(key.left(slash)).children().contains(key.mid(slash + 1));
+}
+
 // A screen at a scale of 2 gets the picture drawn at twice the pixels, where there is one: of the
 // same kind, or a JPEG where a picture shown in place would be four times its bytes. Looked for
-// only there: even asking whether an embedded file is there reads its first bytes, and with them
-// the pages around them.
+// only there.
 QString finerPicture(const QString& key) {
     const qsizetype dot = key.lastIndexOf(QLatin1Char('.'));
     for (const QString& extension : {key.mid(dot), QStringLiteral(".jpg")})
         if (const QString candidate = key.left(dot) + QStringLiteral("@2x") + extension;
-            QFile::exists(candidate))
+            isEmbedded(candidate))
             return candidate;
     return {};
 }
@@ -72,7 +85,7 @@ Picture Picture::embedded(const QString& name) {
     const QString key = QStringLiteral(":/assets/") + name;
     if (auto found = known().constFind(key); found != known().constEnd())
         return Picture(*found);
-    if (!QFile::exists(key))
+    if (!isEmbedded(key))
         throw Error(QStringLiteral("В программе нет рисунка «%1».").arg(name));
     // Its header alone tells the size, read when somebody first asks for it: the header of a
     // picture in the program's bytes brings the pages around it into the program's memory, which a
