@@ -57,7 +57,7 @@ void StudentSignIn::accept() {
     // in the teacher's journal, and a name holds a letter. Both are kept with their blanks trimmed
     // and collapsed, as the trainer keeps a name: "Иванова  Мария" is found as "Иванова Мария".
     for (QLineEdit* field : {name_, class_})
-        if (journal::hasHiddenCharacters(field->text())) {
+        if (journal::hasHiddenCharacters(field->text()) || journal::hasPiledMarks(field->text())) {
             ui::showMessage(QStringLiteral("В поле есть невидимые или управляющие символы (они бывают в "
                                            "скопированном тексте). Введите его с клавиатуры заново."));
             field->setFocus();

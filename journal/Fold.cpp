@@ -26,9 +26,10 @@ std::vector<FoldedCharacter> makeTable() {
     for (char16_t c = u'A'; c <= u'Z'; ++c)
         table.push_back({c, char16_t(c + (u'a' - u'A'))});
     table.insert(table.end(), lookAlikes.begin(), lookAlikes.end());
-    // Blanks that are not a plain space.
-    for (const char16_t blank : {u'\u00A0', u'\u2007', u'\u202F', u'\u2002', u'\u2003', u'\u2009'})
-        table.push_back({blank, u' '});
+    // Every other space Unicode has (no-break, thin, ideographic...) is a plain one.
+    for (char16_t c = 1; c != 0; ++c)
+        if (c != u' ' && QChar::category(char32_t(c)) == QChar::Separator_Space)
+            table.push_back({c, u' '});
 
     // A later entry for the same character wins; each character once, in the order first met.
     std::vector<FoldedCharacter> once;

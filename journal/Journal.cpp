@@ -98,6 +98,12 @@ void Journal::setClassList(const ClassList&) {
     throw JournalError(JournalError::Other, QStringLiteral("Этот журнал не хранит списков классов."));
 }
 
+void Journal::removeRecords(const QStringList&) {
+    throw JournalError(
+        JournalError::Other,
+        QStringLiteral("Удалять записи из этого журнала программа пока не умеет: ничего не удалено."));
+}
+
 void Journal::setAlias(const NameAlias&) {
     throw JournalError(JournalError::Other, QStringLiteral("Этот журнал не хранит списков классов."));
 }

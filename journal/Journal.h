@@ -169,6 +169,9 @@ public:
     virtual void setClassList(const ClassList& list);
     virtual std::vector<NameAlias> aliases() const { return {}; }
     virtual void setAlias(const NameAlias& alias);
+    // Removes the final tests and trainer attempts of these ids for good (a junk record a student
+    // sent), in one go or not at all; ids it does not hold are passed over. Throws JournalError.
+    virtual void removeRecords(const QStringList& ids);
     // The classes the names belong to (each name in any case and spacing, found by its key).
     virtual std::vector<NameInClass> classesOf(const QStringList& names) const;
     // The teacher password's slow hash, never the password; empty until it is first set.

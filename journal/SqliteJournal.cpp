@@ -516,6 +516,23 @@ std::vector<NameAlias> SqliteJournal::aliases() const {
     return found;
 }
 
+void SqliteJournal::removeRecords(const QStringList& ids) {
+    inTransaction(connection_, path_, [&] {
+        for (const char* table : {"final_tests", "attempts"}) {
+            QSqlQuery remove = prepared(
+                connection_, QStringLiteral("DELETE FROM %1 WHERE record_id = ?").arg(QLatin1String(table)),
+                path_);
+            for (const QString& id : ids) {
+                // A record of an older journal has no id, and is not named by one.
+                if (id.isEmpty())
+                    continue;
+                remove.addBindValue(id);
+                run(remove, path_);
+            }
+        }
+    });
+}
+
 void SqliteJournal::setAlias(const NameAlias& alias) {
     std::vector<NameAlias> same;
     for (const NameAlias& kept : aliases())

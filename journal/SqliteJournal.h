@@ -28,6 +28,7 @@ public:
     void setClassList(const ClassList& list) override;
     std::vector<NameAlias> aliases() const override;
     void setAlias(const NameAlias& alias) override;
+    void removeRecords(const QStringList& ids) override;
     QString teacherPasswordHash() const override;
     void setTeacherPasswordHash(const QString& hash) override;
 

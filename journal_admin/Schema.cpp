@@ -28,10 +28,15 @@ QString resource(const QString& name) {
 
 QString escapedRanges(const std::vector<journal::CharacterRange>& ranges) {
     QString set;
+    // \uXXXX within the first 65,536 characters, \UXXXXXXXX past them.
+    const auto escaped = [](char32_t c) {
+        return c > 0xFFFF ? QStringLiteral("\\U%1").arg(unsigned(c), 8, 16, QLatin1Char('0'))
+                          : QStringLiteral("\\u%1").arg(unsigned(c), 4, 16, QLatin1Char('0'));
+    };
     for (const journal::CharacterRange& range : ranges) {
-        set += QStringLiteral("\\u%1").arg(unsigned(range.first), 4, 16, QLatin1Char('0'));
+        set += escaped(range.first);
         if (range.last != range.first)
-            set += QStringLiteral("-\\u%1").arg(unsigned(range.last), 4, 16, QLatin1Char('0'));
+            set += QLatin1Char('-') + escaped(range.last);
     }
     return QLatin1Char('[') + set + QLatin1Char(']');
 }
@@ -73,6 +78,10 @@ QString generatedFunctions() {
     sql += function(
         QStringLiteral("has_hidden_characters(value text)"), QStringLiteral("boolean"),
         QStringLiteral("SELECT value ~ %1").arg(pq::quoted(escapedRanges(journal::hiddenCharacters()))));
+    sql += function(QStringLiteral("has_piled_marks(value text)"), QStringLiteral("boolean"),
+                    QStringLiteral("SELECT value ~ %1")
+                        .arg(pq::quoted(escapedRanges(journal::combiningMarks()) +
+                                        QStringLiteral("{%1}").arg(journal::kMostMarksPerLetter + 1))));
     sql +=
         function(QStringLiteral("has_letter(value text)"), QStringLiteral("boolean"),
                  QStringLiteral("SELECT value ~ %1").arg(pq::quoted(escapedRanges(journal::nameLetters()))));
@@ -151,6 +160,8 @@ BEGIN
     END LOOP;
 END
 $$;
+-- The journal's functions see the class logins' sessions and end those that outlast their limits.
+GRANT pg_read_all_stats, pg_signal_backend TO tavrolin_owner;
 )");
 
 // Everything in the schema belongs to the role nobody logs in as, whoever made it.
@@ -192,6 +203,10 @@ GRANT EXECUTE ON FUNCTION tavrolin.school_of(name), tavrolin.fold(text), tavroli
     tavrolin.trainer_metals(), tavrolin.trainer_steps(), tavrolin.trainer_mark(integer), tavrolin.trainer_marks()
     TO tavrolin_teacher, tavrolin_district;
 DO $$ BEGIN EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database()); END $$;
+-- Large objects are kept outside every table, past the hourly limit of records.
+REVOKE EXECUTE ON FUNCTION pg_catalog.lo_create(oid), pg_catalog.lo_creat(integer),
+    pg_catalog.lo_from_bytea(oid, bytea), pg_catalog.lo_import(text), pg_catalog.lo_import(text, oid),
+    pg_catalog.lo_put(oid, bigint, bytea), pg_catalog.lowrite(integer, bytea) FROM PUBLIC;
 )");
 
 // The journal's functions that nothing in the database depends on (policies, triggers and views
@@ -226,7 +241,7 @@ void applyLoginSettings(pq::Connection& connection, const QString& login, const 
     // A class login's programs send a round in milliseconds; nothing of theirs may hold the
     // server longer. A teacher's overview and a district's reports may take longer.
     const QString statementTimeout = student ? QStringLiteral("5s") : QStringLiteral("60s");
-    const QStringList settings{
+    QStringList settings{
         QStringLiteral("statement_timeout = '%1'").arg(statementTimeout),
         QStringLiteral("idle_in_transaction_session_timeout = '10s'"),
         QStringLiteral("idle_session_timeout = '%1'")
@@ -237,6 +252,11 @@ void applyLoginSettings(pq::Connection& connection, const QString& login, const 
         QStringLiteral("log_parameter_max_length_on_error = 0"),
         QStringLiteral("log_error_verbosity = terse"),
     };
+    // A session may lift the limits above for itself (the journal's functions end the sessions
+    // that outlast them), but only a superuser may change this one: a class's functions need no
+    // temporary files, and a student's own queries may not fill the server's disk with them.
+    if (student)
+        settings << QStringLiteral("temp_file_limit = '32MB'");
     for (const QString& setting : settings)
         connection.run(QStringLiteral("ALTER ROLE %1 SET %2").arg(role, setting));
     // A login made by hand has no connection limit; the tool's have theirs, kept as they are.

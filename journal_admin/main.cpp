@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QSysInfo>
 
@@ -167,6 +168,16 @@ QString serverChecks(pq::Connection& connection) {
                      "школы — listen_addresses = '*' в conf.d и строка hostssl в pg_hba.conf "
                      "(см. руководство).")
                      .arg(listening);
+    // Only the journal's database and its roles, only encrypted: a class login reaches nothing else
+    // on the server.
+    QString database = connection.run(QStringLiteral("SELECT current_database()")).text(0, 0);
+    if (!QRegularExpression(QStringLiteral("^[a-z0-9_]+$")).match(database).hasMatch())
+        database = QLatin1Char('"') + database + QLatin1Char('"');
+    notes << QStringLiteral(
+                 "Строка для pg_hba.conf (вместо 192.168.0.0/16 — сеть школы):\n"
+                 "hostssl %1 +tavrolin_student,+tavrolin_teacher,+tavrolin_district 192.168.0.0/16 "
+                 "scram-sha-256")
+                 .arg(database);
     notes << admin::connectionArithmetic(connection);
     return notes.join(QLatin1Char('\n'));
 }

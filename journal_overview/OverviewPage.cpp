@@ -15,6 +15,7 @@
 #include "journal/CsvExport.h"
 #include "journal/FiguresCsv.h"
 #include "journal/PostgresJournal.h"
+#include "journal/RecordNotes.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -130,9 +131,9 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     column->addWidget(tabs_, 1);
     column->addLayout(exports);
 
-    connect(show, &QPushButton::clicked, this, &OverviewPage::refresh);
+    connect(show, &QPushButton::clicked, this, [this] { refresh(); });
     for (QLineEdit* edit : {class_, name_, from_, to_})
-        connect(edit, &QLineEdit::returnPressed, this, &OverviewPage::refresh);
+        connect(edit, &QLineEdit::returnPressed, this, [this] { refresh(); });
     connect(which_, &QComboBox::currentIndexChanged, this, [this] {
         if (!shown_)
             return;
@@ -156,6 +157,9 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
                    ? QStringLiteral("Имя «%1» отвязано.").arg(alias.typed)
                    : QStringLiteral("Имя «%1» привязано к ученику %2; записи не изменены.")
                          .arg(alias.typed, alias.student));
+    };
+    student_->OnRemove = [this](const journal::StudentRow& row, const QStringList& ids) {
+        removeRecords(row, ids);
     };
     chooseFile = [this](const QString& title, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(this, title, documentsFolder() + QLatin1Char('/') + suggested,
@@ -190,7 +194,7 @@ std::optional<journal::Filter> OverviewPage::filter() {
     return f;
 }
 
-void OverviewPage::refresh() {
+void OverviewPage::refresh(const QString& done) {
     const std::optional<journal::Filter> f = filter();
     if (!f) {
         failed(status_->text());
@@ -208,9 +212,9 @@ void OverviewPage::refresh() {
             return loaded;
         },
         this,
-        [this, generation](Loaded loaded) {
+        [this, generation, done](Loaded loaded) {
             if (generation == generation_)
-                showLoaded(std::move(loaded));
+                showLoaded(std::move(loaded), done);
         },
         [this, generation](const journal::JournalError& error) {
             if (generation == generation_)
@@ -225,7 +229,7 @@ void OverviewPage::failed(const QString& why) {
     status_->setText(why);
 }
 
-void OverviewPage::showLoaded(Loaded loaded) {
+void OverviewPage::showLoaded(Loaded loaded, const QString& done) {
     shown_ = std::move(loaded.figures);
     lists_ = std::move(loaded.lists);
     aliases_ = std::move(loaded.aliases);
@@ -256,7 +260,7 @@ void OverviewPage::showLoaded(Loaded loaded) {
         said +=
             QStringLiteral(" (в списке класса %1, из них не проходили тест %2)").arg(listed).arg(notTaken);
     said += QStringLiteral(". Прочитано в %1.").arg(figures.made.toString(QStringLiteral("HH:mm:ss")));
-    status_->setText(said);
+    status_->setText(done.isEmpty() ? said : done + QLatin1Char(' ') + said);
 }
 
 void OverviewPage::activated(const QModelIndex& index) {
@@ -280,8 +284,11 @@ void OverviewPage::chooseBar(int bar) {
 void OverviewPage::openStudent(int row) {
     if (row < 0 || row >= model_->rowCount())
         return;
-    const journal::StudentRow chosen = model_->rowAt(row);
     tabs_->setCurrentIndex(StudentTab);
+    showStudent(model_->rowAt(row));
+}
+
+void OverviewPage::showStudent(const journal::StudentRow& chosen) {
     student_->clear(QStringLiteral("%1: записи читаются…").arg(chosen.student));
     thread_.run<StudentRecords>(
         [chosen](journal::Journal& journal) {
@@ -290,6 +297,23 @@ void OverviewPage::openStudent(int row) {
         },
         this, [this](StudentRecords records) { student_->show(records); },
         [this](const journal::JournalError& error) { student_->clear(error.message()); });
+}
+
+void OverviewPage::removeRecords(const journal::StudentRow& row, const QStringList& ids) {
+    status_->setText(QStringLiteral("Записи удаляются…"));
+    thread_.run<bool>(
+        [ids](journal::Journal& journal) {
+            journal.removeRecords(ids);
+            return true;
+        },
+        this,
+        [this, row, count = ids.size()](bool) {
+            refresh(QStringLiteral("Удалено записей ученика %1: %2.")
+                        .arg(journal::visibleName(row.student))
+                        .arg(count));
+            showStudent(row);
+        },
+        [this](const journal::JournalError& error) { status_->setText(error.message()); });
 }
 
 void OverviewPage::change(std::function<void(journal::Journal&)> change, const QString& done) {

@@ -37,8 +37,8 @@ public:
     OverviewPage(QWidget* parent, JournalThread& thread);
 
     // Reads the journal afresh with the filters as they are; on failure the pages are emptied and
-    // the reason shown.
-    void refresh();
+    // the reason shown. `done` (what was just changed) is said before what was read.
+    void refresh(const QString& done = {});
     // Whether a read is under way.
     bool loading() const;
 
@@ -70,13 +70,15 @@ private:
 
     std::optional<journal::Filter> filter();
     journal::WhichTest which() const;
-    void showLoaded(Loaded loaded);
+    void showLoaded(Loaded loaded, const QString& done = {});
     void failed(const QString& why);
     void chooseBar(int bar);
     void activated(const QModelIndex& index);
     void exportRecords(bool finalTests);
     void exportFigures(bool pdf);
     void change(std::function<void(journal::Journal&)> change, const QString& done);
+    void showStudent(const journal::StudentRow& chosen);
+    void removeRecords(const journal::StudentRow& row, const QStringList& ids);
 
     JournalThread& thread_;
     QLineEdit* class_;

@@ -3,13 +3,16 @@
 #include "MarkColours.h"
 #include "MarksChart.h"
 #include "QuestionText.h"
+#include "RemoveRecordsDialog.h"
 #include "Tables.h"
 
 #include "journal/CsvExport.h"
 #include "journal/RecordNotes.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -123,14 +126,23 @@ StudentPage::StudentPage(QWidget* parent) : QWidget(parent) {
     split->addWidget(attempts_);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    remove_ = new QPushButton(QStringLiteral("Удалить записи…"), this);
+    remove_->setObjectName(QStringLiteral("RemoveRecordsButton"));
+    remove_->setToolTip(QStringLiteral("Удалить из журнала записи ученика, которых не должно быть в нём"));
+    connect(remove_, &QPushButton::clicked, this, &StudentPage::chooseToRemove);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(title_, 1);
+    heading->addWidget(remove_, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(title_);
+    column->addLayout(heading);
     column->addWidget(marks_);
     column->addWidget(split, 1);
     clear(QStringLiteral("Выберите ученика в таблице учеников (двойной щелчок или Enter)."));
 }
 
 void StudentPage::clear(const QString& why) {
+    shown_.reset();
+    remove_->setEnabled(false);
     title_->setText(why);
     marks_->setMarks({});
     tests_->images.clear();
@@ -138,7 +150,17 @@ void StudentPage::clear(const QString& why) {
     attempts_->setRowCount(0);
 }
 
+void StudentPage::chooseToRemove() {
+    if (!shown_)
+        return;
+    RemoveRecordsDialog dialog(this, *shown_);
+    if (dialog.exec() == QDialog::Accepted && !dialog.chosen().isEmpty() && OnRemove)
+        OnRemove(shown_->row, dialog.chosen());
+}
+
 void StudentPage::show(const StudentRecords& records) {
+    shown_ = records;
+    remove_->setEnabled(!records.tests.empty() || !records.attempts.empty());
     const journal::StudentRow& row = records.row;
     QString title = journal::visibleName(row.student);
     if (!row.className.isEmpty())

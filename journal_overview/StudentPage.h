@@ -4,9 +4,12 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace overview {
@@ -33,13 +36,21 @@ public:
     void show(const StudentRecords& records);
     void clear(const QString& why);
 
+    // The records the teacher chose, in the dialog "Удалить записи…", to remove for good.
+    std::function<void(const journal::StudentRow& row, const QStringList& ids)> OnRemove;
+
     QLabel* title() const { return title_; }
+    QPushButton* removeButton() const { return remove_; }
     FormulaBrowser* tests() const { return tests_; }
     QTableWidget* attempts() const { return attempts_; }
     MarksChart* marks() const { return marks_; }
 
 private:
+    void chooseToRemove();
+
     QLabel* title_;
+    QPushButton* remove_;
+    std::optional<StudentRecords> shown_;
     MarksChart* marks_;
     FormulaBrowser* tests_;
     QTableWidget* attempts_;

@@ -1,8 +1,9 @@
 -- The journal's functions, made again by every run of the administrator's tool (so a corrected
 -- function reaches a journal without a new version of its tables). The functions the tool writes
--- from the programs' own tables come before these: fold(), has_hidden_characters(), has_letter(),
--- final_test_key(), final_test_mark(), final_test_marks(), trainer_media(), trainer_metals(),
--- trainer_mark(), trainer_marks() and the longest texts the journal keeps.
+-- from the programs' own tables come before these: fold(), has_hidden_characters(),
+-- has_piled_marks(), has_letter(), final_test_key(), final_test_mark(), final_test_marks(),
+-- trainer_media(), trainer_metals(), trainer_mark(), trainer_marks() and the longest texts the
+-- journal keeps.
 --
 -- A student's login may call add_records, add_final_test, add_attempt and report_computer and
 -- nothing else. They run as tavrolin_owner, whom nobody logs in as, with a search path of their
@@ -12,9 +13,56 @@
 -- what the programs could not have written. Their messages name no student, so the server's log
 -- never holds one.
 
+-- A limit a login was given (ALTER ROLE ... SET, by the administrator's tool), as an interval; NULL
+-- when it has none. A session may change its own value, never its login's.
+CREATE OR REPLACE FUNCTION tavrolin.login_limit(login oid, setting text) RETURNS interval
+    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+    AS $$
+    SELECT CASE WHEN value ~ '^[0-9]+$' THEN value::bigint * interval '1 millisecond' ELSE value::interval END
+    FROM (SELECT substr(entry, length(setting) + 2) AS value
+          FROM pg_catalog.pg_db_role_setting, unnest(setconfig) AS entry
+          WHERE setrole = login AND setdatabase = 0 AND entry LIKE setting || '=%') AS given
+    WHERE value <> '0'
+    $$;
+
+-- Ends the sessions of class logins that have outlasted their login's limits: a statement running
+-- past its statement_timeout, a transaction left open past idle_in_transaction_session_timeout, a
+-- connection idle past idle_session_timeout. A student's session may lift those limits for
+-- itself, and could then hold the class's lock on its records or every connection the class may
+-- have; every call a program makes (a round of records, a report, a sign-in) ends such sessions
+-- first, a second after the limit would have ended them.
+CREATE OR REPLACE FUNCTION tavrolin.end_overlong_sessions() RETURNS void
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    PERFORM pg_terminate_backend(a.pid)
+    FROM pg_catalog.pg_stat_activity AS a
+    JOIN tavrolin.logins AS l ON l.login = a.usename AND l.kind = 'class'
+    WHERE a.pid <> pg_backend_pid() AND a.datname = current_database()
+          AND CASE
+                  WHEN a.state = 'active' THEN
+                      clock_timestamp() - a.query_start
+                          > tavrolin.login_limit(a.usesysid, 'statement_timeout') + interval '1 second'
+                  WHEN a.state LIKE 'idle in transaction%' THEN
+                      clock_timestamp() - a.state_change
+                          > tavrolin.login_limit(a.usesysid, 'idle_in_transaction_session_timeout')
+                            + interval '1 second'
+                  WHEN a.state = 'idle' THEN
+                      clock_timestamp() - a.state_change
+                          > tavrolin.login_limit(a.usesysid, 'idle_session_timeout') + interval '1 second'
+                  ELSE false
+              END;
+END
+$$;
+
 CREATE OR REPLACE FUNCTION tavrolin.journal_version() RETURNS integer
-    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
-    AS $$ SELECT max(version) FROM tavrolin.schema_version $$;
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+    AS $$
+BEGIN
+    PERFORM tavrolin.end_overlong_sessions();
+    RETURN (SELECT max(version) FROM tavrolin.schema_version);
+END
+$$;
 
 -- The school of a login; NULL for a district's reader and for a login the tool did not make.
 CREATE OR REPLACE FUNCTION tavrolin.school_of(who name) RETURNS integer
@@ -30,6 +78,7 @@ CREATE OR REPLACE FUNCTION tavrolin.text_problem(value text, what text, longest 
         WHEN value IS NULL THEN what || ': нет значения'
         WHEN length(value) > longest THEN what || ': длиннее ' || longest || ' знаков'
         WHEN tavrolin.has_hidden_characters(value) THEN what || ': управляющие или невидимые знаки'
+        WHEN tavrolin.has_piled_marks(value) THEN what || ': слишком много знаков над одной буквой'
         WHEN btrim(value) = '' AND NOT empty_allowed THEN what || ': пусто'
         WHEN letter_needed AND NOT tavrolin.has_letter(value) THEN what || ': ни одной буквы'
     END
@@ -137,6 +186,8 @@ CREATE OR REPLACE FUNCTION tavrolin.class_login_allowance() RETURNS integer
 DECLARE
     hourly integer;
 BEGIN
+    -- A session of the class that lifted its limits may hold this lock.
+    PERFORM tavrolin.end_overlong_sessions();
     SELECT records_per_hour INTO hourly FROM tavrolin.logins
         WHERE login = session_user AND kind = 'class' FOR UPDATE;
     IF NOT FOUND THEN
@@ -368,6 +419,7 @@ DECLARE
         CASE WHEN records_waiting IS NULL OR records_set_aside IS NULL OR records_waiting < 0
                   OR records_set_aside < 0 THEN 'число записей: нет такого числа' END);
 BEGIN
+    PERFORM tavrolin.end_overlong_sessions();
     IF NOT EXISTS (SELECT FROM tavrolin.logins WHERE login = session_user AND kind = 'class') THEN
         RAISE EXCEPTION 'this login is not a class login of a school in this journal' USING ERRCODE = 'TV002';
     END IF;

@@ -176,12 +176,13 @@ TEST(AdminTool, ASetUpRunAgainChangesNothing) {
             break;
         }
     // The roles' settings, which live outside the database, are as they were too.
-    EXPECT_EQ(sharedServer().psql(
-                  database, QStringLiteral("SELECT rolconnlimit || ' ' || array_to_string(rolconfig, ' ') "
+    EXPECT_EQ(
+        sharedServer().psql(database,
+                            QStringLiteral("SELECT rolconnlimit || ' ' || array_to_string(rolconfig, ' ') "
                                            "FROM pg_roles WHERE rolname = 'class_9b'")),
-              QStringLiteral("10 statement_timeout=5s idle_in_transaction_session_timeout=10s "
-                             "idle_session_timeout=60s log_parameter_max_length=0 "
-                             "log_parameter_max_length_on_error=0 log_error_verbosity=terse"));
+        QStringLiteral("10 statement_timeout=5s idle_in_transaction_session_timeout=10s "
+                       "idle_session_timeout=60s log_parameter_max_length=0 "
+                       "log_parameter_max_length_on_error=0 log_error_verbosity=terse temp_file_limit=32MB"));
 }
 
 // What the tool printed between a here-document's opening line and its END.

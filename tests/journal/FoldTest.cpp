@@ -80,6 +80,70 @@ TEST(Fold, NamesAndClassesFoldAsTheTableSaysInTheProgramAndOnTheServerInAnyLocal
     }
 }
 
+// One name rule in the program and on the server: what a student's program refuses, the server
+// refuses too, for every text it keeps.
+TEST(NameRule, InvisibleCharactersAndPiledMarksAreRefusedAlikeInTheProgramAndOnTheServer) {
+    const auto marks = [](int count) {
+        return QStringLiteral("Ива") + QString(count, QChar(0x0301)) + QStringLiteral("нов");
+    };
+    const struct {
+        const char* what;
+        QString name;
+        bool refused;
+    } cases[] = {
+        {"zero-width space", QStringLiteral("Ива\u200Bнов Иван"), true},
+        {"zero-width non-joiner", QStringLiteral("Ива\u200Cнов"), true},
+        {"left-to-right mark", QStringLiteral("\u200EИванов Иван"), true},
+        {"right-to-left mark", QStringLiteral("Иванов\u200F Иван"), true},
+        {"word joiner", QStringLiteral("Ива\u2060нов"), true},
+        {"invisible separator", QStringLiteral("Ива\u2063нов"), true},
+        {"a place not yet assigned among the invisible operators", QStringLiteral("Ива\u2065нов"), true},
+        {"deprecated format control", QStringLiteral("Ива\u206Fнов"), true},
+        {"byte order mark", QStringLiteral("\uFEFFПетров"), true},
+        {"Arabic letter mark", QStringLiteral("Ива\u061Cнов"), true},
+        {"Mongolian vowel separator", QStringLiteral("Ива\u180Eнов"), true},
+        {"soft hyphen", QStringLiteral("Ива\u00ADнов"), true},
+        {"tag character past the first 65,536", QStringLiteral("Иванов") + QString::fromUcs4(U"\U000E0041"),
+         true},
+        {"right-to-left override", QStringLiteral("Иван\u202Eов"), true},
+        {"a line feed", QStringLiteral("Иван\nов"), true},
+        {"four marks over one letter", marks(4), true},
+        {"ninety marks over one letter", QStringLiteral("И") + QString(90, QChar(0x0336)), true},
+        {"й typed as и and its mark", QStringLiteral("Андреи\u0306 Ким"), false},
+        {"a Greek vowel with three marks", QStringLiteral("Ζωη\u0313\u0342\u0345"), false},
+        {"three marks over one letter", marks(3), false},
+        {"ideographic spaces", QStringLiteral("Иванов\u3000\u3000Иван"), false},
+        {"a plain name", QStringLiteral("Ёлкина Анна-Мария"), false},
+    };
+    pq::Connection server(
+        {{"dbname", sharedServer().connection(QStringLiteral("postgres"), freshJournalDatabase())}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(!journal::checkStudentName(c.name).refusal.isEmpty(), c.refused);
+        const pq::Result said = server.run(
+            QStringLiteral(
+                "SELECT tavrolin.text_problem($1, 'имя ученика', tavrolin.longest_name(), true, false)"),
+            {c.name});
+        EXPECT_EQ(!said.isNull(0, 0), c.refused) << said.text(0, 0).toStdString();
+    }
+}
+
+TEST(Fold, EverySpaceUnicodeHasFoldsToOnePlainSpaceOnBothSides) {
+    pq::Connection server(
+        {{"dbname", sharedServer().connection(QStringLiteral("postgres"), freshJournalDatabase())}});
+    // The spaces of Unicode's "space separator" category, as its tables list them.
+    for (const char16_t space :
+         {u'\u00A0', u'\u1680', u'\u2000', u'\u2001', u'\u2002', u'\u2003', u'\u2004', u'\u2005', u'\u2006',
+          u'\u2007', u'\u2008', u'\u2009', u'\u200A', u'\u202F', u'\u205F', u'\u3000'}) {
+        const QString typed =
+            QStringLiteral(" Иванов") + QString(3, QChar(space)) + QStringLiteral("Иван") + QChar(space);
+        SCOPED_TRACE(QString::number(space, 16).toStdString());
+        EXPECT_EQ(journal::folded(typed), QStringLiteral("иванов иван"));
+        EXPECT_EQ(server.run(QStringLiteral("SELECT tavrolin.fold($1)"), {typed}).text(0, 0),
+                  QStringLiteral("иванов иван"));
+    }
+}
+
 class ClassTypedInLatin : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ClassTypedInLatin, FindsTheClassTypedInCyrillicAndItsStudentsAttempts) {

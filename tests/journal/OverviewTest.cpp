@@ -18,6 +18,7 @@
 #include "journal_overview/OverviewWindow.h"
 #include "journal_overview/QtTranslations.h"
 #include "journal_overview/QuestionText.h"
+#include "journal_overview/RemoveRecordsDialog.h"
 #include "journal_overview/SharesChart.h"
 #include "journal_overview/StudentPage.h"
 #include "journal_overview/StudentsModel.h"
@@ -32,6 +33,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -75,6 +78,20 @@ protected:
         if (!login.isNull())
             in<QLineEdit>(window, "Login").setText(login);
         typeAndEnter(window, "Password", password);
+    }
+    // The computer's setting names the journal on the server by its student login, as a
+    // classroom computer's does; the teacher signs in as someone else.
+    journal::Settings onServer(const QString& database) {
+        journal::Settings settings;
+        settings.store = journal::Store::Postgresql;
+        settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
+        return settings;
+    }
+    void signInAsTeacher(overview::OverviewWindow& window) {
+        window.show();
+        signIn(window, QStringLiteral("teacher_login"),
+               sharedServer().password(QStringLiteral("teacher_login")));
+        ASSERT_TRUE(window.page()->isVisible()) << window.signIn()->refusal()->text().toStdString();
     }
     int rows(overview::OverviewWindow& window) { return window.page()->students()->rowCount(); }
     // A column of the students' table, as shown.
@@ -256,13 +273,8 @@ TEST_F(ClassOverview, OnTheServerAScreenThatShowedAnotherMarkIsNotedWhereverTheT
         honest.add(finalTestOf("Честная Ученица", "9А",
                                QDateTime::currentDateTime().addSecs(-600).toString(Qt::ISODate), kKey));
     }
-    journal::Settings settings;
-    settings.store = journal::Store::Postgresql;
-    settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
-    overview::OverviewWindow window(settings);
-    window.show();
-    signIn(window, QStringLiteral("teacher_login"), sharedServer().password(QStringLiteral("teacher_login")));
-    ASSERT_TRUE(window.page()->isVisible()) << window.signIn()->refusal()->text().toStdString();
+    overview::OverviewWindow window(onServer(database));
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
     overview::OverviewPage& page = *window.page();
     const int mark = overview::StudentsModel::Mark;
     const int note = overview::StudentsModel::Note;
@@ -563,14 +575,8 @@ TEST_F(ClassOverview, ATrainerAttemptWithoutAClassCountsOnceUnderTheStudentItBel
             sharedServer().connection(QStringLiteral("teacher_login"), database));
         for (const journal::ClassList& list : lists)
             teacher.setClassList(list);
-        journal::Settings settings;
-        settings.store = journal::Store::Postgresql;
-        settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
-        overview::OverviewWindow window(settings);
-        window.show();
-        signIn(window, QStringLiteral("teacher_login"),
-               sharedServer().password(QStringLiteral("teacher_login")));
-        ASSERT_TRUE(window.page()->isVisible());
+        overview::OverviewWindow window(onServer(database));
+        ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
         check(window);
     }
     {
@@ -697,6 +703,130 @@ TEST_F(ClassOverview, ANameAsLongAsTheJournalTakesLeavesTheMarksInSightAndOnTheP
     EXPECT_GT(printed, 50);
 }
 
+// What the teacher does in the dialog of a student's records: ticks the records whose rows are
+// given (with the keyboard), presses the remove button and answers the last question with
+// `answer`; returns what that question said (empty: it was not asked).
+struct RemovalSeen {
+    QStringList listed;
+    QString asked;
+};
+RemovalSeen removeThrough(overview::StudentPage& page, const QList<int>& ticked, const QString& answer) {
+    RemovalSeen seen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<overview::RemoveRecordsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QListWidget* list = dialog->records();
+        for (int i = 0; i < list->count(); ++i)
+            seen.listed << list->item(i)->text();
+        for (const int row : ticked) {
+            list->setCurrentRow(row);
+            QTest::keyClick(list, Qt::Key_Space);
+        }
+        if (!dialog->removeButton()->isEnabled()) {
+            dialog->reject();
+            return;
+        }
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen.asked = box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == answer)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog->removeButton(), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::mouseClick(page.removeButton(), Qt::LeftButton);
+    return seen;
+}
+
+TEST_F(ClassOverview, TheTeacherRemovesAJunkRecordOfAStudentAfterBeingToldWhatGoes) {
+    const journal::FinalTestResult junk =
+        finalTestOf("Иванова Мария", "9А", "2026-12-01T09:00:00", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        writeAll(local);
+        local.add(junk);
+    }
+    overview::OverviewWindow window(journal::Settings{});
+    openLocal(window);
+    overview::OverviewPage& page = *window.page();
+    typeAndEnter(window, "NameFilter", QStringLiteral("Иванова Мария"));
+    ASSERT_EQ(rows(window), 1);
+    // The junk test came first, so it is the one counted.
+    EXPECT_EQ(column(window, overview::StudentsModel::Mark), QStringList{"2"});
+    page.openStudent(0);
+    settle(window);
+    ASSERT_TRUE(page.student()->removeButton()->isEnabled());
+
+    // Nothing ticked: nothing can be removed.
+    RemovalSeen seen = removeThrough(*page.student(), {}, QStringLiteral("Удалить"));
+    ASSERT_EQ(seen.listed.size(), 4); // two tests, two attempts
+    EXPECT_EQ(seen.asked, QString());
+    int junkRow = -1;
+    for (int i = 0; i < seen.listed.size(); ++i)
+        if (seen.listed[i].startsWith(QStringLiteral("Итоговый тест 01.12.2026 09:00")))
+            junkRow = i;
+    ASSERT_GE(junkRow, 0) << seen.listed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(seen.listed[junkRow].contains(QStringLiteral("оценка 2 (верно 0 из 11)")))
+        << seen.listed[junkRow].toStdString();
+
+    // Asked what goes, the teacher thinks better of it: nothing goes.
+    seen = removeThrough(*page.student(), {junkRow}, QStringLiteral("Не удалять"));
+    EXPECT_TRUE(seen.asked.contains(seen.listed[junkRow])) << seen.asked.toStdString();
+    EXPECT_TRUE(seen.asked.contains(QStringLiteral("Иванова Мария (1)"))) << seen.asked.toStdString();
+    settle(window);
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        EXPECT_EQ(local.finalTestResults({}).size(), 4u);
+    }
+
+    seen = removeThrough(*page.student(), {junkRow}, QStringLiteral("Удалить"));
+    ASSERT_FALSE(seen.asked.isEmpty());
+    settle(window);
+    {
+        journal::SqliteJournal local(journal::localJournalPath());
+        const std::vector<journal::FinalTestResult> left = local.finalTestResults({});
+        ASSERT_EQ(left.size(), 3u);
+        for (const journal::FinalTestResult& test : left)
+            EXPECT_NE(test.id, junk.id);
+        EXPECT_EQ(local.attempts({}).size(), 2u);
+    }
+    // The student's real test counts now, and their page shows what is left.
+    EXPECT_EQ(column(window, overview::StudentsModel::Mark), QStringList{"5"});
+    EXPECT_TRUE(page.student()->tests()->toPlainText().contains(QStringLiteral("Тест 1 из 1")))
+        << page.student()->tests()->toPlainText().toStdString();
+    EXPECT_TRUE(page.status()->text().contains(QStringLiteral("Удалено записей ученика Иванова Мария: 1")))
+        << page.status()->text().toStdString();
+}
+
+TEST_F(ClassOverview, OnTheServerRemovingARecordIsRefusedInPlainWordsAndNothingGoes) {
+    const QString database = freshJournalDatabase();
+    {
+        journal::PostgresJournal student(
+            sharedServer().connection(QStringLiteral("student_login"), database));
+        writeAll(student);
+    }
+    overview::OverviewWindow window(onServer(database));
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
+    typeAndEnter(window, "NameFilter", QStringLiteral("Сидоров Иван"));
+    ASSERT_EQ(rows(window), 1);
+    window.page()->openStudent(0);
+    settle(window);
+    const RemovalSeen seen = removeThrough(*window.page()->student(), {0}, QStringLiteral("Удалить"));
+    ASSERT_FALSE(seen.asked.isEmpty());
+    settle(window);
+    EXPECT_TRUE(window.page()->status()->text().contains(QStringLiteral("ничего не удалено")))
+        << window.page()->status()->text().toStdString();
+    EXPECT_EQ(rows(window), 1);
+    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
+    EXPECT_EQ(teacher.finalTestResults({}).size(), 3u);
+}
+
 TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {
     // A home with no documents folder, as a fresh account has.
     qputenv("HOME", QFile::encodeName(home.path()));
@@ -814,13 +944,8 @@ TEST_F(ClassOverview, OnTheServerThePageOfComputersMarksTheOnesToLookAt) {
     }
     sharedServer().psql(database, QStringLiteral("UPDATE tavrolin.computers SET last_contact = now() - "
                                                  "interval '3 days' WHERE computer = 'class-pc-4'"));
-    journal::Settings settings;
-    settings.store = journal::Store::Postgresql;
-    settings.connection = sharedServer().connection(QStringLiteral("student_login"), database);
-    overview::OverviewWindow window(settings);
-    window.show();
-    signIn(window, QStringLiteral("teacher_login"), sharedServer().password(QStringLiteral("teacher_login")));
-    ASSERT_TRUE(window.page()->isVisible()) << window.signIn()->refusal()->text().toStdString();
+    overview::OverviewWindow window(onServer(database));
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
     QTableWidget* table = window.page()->computers()->table();
     ASSERT_EQ(table->rowCount(), 4);
     QMap<QString, QString> states;

@@ -131,6 +131,95 @@ TEST(ServerLimits, AHundredSleepingSessionsOfAClassLoginLeaveRoomForTheTeacher) 
     }
 }
 
+TEST(ServerLimits, AClassLoginCanNeitherLiftItsTemporaryFilesLimitNorKeepLargeObjects) {
+    const QString database = freshJournalDatabase();
+    addLogin(database, {QStringLiteral("add-class"), QStringLiteral("class_bold"), QStringLiteral("--school"),
+                        QStringLiteral("Школа №1")});
+    pq::Connection student({{"dbname", sharedServer().connection(QStringLiteral("class_bold"), database)}});
+    const struct {
+        const char* sql;
+        const char* sqlState;
+    } refused[] = {
+        {"SET temp_file_limit = -1", "42501"},
+        {"SELECT lo_from_bytea(0, 'data past the hourly limit')", "42501"},
+        {"SELECT lo_create(0)", "42501"},
+        {"SELECT lo_creat(-1)", "42501"},
+        {"SELECT lo_put(1, 0, 'x')", "42501"},
+        {"SELECT lowrite(0, 'x')", "42501"},
+        // A sort far past memory spills to temporary files, and stops at the login's limit.
+        {"SELECT set_config('work_mem', '64kB', false), count(*) FROM "
+         "(SELECT g FROM generate_series(1, 5000000) AS g ORDER BY g DESC) AS sorted",
+         "53400"},
+    };
+    for (const auto& statement : refused) {
+        SCOPED_TRACE(statement.sql);
+        try {
+            student.run(QString::fromLatin1(statement.sql));
+            ADD_FAILURE() << "the class login was let";
+        } catch (const pq::Failure& failure) {
+            EXPECT_EQ(failure.sqlState, QLatin1String(statement.sqlState)) << failure.said.toStdString();
+        }
+    }
+}
+
+// A student's session that lifts its own time limits holds what it took only until the next call
+// of any program, once it has outlasted its login's limits: here a second (an administrator's
+// choice; the tool gives a class five and ten).
+TEST(ServerLimits, ASessionThatLiftedItsTimeLimitsIsEndedByTheNextCallOfItsClass) {
+    const QString database = freshJournalDatabase();
+    addLogin(database, {QStringLiteral("add-class"), QStringLiteral("class_bold"), QStringLiteral("--school"),
+                        QStringLiteral("Школа №1")});
+    sharedServer().psql(
+        database, QStringLiteral("ALTER ROLE class_bold SET statement_timeout = '1s'; "
+                                 "ALTER ROLE class_bold SET idle_in_transaction_session_timeout = '1s'"));
+    const QString connection = sharedServer().connection(QStringLiteral("class_bold"), database);
+    // Waits on the server until the student's session has been in `state` for over two seconds.
+    const auto outlasted = [&](const char* state) {
+        sharedServer().psql(
+            database, QStringLiteral("DO $$ BEGIN FOR i IN 1..400 LOOP EXIT WHEN EXISTS (SELECT FROM "
+                                     "pg_stat_activity WHERE usename = 'class_bold' AND state = '%1' AND "
+                                     "clock_timestamp() - state_change > interval '2.2 s'); PERFORM "
+                                     "pg_sleep(0.05); END LOOP; END $$")
+                          .arg(QLatin1String(state)));
+    };
+    const auto classmateAdds = [&] {
+        journal::PostgresJournal(connection).add(finalTestOf("Иванова Мария", "9А", now(-60), kKey));
+    };
+
+    // A statement run on with no limit.
+    {
+        std::optional<pq::Failure> ended;
+        std::unique_ptr<QThread> sleeper(QThread::create([&] {
+            pq::Connection student({{"dbname", connection}});
+            student.run(QStringLiteral("SET statement_timeout = 0"));
+            try {
+                student.run(QStringLiteral("SELECT pg_sleep(60)"));
+            } catch (const pq::Failure& failure) {
+                ended = failure;
+            }
+        }));
+        sleeper->start();
+        outlasted("active");
+        classmateAdds();
+        sleeper->wait();
+        ASSERT_TRUE(ended.has_value()) << "the sleeping session ran on";
+        EXPECT_TRUE(ended->connectionLost || ended->sqlState == QLatin1String("57P01"))
+            << ended->said.toStdString();
+    }
+    // A transaction left open with the class's lock on its records, and no limit on idling.
+    {
+        pq::Connection student({{"dbname", connection}});
+        student.run(QStringLiteral("SET idle_in_transaction_session_timeout = 0"));
+        student.run(QStringLiteral("BEGIN"));
+        student.run(QStringLiteral("SELECT * FROM tavrolin.add_records('[]')"));
+        outlasted("idle in transaction");
+        EXPECT_NO_THROW(classmateAdds());
+        EXPECT_THROW(student.run(QStringLiteral("COMMIT")), pq::Failure);
+    }
+    // Both classmates' tests were kept.
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 2);
+}
+
 TEST(ServerLimits, ATeacherReadsAndDeletesOnlyTheirOwnSchoolsRecordsAndADistrictReadsThemAll) {
     const QString database = freshJournalDatabase();
     const QString other = QStringLiteral("Школа №2");

@@ -1,0 +1,120 @@
+#include "RemoveRecordsDialog.h"
+
+#include "journal/CsvExport.h"
+#include "journal/RecordNotes.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace overview {
+
+namespace {
+
+const QString kWhen = QStringLiteral("dd.MM.yyyy HH:mm");
+
+QString described(const journal::FinalTestResult& test) {
+    return QStringLiteral("Итоговый тест %1: оценка %2 (верно %3 из %4), компьютер «%5»")
+        .arg(test.finished.toString(kWhen),
+             journal::markShown(test.mark,
+                                test.screenDiffers ? std::optional(test.screenDiffers->mark) : std::nullopt))
+        .arg(test.rightCount)
+        .arg(journal::kFinalQuestions)
+        .arg(test.computer);
+}
+
+QString described(const journal::Attempt& attempt) {
+    return QStringLiteral("Тренажёр %1: %2, %3 / %4, оценка %5, компьютер «%6»")
+        .arg(attempt.finished.toString(kWhen), journal::mediumTitle(attempt.medium), attempt.anode,
+             attempt.cathode, journal::markShown(attempt.mark, attempt.screenMarkDiffers), attempt.computer);
+}
+
+} // namespace
+
+RemoveRecordsDialog::RemoveRecordsDialog(QWidget* parent, const StudentRecords& records) : QDialog(parent) {
+    setObjectName(QStringLiteral("RemoveRecords"));
+    setWindowTitle(QStringLiteral("Удалить записи ученика"));
+    student_ = journal::visibleName(records.row.student);
+    auto* said = new QLabel(
+        QStringLiteral("%1: отметьте записи, которые нужно удалить из журнала. Удалённую запись не вернуть.")
+            .arg(student_),
+        this);
+    said->setWordWrap(true);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("RecordsToRemove"));
+    list_->setAccessibleName(QStringLiteral("Записи ученика"));
+    const auto add = [this](const QString& text, const QString& id) {
+        auto* item = new QListWidgetItem(text, list_);
+        item->setData(Qt::UserRole, id);
+        if (id.isEmpty()) {
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            item->setText(text + QStringLiteral(" (запись старого журнала: не удаляется отсюда)"));
+            return;
+        }
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    };
+    for (const journal::FinalTestResult& test : records.tests)
+        add(described(test), test.id);
+    for (const journal::Attempt& attempt : records.attempts)
+        add(described(attempt), attempt.id);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    remove_ = buttons->addButton(QString(), QDialogButtonBox::DestructiveRole);
+    remove_->setObjectName(QStringLiteral("RemoveChosen"));
+    connect(remove_, &QPushButton::clicked, this, &RemoveRecordsDialog::confirm);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QListWidget::itemChanged, this, &RemoveRecordsDialog::recount);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(said);
+    column->addWidget(list_, 1);
+    column->addWidget(buttons);
+    // Wide enough for a whole line of each record, within the screen.
+    const int available = screen() ? screen()->availableGeometry().width() * 9 / 10 : 1000;
+    resize(
+        std::clamp(list_->sizeHintForColumn(0) + 4 * list_->frameWidth() + 40, 640, std::max(640, available)),
+        360);
+    recount();
+}
+
+// Nothing goes before the teacher has read what goes and said yes to it once more.
+void RemoveRecordsDialog::confirm() {
+    QStringList going;
+    for (int i = 0; i < list_->count(); ++i)
+        if (list_->item(i)->checkState() == Qt::Checked)
+            going << QStringLiteral("• ") + list_->item(i)->text();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Удалить записи навсегда?"),
+                    QStringLiteral("Из журнала будут удалены навсегда записи ученика %1 (%2):\n\n%3\n\n"
+                                   "Удалённую запись не вернуть.")
+                        .arg(student_)
+                        .arg(going.size())
+                        .arg(going.join(QLatin1Char('\n'))),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ConfirmRemoval"));
+    QPushButton* yes = box.addButton(QStringLiteral("Удалить"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Не удалять"), QMessageBox::RejectRole));
+    box.exec();
+    if (box.clickedButton() == yes)
+        accept();
+}
+
+QStringList RemoveRecordsDialog::chosen() const {
+    QStringList ids;
+    for (int i = 0; i < list_->count(); ++i)
+        if (list_->item(i)->checkState() == Qt::Checked)
+            ids << list_->item(i)->data(Qt::UserRole).toString();
+    return ids;
+}
+
+void RemoveRecordsDialog::recount() {
+    const qsizetype count = chosen().size();
+    remove_->setText(QStringLiteral("Удалить отмеченные (%1)").arg(count));
+    remove_->setEnabled(count > 0);
+}
+
+} // namespace overview
