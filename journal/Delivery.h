@@ -32,4 +32,16 @@ struct ComputerStatus {
     QString outboxProblem; // empty: none
 };
 
+// A record the server turned away, kept with its reason for the teacher of its school.
+struct SetAsideRecord {
+    QString id;
+    QString kind; // "final_test" or "attempt"
+    QString reason;
+    QDateTime setAsideAt;
+    // As the record said, where it said so (it may hold anything).
+    QString student;
+    QString className;
+    QString computer;
+};
+
 } // namespace journal

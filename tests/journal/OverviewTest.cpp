@@ -820,13 +820,19 @@ TEST_F(ClassOverview, TheTeacherRemovesAJunkRecordOfAStudentAfterBeingToldWhatGo
         << page.status()->text().toStdString();
 }
 
-TEST_F(ClassOverview, OnTheServerRemovingARecordIsRefusedInPlainWordsAndNothingGoes) {
+TEST_F(ClassOverview, OnTheServerTheTeacherRemovesARecordOfAStudentThroughTheWindow) {
     const QString database = freshJournalDatabase();
     {
         journal::PostgresJournal student(
             sharedServer().connection(QStringLiteral("student_login"), database));
         writeAll(student);
     }
+    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
+    journal::Filter hisRecords;
+    hisRecords.students = QStringList{QStringLiteral("Сидоров Иван")};
+    const std::size_t before =
+        teacher.finalTestResults(hisRecords).size() + teacher.attempts(hisRecords).size();
+    ASSERT_GT(before, 0u);
     overview::OverviewWindow window(onServer(database));
     ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
     typeAndEnter(window, "NameFilter", QStringLiteral("Сидоров Иван"));
@@ -838,11 +844,10 @@ TEST_F(ClassOverview, OnTheServerRemovingARecordIsRefusedInPlainWordsAndNothingG
         QStringLiteral("Удалить"));
     ASSERT_FALSE(seen.asked.isEmpty());
     settle(window);
-    EXPECT_TRUE(window.page()->status()->text().contains(QStringLiteral("ничего не удалено")))
+    EXPECT_TRUE(
+        window.page()->status()->text().contains(QStringLiteral("Удалено записей ученика Сидоров Иван: 1")))
         << window.page()->status()->text().toStdString();
-    EXPECT_EQ(rows(window), 1);
-    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
-    EXPECT_EQ(teacher.finalTestResults({}).size(), 3u);
+    EXPECT_EQ(teacher.finalTestResults(hisRecords).size() + teacher.attempts(hisRecords).size(), before - 1);
 }
 
 TEST_F(ClassOverview, OnTheServerATestItDoesNotCountSaysWhyBesideIt) {
