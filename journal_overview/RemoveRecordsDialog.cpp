@@ -60,6 +60,25 @@ std::vector<RemovalChoice> studentRemovalChoices(const StudentRecords& records) 
     return choices;
 }
 
+std::vector<RemovalChoice> setAsideChoices(const std::vector<journal::SetAsideRecord>& records) {
+    std::vector<RemovalChoice> choices;
+    for (const journal::SetAsideRecord& record : records) {
+        const QString student = record.student.trimmed().isEmpty() ? QStringLiteral("имя не указано")
+                                                                   : journal::visibleName(record.student);
+        QString whose = student;
+        if (!record.className.trimmed().isEmpty())
+            whose += QStringLiteral(", ") + journal::visibleName(record.className);
+        choices.push_back(
+            {QStringLiteral("%1: %2, %3, компьютер «%4»\n    причина: %5")
+                 .arg(record.setAsideAt.toString(kWhen),
+                      record.kind == QLatin1String("attempt") ? QStringLiteral("попытка тренажёра")
+                                                              : QStringLiteral("итоговый тест"),
+                      whose, journal::visibleName(record.computer), record.reason),
+             record.id});
+    }
+    return choices;
+}
+
 RemoveRecordsDialog::RemoveRecordsDialog(QWidget* parent, const RemovalWording& wording,
                                          const std::vector<RemovalChoice>& choices)
     : QDialog(parent), whose_(wording.whose) {

@@ -2,6 +2,8 @@
 
 #include "StudentPage.h"
 
+#include "journal/Delivery.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -50,5 +52,8 @@ private:
 // A student's final tests and trainer attempts, with their day, mark and computer.
 RemovalWording studentRemovalWording(const StudentRecords& records);
 std::vector<RemovalChoice> studentRemovalChoices(const StudentRecords& records);
+
+// The records the server set aside: when, what, whose, from which computer, and why.
+std::vector<RemovalChoice> setAsideChoices(const std::vector<journal::SetAsideRecord>& records);
 
 } // namespace overview
