@@ -66,6 +66,8 @@ TrainerWindow::TrainerWindow(JournalAccess& journal)
       seed_(QRandomGenerator::global()->generate()) {
     setCaption(QStringLiteral("Тренажер: уравнения контактной коррозии"));
     setClientSize(kClient);
+    // Opened in the middle of the desktop with its frame in sight, as the course's windows open.
+    centreOnDesktop();
     setMainWindow(true);
     buildFrame();
     buildPages();

@@ -3,8 +3,6 @@
 #include "Layout.h"
 #include "Parser.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <optional>
 
@@ -44,17 +42,10 @@ qreal widthInEms(const QString& text, const QFont& font) {
     return layOut(parse(text), font).lines.front().width / emOf(font);
 }
 
-// Where a line's label ends ("A: ", "K: " before a half-reaction): a word closed by a colon at the
-// line's start. Labels stand in a column of their own, flush left.
-qsizetype labelEnd(const QString& line) {
-    static const QRegularExpression label(QStringLiteral("^[^\\s{}\\\\^_]+:\\s+"));
-    const QRegularExpressionMatch match = label.match(line);
-    return match.hasMatch() ? match.capturedLength() : 0;
-}
-
 // Sets the lines that have one of the marks as a textbook sets a block: the marks one under another
-// at one tab stop, and what comes before each (after its label) flush right against them, so that
-// no line leaves a gap before its mark. The longest line starts where the block does.
+// at one tab stop, and what comes before each (a label such as "A:" with it) flush right against
+// them, so that no line leaves a gap before its mark or inside its left side. The longest line
+// starts where the block does.
 // Marks that close a line instead (the bars) stand `room` ems clear of the longest line's words.
 void alignAt(QStringList& lines, const QStringList& marks, const QFont& font, bool flushRight,
              qreal room = 0) {
@@ -73,13 +64,10 @@ void alignAt(QStringList& lines, const QStringList& marks, const QFont& font, bo
             continue;
         QString& line = lines[static_cast<qsizetype>(i)];
         const qsizetype mark = *at[i];
-        line.insert(mark, QStringLiteral("\\tab{%1}").arg(stop, 0, 'f', 3));
-        const qsizetype label = labelEnd(line.left(mark));
         const qreal shift = stop - widthInEms(line.left(mark), font);
+        line.insert(mark, QStringLiteral("\\tab{%1}").arg(stop, 0, 'f', 3));
         if (flushRight && shift > 0)
-            line.insert(
-                label,
-                QStringLiteral("\\tab{%1}").arg(widthInEms(line.left(label), font) + shift, 0, 'f', 3));
+            line.insert(0, QStringLiteral("\\tab{%1}").arg(shift, 0, 'f', 3));
     }
 }
 } // namespace

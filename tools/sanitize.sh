@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole course with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/
 # and runs every test there, headless. Any memory error, undefined behaviour or leak fails the run;
-# the only leaks let through are those inside Qt's and D-Bus's own libraries, each named in
+# the only leaks let through are those inside the libraries under the course, each named in
 # tools/sanitize-leaks.supp. Extra arguments go to ctest (tools/sanitize.sh -R Pictures).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -52,27 +52,36 @@ struct Formula {
 };
 // clang-format off
 const Formula formulas[] = {
-    {"Image2", {344, 104, 65, 57},  "CO_2",                   22, 64, Qt::AlignCenter},
-    {"Image3", {520, 112, 57, 41},  "SO_2",                   22, 48, Qt::AlignCenter},
-    {"Image4", {208, 312, 281, 65}, "4Fe + 3O_2 -> 2Fe_2O_3", 22, 65, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Image2", {344, 88, 65, 57},   "CO_2",                   22, 64, Qt::AlignCenter},
+    {"Image3", {520, 96, 57, 41},   "SO_2",                   22, 48, Qt::AlignCenter},
+    {"Image4", {208, 304, 281, 65}, "4Fe + 3O_2 -> 2Fe_2O_3", 22, 65, Qt::AlignLeft | Qt::AlignVCenter},
 };
 // clang-format on
+
+// The page's grid: one left edge, a paragraph's first line indented from it, one pitch.
+constexpr int leftEdge = 8;
+constexpr int indented = 32;
+constexpr int linePitch = 32;
 
 } // namespace
 
 TForm13::TForm13() : app::Screen(13) {
     buildDesign();
     setRevealScript(lessonScript());
-    // The dangerous gases are named in one sentence, their formulas among its words.
+    // The text reads as a page of a book: one line pitch throughout, every line on one left edge
+    // but a paragraph's first, which is indented.
     using controls::words;
+    const controls::Measure page{designClientSize().width() - 8, linePitch, leftEdge};
+    controls::setAsParagraph(client(), {words(Label1), words(Label2)}, page);
+    // The dangerous gases are named in one sentence, their formulas among its words.
     controls::setAsParagraph(client(),
                              {words(Label3), words(Label4), words(Label5),
                               controls::formulaPart(Image2, "CO_2", ui::clYellow), words(Label6),
                               controls::formulaPart(Image3, "SO_2", ui::clYellow)},
-                             {designClientSize().width() - 8, 40, 16});
-    // So is the scale's forming, its words in yellow among the others.
-    controls::setAsParagraph(client(), {words(Label9), words(Label10), words(Label11), words(Label12)},
-                             {designClientSize().width() - 8, 32, 16});
+                             page);
+    // So is the example, the scale's forming with its words in yellow among the others.
+    controls::setAsParagraph(
+        client(), {words(Label8), words(Label9), words(Label10), words(Label11), words(Label12)}, page);
     OnShow = [this] { FormShow(); };
 }
 
@@ -94,21 +103,22 @@ void TForm13::buildDesign() {
     };
 
     // clang-format off
-    // In design order: a later control lies on top where their boxes meet.
-    Label1  = label("Label1",  {32, 16},   line);
-    Label2  = label("Label2",  {8, 48},    line);
-    Label3  = label("Label3",  {32, 88},   marked);
-    Label4  = label("Label4",  {224, 88},  line);
-    Label5  = label("Label5",  {16, 128},  line);
+    // In design order: a later control lies on top where their boxes meet. The lines stand on one
+    // pitch; the heading of the example a line clear of the text above it.
+    Label1  = label("Label1",  {indented, 16},  line);
+    Label2  = label("Label2",  {leftEdge, 48},  line);
+    Label3  = label("Label3",  {indented, 80},  marked);
+    Label4  = label("Label4",  {224, 80},       line);
+    Label5  = label("Label5",  {leftEdge, 112}, line);
     Image2  = formula(0);
-    Label6  = label("Label6",  {408, 128}, line);
+    Label6  = label("Label6",  {408, 112},      line);
     Image3  = formula(1);
-    Label7  = label("Label7",  {40, 176},  arial(19, ui::clYellow, controls::underlined));
-    Label8  = label("Label8",  {88, 216},  line);
-    Label9  = label("Label9",  {16, 248},  line);
-    Label10 = label("Label10", {152, 248}, marked);
-    Label11 = label("Label11", {336, 248}, line);
-    Label12 = label("Label12", {216, 280}, line);
+    Label7  = label("Label7",  {indented, 176}, arial(19, ui::clYellow, controls::underlined));
+    Label8  = label("Label8",  {indented, 208}, line);
+    Label9  = label("Label9",  {leftEdge, 240}, line);
+    Label10 = label("Label10", {152, 240},      marked);
+    Label11 = label("Label11", {336, 240},      line);
+    Label12 = label("Label12", {216, 272},      line);
     Image4  = formula(2);
     // clang-format on
 }

@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -331,6 +332,28 @@ int inkEndBefore(const QImage& alpha, int top, int bottom, int before) {
     return -1;
 }
 
+// The widest run of blank columns between the first ink of rows [top, bottom] and column `before`:
+// the gap a left side leaves inside itself.
+int widestGapBefore(const QImage& alpha, int top, int bottom, int before) {
+    int widest = 0;
+    int run = 0;
+    bool started = false;
+    for (int x = 0; x < before; ++x) {
+        bool any = false;
+        for (int y = top; y <= bottom && !any; ++y)
+            any = inked(alpha, x, y);
+        if (any) {
+            if (started)
+                widest = std::max(widest, run);
+            started = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return widest;
+}
+
 // Where the bar of a multiplier ("| ·2") stands in rows [top, bottom]: the rightmost column inked
 // over most of those rows.
 int barColumn(const QImage& alpha, int top, int bottom) {
@@ -390,6 +413,18 @@ QRect firstGlyph(const QImage& alpha, int from) {
 // Set as a textbook sets a balance: step 3's numbers as large as their answers' formulas and on their
 // baseline; step 4's half-reactions with their arrows one under the other; the summary's
 // half-reactions with their arrows, and the bars of their multipliers, one under the other.
+// The window opens in the middle of the desktop, whole: at the desktop's corner a window manager
+// would put its title bar above the screen.
+TEST_F(TrainerWindowTest, TheWindowOpensInTheMiddleOfTheDesktop) {
+    trainer::JournalAccess none = trainer::JournalAccess::none(QStringLiteral("Журнал недоступен."));
+    auto window = openWindow(none);
+    const QRect desktop = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(desktop.contains(frame)) << "the frame at " << frame.x() << "," << frame.y();
+    EXPECT_NEAR(frame.center().x(), desktop.center().x(), 1);
+    EXPECT_NEAR(frame.center().y(), desktop.center().y(), 1);
+}
+
 TEST_F(TrainerWindowTest, TheEquationsStandAsABlockAndTheNumbersAtTheSizeOfTheirFormulas) {
     journal::SqliteJournal journal(journalPath());
     auto window = openWindow(journal);
@@ -463,12 +498,12 @@ TEST_F(TrainerWindowTest, TheEquationsStandAsABlockAndTheNumbersAtTheSizeOfTheir
     EXPECT_NEAR(anodeLineArrow, cathodeLineArrow, 1);
     EXPECT_NEAR(inkEndBefore(summaryInk, anodeTop, anodeBottom, anodeLineArrow),
                 inkEndBefore(summaryInk, cathodeTop, cathodeBottom, cathodeLineArrow), 2);
-    // Their labels "A:" and "K:" stand in a column of their own at the panel's left.
-    EXPECT_NEAR(
-        firstGlyph(summaryInk.copy(0, anodeTop, summaryInk.width(), anodeBottom - anodeTop + 1), 0).left(),
-        firstGlyph(summaryInk.copy(0, cathodeTop, summaryInk.width(), cathodeBottom - cathodeTop + 1), 0)
-            .left(),
-        1);
+    // Their labels "A:" and "K:" go with their left sides: between glyphs no line leaves more than
+    // a space beside a plus and the glyphs' bearings (0.6 em at the panel's 17 px).
+    EXPECT_LE(widestGapBefore(summaryInk, anodeTop, anodeBottom, anodeLineArrow - 1), 10)
+        << "the anode's line";
+    EXPECT_LE(widestGapBefore(summaryInk, cathodeTop, cathodeBottom, cathodeLineArrow - 1), 10)
+        << "the cathode's line";
     EXPECT_NEAR(barColumn(summaryInk, anodeTop, anodeBottom),
                 barColumn(summaryInk, cathodeTop, cathodeBottom), 1);
 }

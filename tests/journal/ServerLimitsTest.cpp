@@ -10,9 +10,10 @@
 
 #include <QFile>
 #include <QSemaphore>
-#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace testing_support;
 
@@ -86,9 +87,11 @@ TEST(ServerLimits, AHundredSleepingSessionsOfAClassLoginLeaveRoomForTheTeacher) 
     QSemaphore connected;
     std::atomic<int> admitted{0};
     std::atomic<int> turnedAway{0};
-    std::vector<QThread*> sessions;
+    // Plain threads, joined: a joined thread has run its exit handlers, so the client library's
+    // per-thread state is freed before the process ends (QThread::wait returns before they run).
+    std::vector<std::thread> sessions;
     for (int i = 0; i < kSessions; ++i)
-        sessions.push_back(QThread::create([&] {
+        sessions.emplace_back([&] {
             std::unique_ptr<pq::Connection> session;
             try {
                 session = std::make_unique<pq::Connection>(
@@ -109,9 +112,7 @@ TEST(ServerLimits, AHundredSleepingSessionsOfAClassLoginLeaveRoomForTheTeacher) 
                 } catch (const pq::Failure&) {
                 }
             }
-        }));
-    for (QThread* session : sessions)
-        session->start();
+        });
     connected.acquire(kSessions);
     EXPECT_EQ(admitted, 10);
     EXPECT_EQ(turnedAway, kSessions - 10);
@@ -125,10 +126,8 @@ TEST(ServerLimits, AHundredSleepingSessionsOfAClassLoginLeaveRoomForTheTeacher) 
     sharedServer().psql(database,
                         QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
                                        "WHERE usename = 'class_sleepy'"));
-    for (QThread* session : sessions) {
-        session->wait();
-        delete session;
-    }
+    for (std::thread& session : sessions)
+        session.join();
 }
 
 TEST(ServerLimits, AClassLoginCanNeitherLiftItsTemporaryFilesLimitNorKeepLargeObjects) {
@@ -189,7 +188,7 @@ TEST(ServerLimits, ASessionThatLiftedItsTimeLimitsIsEndedByTheNextCallOfItsClass
     // A statement run on with no limit.
     {
         std::optional<pq::Failure> ended;
-        std::unique_ptr<QThread> sleeper(QThread::create([&] {
+        std::thread sleeper([&] {
             pq::Connection student({{"dbname", connection}});
             student.run(QStringLiteral("SET statement_timeout = 0"));
             try {
@@ -197,11 +196,10 @@ TEST(ServerLimits, ASessionThatLiftedItsTimeLimitsIsEndedByTheNextCallOfItsClass
             } catch (const pq::Failure& failure) {
                 ended = failure;
             }
-        }));
-        sleeper->start();
+        });
         outlasted("active");
         classmateAdds();
-        sleeper->wait();
+        sleeper.join();
         ASSERT_TRUE(ended.has_value()) << "the sleeping session ran on";
         EXPECT_TRUE(ended->connectionLost || ended->sqlState == QLatin1String("57P01"))
             << ended->said.toStdString();

@@ -6,8 +6,9 @@
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
+
+#include <thread>
 
 namespace testing_support {
 
@@ -24,15 +25,13 @@ QString freshJournalDatabase() {
 }
 
 void atOnce(int n, const std::function<void(int)>& body) {
-    std::vector<QThread*> threads;
+    // Joined threads have run their exit handlers (the client library's per-thread state freed),
+    // which QThread::wait does not wait for.
+    std::vector<std::thread> threads;
     for (int i = 0; i < n; ++i)
-        threads.push_back(QThread::create([&body, i] { body(i); }));
-    for (QThread* thread : threads)
-        thread->start();
-    for (QThread* thread : threads) {
-        thread->wait();
-        delete thread;
-    }
+        threads.emplace_back([&body, i] { body(i); });
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 bool eventually(const std::function<bool()>& done, int limitMs) {

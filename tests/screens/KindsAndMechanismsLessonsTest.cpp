@@ -465,7 +465,7 @@ TEST_F(TheoryLessons, TheFormulasAreSetAsTheLessonWritesThem) {
     const std::vector<Formula> formulas{
         {"Image2", std::nullopt, "CO₂"},
         {"Image3", std::nullopt, "SO₂"},
-        {"Image4", QRect(208, 312, 281, 65), "4Fe + 3O₂ → 2Fe₂O₃"},
+        {"Image4", QRect(208, 304, 281, 65), "4Fe + 3O₂ → 2Fe₂O₃"},
     };
     openGasCorrosion();
     toTick(401);

@@ -70,16 +70,16 @@ TEST_F(TheoryLessonDesigns, EveryLabelStandsWhereTheLessonPutsItInItsFace) {
 
         {13, "Label1", {32, 16}, 19, white},
         {13, "Label2", {8, 48}, 19, white},
-        {13, "Label3", {32, 88}, 19, yellow},
-        {13, "Label4", {224, 88}, 19, white},
-        {13, "Label5", {16, 128}, 19, white},
-        {13, "Label6", {408, 128}, 19, white},
-        {13, "Label7", {40, 176}, 19, yellow, false, false, true},
-        {13, "Label8", {88, 216}, 19, white},
-        {13, "Label9", {16, 248}, 19, white},
-        {13, "Label10", {152, 248}, 19, yellow},
-        {13, "Label11", {336, 248}, 19, white},
-        {13, "Label12", {216, 280}, 19, white},
+        {13, "Label3", {32, 80}, 19, yellow},
+        {13, "Label4", {224, 80}, 19, white},
+        {13, "Label5", {8, 112}, 19, white},
+        {13, "Label6", {408, 112}, 19, white},
+        {13, "Label7", {32, 176}, 19, yellow, false, false, true},
+        {13, "Label8", {32, 208}, 19, white},
+        {13, "Label9", {8, 240}, 19, white},
+        {13, "Label10", {152, 240}, 19, yellow},
+        {13, "Label11", {336, 240}, 19, white},
+        {13, "Label12", {216, 272}, 19, white},
     };
     for (const LabelRow& row : labels) {
         SCOPED_TRACE(testing::Message() << "Form" << row.form << " " << row.name);

@@ -786,6 +786,121 @@ TEST_F(Typesetting, TheTrainingTestsOptionsStandInOneColumn) {
     }
 }
 
+// Text drawn inside a framed strip keeps the margin text keeps inside a window: the symbols of the
+// activity series (yellow, hydrogen red, on dark blue) 8 px or more clear of the strip's edges.
+TEST_F(Typesetting, TheSymbolsOfAFramedStripKeepAMarginInsideItsFrame) {
+    app::Screen& screen = form(29);
+    screen.Show();
+    auto& strip = control<ui::Control>(29, "Image7");
+    const QImage painted = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(painted.isNull());
+    const qreal ratio = painted.devicePixelRatio();
+    int left = painted.width();
+    int right = -1;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const QColor colour = painted.pixelColor(x, y);
+            // The symbols' inks are warm, the strip's ground and frame blue.
+            if (colour.red() > 150 && colour.blue() < 120) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    ASSERT_LE(left, right) << "the strip shows no symbols";
+    EXPECT_GE(left / ratio, 8) << "the first symbol from the frame";
+    EXPECT_GE((painted.width() - 1 - right) / ratio, 8) << "the last symbol from the frame";
+    screen.Hide();
+}
+
+// A lesson's running text reads as a book page: every line of a paragraph but its first starts at
+// one left edge, and the paragraphs' first lines all at one x (an indent, or the edge); where no
+// formula is displayed between them, the lines stand on one pitch, a blank line a whole pitch.
+TEST_F(Typesetting, ALessonsTextHasOneLeftEdgeAndOneLinePitch) {
+    // clang-format off
+    struct Page {
+        int screen;
+        std::vector<std::vector<const char*>> paragraphs; // the labels of each, in order
+        bool onePitch;
+    };
+    const std::vector<Page> pages{
+        // The example's heading is left out: its underline runs into the descender of its "р",
+        // which the measure of a baseline would take for the line.
+        {13, {{"Label1", "Label2"}, {"Label3", "Label4", "Label5", "Label6"},
+              {"Label8", "Label9", "Label10", "Label11", "Label12"}}, true},
+        // The processes, their equations displayed between them.
+        {14, {{"Label6", "Label7"}, {"Label8", "Label9", "Label10", "Label11"}}, false},
+    };
+    // clang-format on
+    // Letters start their ink a pixel or two apart from where they are set ("П" after its side
+    // bearing, "О" at once).
+    constexpr int bearings = 2;
+    for (const Page& page : pages) {
+        const std::string where = "Form" + std::to_string(page.screen);
+        app::Screen& screen = form(page.screen);
+        screen.Show();
+        advance(60'000); // the lesson typed to its end
+        struct Line {
+            int left;
+            int baseline;
+            bool first;
+        };
+        std::vector<Line> lines;
+        for (const std::vector<const char*>& paragraph : page.paragraphs) {
+            std::vector<Line> own;
+            for (const char* name : paragraph) {
+                auto& label = control<ui::Label>(page.screen, name);
+                const Ink ink = inkOf(label, *screen.client());
+                for (const Band& band :
+                     bandsOf(ink, [&](QPoint at) { return characterAt(label, ink.place.topLeft(), at); })) {
+                    const auto same = std::find_if(own.begin(), own.end(), [&](const Line& line) {
+                        return std::abs(line.baseline - band.baseline) <= 1;
+                    });
+                    if (same == own.end())
+                        own.push_back({band.left, band.baseline, false});
+                    else
+                        same->left = std::min(same->left, band.left);
+                }
+            }
+            ASSERT_FALSE(own.empty()) << where << " " << paragraph.front() << " shows nothing";
+            std::sort(own.begin(), own.end(),
+                      [](const Line& a, const Line& b) { return a.baseline < b.baseline; });
+            own.front().first = true;
+            lines.insert(lines.end(), own.begin(), own.end());
+        }
+        std::optional<int> edge;
+        std::optional<int> indent;
+        for (const Line& line : lines) {
+            if (line.first)
+                continue;
+            if (!edge)
+                edge = line.left;
+            EXPECT_NEAR(line.left, *edge, bearings) << where << " line on " << line.baseline;
+        }
+        for (const Line& line : lines) {
+            if (!line.first)
+                continue;
+            if (!indent)
+                indent = line.left;
+            EXPECT_NEAR(line.left, *indent, bearings) << where << " paragraph on " << line.baseline;
+        }
+        if (page.onePitch) {
+            std::sort(lines.begin(), lines.end(),
+                      [](const Line& a, const Line& b) { return a.baseline < b.baseline; });
+            int pitch = std::numeric_limits<int>::max();
+            for (std::size_t i = 1; i < lines.size(); ++i)
+                pitch = std::min(pitch, lines[i].baseline - lines[i - 1].baseline);
+            for (std::size_t i = 1; i < lines.size(); ++i) {
+                const int step = lines[i].baseline - lines[i - 1].baseline;
+                const int pitches = (step + pitch / 2) / pitch;
+                EXPECT_NEAR(step, pitches * pitch, 1)
+                    << where << " from the line on " << lines[i - 1].baseline << " to " << lines[i].baseline
+                    << ", the pitch being " << pitch;
+            }
+        }
+        screen.Hide();
+    }
+}
+
 // Each verdict of the trainer: a wrong couple, a right one with its cell, and the cell's film.
 TEST_F(Typesetting, TheTrainersVerdictsAndCellKeepClearOfEachOther) {
     openTrainer();
