@@ -77,6 +77,11 @@ struct FinalTestResult {
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> screenDiffers = std::nullopt;
+    // Why the server keeps the test but counts it as no one's first or latest: "received_late"
+    // (it arrived more than 30 days after it finished) or "too_long" (it lasted more than 3 hours);
+    // empty when it counts.
+    QString doubt = {};
+    QDateTime received = {}; // when the server took it; not known elsewhere
 
     bool operator==(const FinalTestResult& other) const; // whatever its id
 };

@@ -293,9 +293,10 @@ const QString kFinalTestColumns = QStringLiteral(
     "CAST(r.id AS text), s.name, r.student, r.class, r.computer, floor(extract(epoch FROM "
     "r.started))::bigint, "
     "floor(extract(epoch FROM r.finished))::bigint, r.answers, r.right_answers, r.right_count, r.mark, "
-    "r.shown_right_count, r.shown_mark");
+    "r.shown_right_count, r.shown_mark, coalesce(r.doubt, ''), floor(extract(epoch FROM "
+    "r.received))::bigint");
 
-constexpr int kFinalTestColumnCount = 13;
+constexpr int kFinalTestColumnCount = 15;
 
 // The same columns of the final test named `as` instead of `r`.
 QString finalTestColumns(const QString& as) {
@@ -333,6 +334,8 @@ FinalTestResult finalTestAt(const pq::Result& rows, int row, int first) {
     const FinalTestResult::Shown shown{rows.integer(row, first + 11), rows.integer(row, first + 12)};
     if (shown != FinalTestResult::Shown{r.rightCount, r.mark})
         r.screenDiffers = shown;
+    r.doubt = rows.text(row, first + 13);
+    r.received = fromSeconds(rows, row, first + 14);
     return r;
 }
 
@@ -557,11 +560,14 @@ std::vector<FinalTestResult> PostgresJournal::finalTestResults(const Filter& fil
 ClassOverview PostgresJournal::overview(const Filter& filter) const {
     if (!filter.from && !filter.to)
         return overviewOfAllTime(filter);
-    const Where tests = testsWhere(filter);
+    // Only the tests the server counts are a student's first and latest.
+    Where tests = testsWhere(filter);
+    tests.sql += QStringLiteral(" AND r.doubt IS NULL");
     const QString byMoment = QStringLiteral(
         "SELECT * FROM tavrolin.final_tests %1 WHERE %1.school = g.school AND %1.class_folded = "
         "g.class_folded AND "
-        "%1.student_folded = g.student_folded AND %1.finished = g.%2 ORDER BY %1.id %3 LIMIT 1");
+        "%1.student_folded = g.student_folded AND %1.finished = g.%2 AND %1.doubt IS NULL ORDER BY %1.id %3 "
+        "LIMIT 1");
     const pq::Result taken =
         run(QStringLiteral(
                 "SELECT %1, %2, g.taken, g.screen_differs FROM (SELECT r.school, r.class_folded, "

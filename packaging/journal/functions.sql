@@ -217,6 +217,22 @@ $$;
 
 -- Stores one final test unless it is there already; returns why it cannot be kept, or NULL, and
 -- whether a row was added.
+-- Why a final test the journal keeps is not counted as one the student took (NULL: it is):
+-- 'received_late', its computer sent it more than 30 days after it was finished (an outbox holds
+-- what it could not send through some weeks without the network; a test older than that on
+-- arrival was most likely written with a date of its own), or 'too_long', it lasted more than 3
+-- hours (eleven questions, answered in a lesson). Such a test is kept and shown to the teacher
+-- with the reason, but is never a student's first or latest test.
+CREATE OR REPLACE FUNCTION tavrolin.final_test_doubt(started timestamptz, finished timestamptz,
+                                                     received timestamptz) RETURNS text
+    LANGUAGE sql IMMUTABLE
+    AS $$
+    SELECT CASE
+        WHEN received - finished > interval '30 days' THEN 'received_late'
+        WHEN finished - started > interval '3 hours' THEN 'too_long'
+    END
+$$;
+
 CREATE OR REPLACE FUNCTION tavrolin.store_final_test(record_id uuid, student text, class text, computer text,
                                                      started timestamptz, finished timestamptz,
                                                      answers smallint[], shown_right_count integer,
@@ -236,10 +252,11 @@ BEGIN
     SELECT * INTO scored FROM tavrolin.score(answers);
     INSERT INTO tavrolin.final_tests (id, school, login, student, student_folded, class, class_folded,
                                       computer, started, finished, answers, right_answers, right_count,
-                                      mark, shown_right_count, shown_mark)
+                                      mark, shown_right_count, shown_mark, doubt)
     VALUES (record_id, tavrolin.school_of(session_user), session_user, student, tavrolin.fold(student),
             class, tavrolin.fold(class), computer, started, finished, answers, scored.right_answers,
-            scored.right_count, scored.mark, shown_right_count, shown_mark)
+            scored.right_count, scored.mark, shown_right_count, shown_mark,
+            tavrolin.final_test_doubt(started, finished, now()))
     ON CONFLICT DO NOTHING;
     added := FOUND;
 END
@@ -457,26 +474,35 @@ CREATE OR REPLACE FUNCTION tavrolin.count_final_tests() RETURNS trigger
     AS $$
 BEGIN
     INSERT INTO tavrolin.students AS s (school, class_folded, student_folded, student, class, tests, first_test,
-                                        first_finished, latest_test, latest_finished, screen_differing_tests)
+                                        first_finished, latest_test, latest_finished, screen_differing_tests,
+                                        doubted_tests)
     SELECT a.school, a.class_folded, a.student_folded, (array_agg(a.student ORDER BY a.finished, a.id))[1],
-           (array_agg(a.class ORDER BY a.finished, a.id))[1], count(*),
-           (array_agg(a.id ORDER BY a.finished, a.id))[1], min(a.finished),
-           (array_agg(a.id ORDER BY a.finished DESC, a.id DESC))[1], max(a.finished),
-           count(*) FILTER (WHERE a.shown_right_count <> a.right_count OR a.shown_mark <> a.mark)
+           (array_agg(a.class ORDER BY a.finished, a.id))[1], count(*) FILTER (WHERE a.doubt IS NULL),
+           (array_agg(a.id ORDER BY a.finished, a.id) FILTER (WHERE a.doubt IS NULL))[1],
+           min(a.finished) FILTER (WHERE a.doubt IS NULL),
+           (array_agg(a.id ORDER BY a.finished DESC, a.id DESC) FILTER (WHERE a.doubt IS NULL))[1],
+           max(a.finished) FILTER (WHERE a.doubt IS NULL),
+           count(*) FILTER (WHERE a.doubt IS NULL AND (a.shown_right_count <> a.right_count OR a.shown_mark <> a.mark)),
+           count(*) FILTER (WHERE a.doubt IS NOT NULL)
     FROM added a GROUP BY a.school, a.class_folded, a.student_folded
     ON CONFLICT (school, class_folded, student_folded) DO UPDATE SET
         tests = s.tests + excluded.tests,
         screen_differing_tests = s.screen_differing_tests + excluded.screen_differing_tests,
-        first_test = CASE WHEN s.first_test IS NULL
+        doubted_tests = s.doubted_tests + excluded.doubted_tests,
+        first_test = CASE WHEN excluded.first_test IS NULL THEN s.first_test
+                          WHEN s.first_test IS NULL
                                OR (excluded.first_finished, excluded.first_test) < (s.first_finished, s.first_test)
                           THEN excluded.first_test ELSE s.first_test END,
-        first_finished = CASE WHEN s.first_test IS NULL
+        first_finished = CASE WHEN excluded.first_test IS NULL THEN s.first_finished
+                              WHEN s.first_test IS NULL
                                    OR (excluded.first_finished, excluded.first_test) < (s.first_finished, s.first_test)
                               THEN excluded.first_finished ELSE s.first_finished END,
-        latest_test = CASE WHEN s.latest_test IS NULL
+        latest_test = CASE WHEN excluded.latest_test IS NULL THEN s.latest_test
+                           WHEN s.latest_test IS NULL
                                 OR (excluded.latest_finished, excluded.latest_test) > (s.latest_finished, s.latest_test)
                            THEN excluded.latest_test ELSE s.latest_test END,
-        latest_finished = CASE WHEN s.latest_test IS NULL
+        latest_finished = CASE WHEN excluded.latest_test IS NULL THEN s.latest_finished
+                               WHEN s.latest_test IS NULL
                                     OR (excluded.latest_finished, excluded.latest_test)
                                        > (s.latest_finished, s.latest_test)
                                THEN excluded.latest_finished ELSE s.latest_finished END;
@@ -563,16 +589,21 @@ BEGIN
            coalesce(t.tests, 0), t.first_test, t.first_finished,
            t.latest_test, t.latest_finished, coalesce(a.attempts, 0), a.best_mark, coalesce(a.couple_right, 0),
            coalesce(a.reactions_right, 0), coalesce(a.coefficients_right, 0), coalesce(a.overall_right, 0),
-           coalesce(a.product_right, 0), coalesce(t.screen_differing, 0), coalesce(a.screen_differing, 0)
+           coalesce(a.product_right, 0), coalesce(t.screen_differing, 0), coalesce(a.screen_differing, 0),
+           coalesce(t.doubted, 0)
     FROM tavrolin.student_keys(which) r
     LEFT JOIN LATERAL (
-        SELECT count(*) AS tests, (array_agg(f.student ORDER BY f.finished, f.id))[1] AS student,
+        SELECT count(*) FILTER (WHERE f.doubt IS NULL) AS tests,
+               (array_agg(f.student ORDER BY f.finished, f.id))[1] AS student,
                (array_agg(f.class ORDER BY f.finished, f.id))[1] AS class,
-               (array_agg(f.id ORDER BY f.finished, f.id))[1] AS first_test, min(f.finished) AS first_finished,
-               (array_agg(f.id ORDER BY f.finished DESC, f.id DESC))[1] AS latest_test,
-               max(f.finished) AS latest_finished,
-               count(*) FILTER (WHERE f.shown_right_count <> f.right_count OR f.shown_mark <> f.mark)
-                   AS screen_differing
+               (array_agg(f.id ORDER BY f.finished, f.id) FILTER (WHERE f.doubt IS NULL))[1] AS first_test,
+               min(f.finished) FILTER (WHERE f.doubt IS NULL) AS first_finished,
+               (array_agg(f.id ORDER BY f.finished DESC, f.id DESC) FILTER (WHERE f.doubt IS NULL))[1]
+                   AS latest_test,
+               max(f.finished) FILTER (WHERE f.doubt IS NULL) AS latest_finished,
+               count(*) FILTER (WHERE f.doubt IS NULL AND (f.shown_right_count <> f.right_count
+                                                           OR f.shown_mark <> f.mark)) AS screen_differing,
+               count(*) FILTER (WHERE f.doubt IS NOT NULL) AS doubted
         FROM tavrolin.final_tests f
         WHERE f.school = r.school AND f.class_folded = r.class_folded AND f.student_folded = r.student_folded
         HAVING count(*) > 0) t ON true

@@ -40,7 +40,7 @@ QString versionOneJournal() {
         QString student, computer, finished, answers, rights;
         int count, mark;
     };
-    const QString ago = QStringLiteral("now() - interval '30 days'");
+    const QString ago = QStringLiteral("now() - interval '20 days'");
     const Row rows[] = {
         {"00000000-0000-0000-0000-000000000001", "'Иванова Мария'", "'pc-01'", ago, key, allRight, 11, 5},
         {"00000000-0000-0000-0000-000000000002", "'Петров Пётр'", "'pc-02'", ago, wrong, allWrong, 0, 5},
@@ -64,7 +64,7 @@ QString versionOneJournal() {
             QStringLiteral(
                 "INSERT INTO tavrolin.final_tests (id, student, class, computer, started, finished, "
                 "answers, right_answers, right_count, mark) VALUES ('%1', %2, '9А', %3, "
-                "now() - interval '31 days', %4, %5, %6, %7, %8)")
+                "now() - interval '20 days 10 minutes', %4, %5, %6, %7, %8)")
                 .arg(QString::fromLatin1(r.id), r.student, r.computer, r.finished, r.answers, r.rights)
                 .arg(r.count)
                 .arg(r.mark));

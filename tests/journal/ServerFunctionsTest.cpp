@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace testing_support;
@@ -103,6 +104,74 @@ std::vector<Row> rowsOf(const journal::ClassOverview& overview) {
                           r.finalTest ? r.finalTest->mark : 0, r.finalTest ? r.finalTest->rightCount : -1,
                           r.attempts, r.bestMark);
     return rows;
+}
+
+// A final test that reaches the server more than 30 days after it finished, or that lasted more
+// than 3 hours, is kept with its reason for the teacher, but is never a student's first or latest
+// test: a student cannot push a classmate's real test aside with one dated months back.
+TEST(Overview, ATestReceivedLongAfterItFinishedOrThatLastedHoursIsKeptMarkedAndNeverCounted) {
+    const QString database = freshJournalDatabase();
+    const QDateTime at = QDateTime::currentDateTime().addSecs(-60);
+    const auto test = [&](const char* student, QDateTime started, QDateTime finished, int right) {
+        std::array<int, journal::kFinalQuestions> chosen = kKey;
+        for (int q = right; q < journal::kFinalQuestions; ++q)
+            chosen[static_cast<std::size_t>(q)] = 0;
+        journal::FinalTestResult r = finalTestOf(QString::fromUtf8(student), "9А", now(), chosen);
+        r.started = started.addMSecs(-started.time().msec());
+        r.finished = finished.addMSecs(-finished.time().msec());
+        return r;
+    };
+    const struct {
+        journal::FinalTestResult sent;
+        QString doubt;
+    } cases[] = {
+        {test("Иванов Иван", at.addSecs(-900), at, 6), QString()},
+        // Eleven months back, all wrong: what would otherwise be his first test.
+        {test("Иванов Иван", at.addDays(-330).addSecs(-60), at.addDays(-330), 0),
+         QStringLiteral("received_late")},
+        // Started eleven months ago and finished now: the latest.
+        {test("Иванов Иван", at.addDays(-330), at.addSecs(30), 0), QStringLiteral("too_long")},
+        {test("Петрова Анна", at.addDays(-29).addSecs(-600), at.addDays(-29), 11), QString()},
+        {test("Петрова Анна", at.addDays(-31).addSecs(-600), at.addDays(-31), 0),
+         QStringLiteral("received_late")},
+        {test("Петрова Анна", at.addSecs(-(3 * 3600 - 60)), at.addSecs(10), 10), QString()},
+        {test("Петрова Анна", at.addSecs(-(3 * 3600 + 60)), at.addSecs(20), 0), QStringLiteral("too_long")},
+    };
+    std::vector<journal::Record> sent;
+    for (const auto& c : cases)
+        sent.push_back(c.sent);
+    for (const journal::Delivered& delivered :
+         journal::PostgresJournal(sharedServer().connection(student(), database)).addBatch(sent))
+        EXPECT_TRUE(delivered.refusal.isEmpty()) << delivered.refusal.toStdString();
+
+    journal::PostgresJournal reader(sharedServer().connection(teacher(), database));
+    std::map<QString, QString> doubts;
+    for (const journal::FinalTestResult& kept : reader.finalTestResults({})) {
+        doubts[kept.id] = kept.doubt;
+        // What the teacher is told of it: when it came.
+        EXPECT_LE(std::abs(kept.received.secsTo(QDateTime::currentDateTime())), 120);
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(doubts[c.sent.id], c.doubt) << c.sent.student.toStdString() << " finished "
+                                              << c.sent.finished.toString(Qt::ISODate).toStdString();
+
+    journal::Filter thisYear;
+    thisYear.from = QDate::currentDate().addYears(-1);
+    thisYear.to = QDate::currentDate().addDays(1);
+    for (const journal::Filter& filter : {journal::Filter{}, thisYear}) {
+        const journal::ClassOverview overview = reader.overview(filter);
+        ASSERT_EQ(overview.rows.size(), 2u);
+        const journal::StudentRow& ivanov = overview.rows[0];
+        ASSERT_TRUE(ivanov.firstTest && ivanov.finalTest);
+        EXPECT_EQ(ivanov.firstTest->id, cases[0].sent.id);
+        EXPECT_EQ(ivanov.finalTest->id, cases[0].sent.id);
+        EXPECT_EQ(ivanov.finalTests, 1);
+        const journal::StudentRow& petrova = overview.rows[1];
+        ASSERT_TRUE(petrova.firstTest && petrova.finalTest);
+        EXPECT_EQ(petrova.firstTest->id, cases[3].sent.id);
+        EXPECT_EQ(petrova.finalTest->id, cases[5].sent.id);
+        EXPECT_EQ(petrova.finalTests, 2);
+    }
 }
 
 TEST(Overview, OverAllTimeItIsTheOverviewOfEveryDayAndItFollowsWhatTheTeacherDeletes) {

@@ -1,6 +1,6 @@
 -- Version 4: each student's row of the overview and their couples of metals, kept by the server as
 -- records come and go, so a school's overview reads a row per student however many records they
--- have; and the index that finds a student's latest test.
+-- have; the index that finds a student's latest test; and the final tests kept but not counted.
 --
 -- A journal may come here from version 3 as released, or from one the tools of the days between
 -- made with some of these tables already: whatever of them it holds is made afresh, from the
@@ -36,6 +36,8 @@ CREATE TABLE tavrolin.students (
     -- The records whose count or mark the student's screen showed otherwise than the server's.
     screen_differing_tests integer NOT NULL DEFAULT 0,
     screen_differing_attempts integer NOT NULL DEFAULT 0,
+    -- The final tests kept but not counted (tavrolin.final_test_doubt()).
+    doubted_tests integer NOT NULL DEFAULT 0,
     PRIMARY KEY (school, class_folded, student_folded)
 );
 
@@ -56,6 +58,13 @@ CREATE TABLE tavrolin.student_couples (
     product_right integer NOT NULL,
     PRIMARY KEY (school, class_folded, student_folded, medium, anode, cathode)
 );
+
+-- A final test received long after it finished, or that lasted hours, is kept but not counted,
+-- the ones received before this version too.
+ALTER TABLE tavrolin.final_tests ADD COLUMN doubt text
+    CHECK (doubt IN ('received_late', 'too_long'));
+UPDATE tavrolin.final_tests SET doubt = tavrolin.final_test_doubt(started, finished, received)
+    WHERE tavrolin.final_test_doubt(started, finished, received) IS NOT NULL;
 
 SELECT tavrolin.recount_students(NULL);
 CREATE TRIGGER counted AFTER INSERT ON tavrolin.final_tests REFERENCING NEW TABLE AS added
