@@ -174,8 +174,11 @@ ScreenSet::ScreenSet() {
     describePictures();
     alive = this;
     screens_[0] = make(Form1);
-    // The main screen is shown first: its pictures decode while the fonts load.
-    auto mainPictures = ui::decodeAhead(Form1->pictures(), Form1->devicePixelRatioF());
+    // The main screen is shown first: what its first frame shows decodes while the fonts load. Its
+    // hidden pictures wait until it is painted: they come up with its title, and getting the main
+    // screen ready, the first thing done after that frame, makes them.
+    Form1->leaveHiddenPicturesForGettingReady();
+    auto mainPictures = ui::decodeAhead(Form1->shownPictures(), Form1->devicePixelRatioF());
     restTrigger_ = std::make_unique<RestAfterFirstFrame>(*Form1, [this] { makeTheRest(); });
     fonts.wait();
     mainPictures.wait();

@@ -8,13 +8,21 @@
 #include "journal/CsvExport.h"
 #include "journal/RecordNotes.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+
+#include <cmath>
 
 namespace overview {
 
@@ -22,6 +30,40 @@ namespace {
 
 size_t at(int i) {
     return static_cast<size_t>(i);
+}
+
+// The resolution a document's lengths are written in, whatever it is printed on: the screen's, as
+// Qt's text layout takes it.
+int documentDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+}
+
+// A heading left at the foot of a page, with what it heads on the next, starts the next page
+// instead: the pages are laid out here as printing lays them out (the device's whole page, 2 cm
+// margins), and a heading with fewer than four lines of room below it gets a page break before it.
+void keepHeadingsWithWhatFollows(QTextDocument& document, QPaintDevice& device) {
+    const qreal margin = int(2 / 2.54 * device.logicalDpiY());
+    document.documentLayout()->setPaintDevice(&device);
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    // The margin is set in the document's own units, which the layout scales to the device.
+    root.setMargin(int(2 / 2.54 * documentDpi()));
+    document.rootFrame()->setFrameFormat(root);
+    document.setPageSize(QSizeF(device.width(), device.height()));
+    const qreal page = device.height();
+    const qreal room = 4 * QFontMetricsF(document.defaultFont(), &device).lineSpacing();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        const qreal foot = std::fmod(document.documentLayout()->blockBoundingRect(block).bottom(), page);
+        if (foot + room <= page - margin)
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+    }
+    // Unpaginated again, so printing lays it out afresh the same way and numbers the pages.
+    document.setPageSize(QSizeF());
 }
 
 QString escaped(const QString& text) {
@@ -240,6 +282,7 @@ QString writeReport(const journal::ClassFigures& figures, const QString& path) {
                 "#EEEEEE; } table.marks td, table.marks th { white-space: nowrap; font-size: %1pt; }")
                 .arg(kMarksPoints));
         document.setHtml(reportHtml(figures));
+        keepHeadingsWithWhatFollows(document, writer);
         document.print(&writer);
     }
     if (!file.commit())

@@ -17,6 +17,7 @@
 #include "journal/PostgresJournal.h"
 #include "journal/RecordNotes.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -142,6 +143,17 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     connect(&thread_, &JournalThread::busyChanged, this,
             [this](bool busy) { loadingBar_->setVisible(busy); });
     connect(table_, &QTableView::activated, this, &OverviewPage::activated);
+    // A student's records can go straight from their row: its menu, or the Delete key.
+    auto* removeStudentsRecords = new QAction(QStringLiteral("Удалить записи ученика…"), table_);
+    removeStudentsRecords->setObjectName(QStringLiteral("RemoveStudentsRecords"));
+    removeStudentsRecords->setShortcut(QKeySequence::Delete);
+    removeStudentsRecords->setShortcutContext(Qt::WidgetShortcut);
+    table_->addAction(removeStudentsRecords);
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(removeStudentsRecords, &QAction::triggered, this, [this] {
+        if (table_->currentIndex().isValid())
+            openStudent(table_->currentIndex().row(), true);
+    });
     chart_->OnChosen = [this](int bar) { chooseBar(bar); };
     connect(report, &QPushButton::clicked, this, [this] { exportFigures(true); });
     connect(figures, &QPushButton::clicked, this, [this] { exportFigures(false); });
@@ -281,21 +293,26 @@ void OverviewPage::chooseBar(int bar) {
     }
 }
 
-void OverviewPage::openStudent(int row) {
+void OverviewPage::openStudent(int row, bool thenRemove) {
     if (row < 0 || row >= model_->rowCount())
         return;
     tabs_->setCurrentIndex(StudentTab);
-    showStudent(model_->rowAt(row));
+    showStudent(model_->rowAt(row), thenRemove);
 }
 
-void OverviewPage::showStudent(const journal::StudentRow& chosen) {
+void OverviewPage::showStudent(const journal::StudentRow& chosen, bool thenRemove) {
     student_->clear(QStringLiteral("%1: записи читаются…").arg(chosen.student));
     thread_.run<StudentRecords>(
         [chosen](journal::Journal& journal) {
             const journal::Filter whose = recordsOf(chosen);
             return StudentRecords{chosen, journal.finalTestResults(whose), journal.attempts(whose)};
         },
-        this, [this](StudentRecords records) { student_->show(records); },
+        this,
+        [this, thenRemove](StudentRecords records) {
+            student_->show(records);
+            if (thenRemove)
+                student_->chooseToRemove();
+        },
         [this](const journal::JournalError& error) { student_->clear(error.message()); });
 }
 

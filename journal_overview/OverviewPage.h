@@ -57,8 +57,9 @@ public:
     ComputersPage* computers() const { return computers_; }
     const std::optional<journal::ClassFigures>& shown() const { return shown_; }
 
-    // Opens the student of a row of the table on their own page.
-    void openStudent(int row);
+    // Opens the student of a row of the table on their own page, and then, if asked, the choice of
+    // their records to remove.
+    void openStudent(int row, bool thenRemove = false);
 
 private:
     struct Loaded {
@@ -77,7 +78,7 @@ private:
     void exportRecords(bool finalTests);
     void exportFigures(bool pdf);
     void change(std::function<void(journal::Journal&)> change, const QString& done);
-    void showStudent(const journal::StudentRow& chosen);
+    void showStudent(const journal::StudentRow& chosen, bool thenRemove = false);
     void removeRecords(const journal::StudentRow& row, const QStringList& ids);
 
     JournalThread& thread_;

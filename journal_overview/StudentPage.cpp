@@ -151,7 +151,7 @@ void StudentPage::clear(const QString& why) {
 }
 
 void StudentPage::chooseToRemove() {
-    if (!shown_)
+    if (!shown_ || (shown_->tests.empty() && shown_->attempts.empty()))
         return;
     RemoveRecordsDialog dialog(this, *shown_);
     if (dialog.exec() == QDialog::Accepted && !dialog.chosen().isEmpty() && OnRemove)

@@ -36,6 +36,8 @@ public:
     void show(const StudentRecords& records);
     void clear(const QString& why);
 
+    // Asks which of the records shown go, and hands them to OnRemove (nothing where none is shown).
+    void chooseToRemove();
     // The records the teacher chose, in the dialog "Удалить записи…", to remove for good.
     std::function<void(const journal::StudentRow& row, const QStringList& ids)> OnRemove;
 
@@ -46,8 +48,6 @@ public:
     MarksChart* marks() const { return marks_; }
 
 private:
-    void chooseToRemove();
-
     QLabel* title_;
     QPushButton* remove_;
     std::optional<StudentRecords> shown_;

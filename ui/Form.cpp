@@ -252,17 +252,35 @@ QImage Form::snapshot() {
     return picture;
 }
 
+std::vector<Image*> Form::imagesWithPictures(bool hiddenToo) const {
+    std::vector<Image*> images;
+    for (Image* image : findChildren<Image*>())
+        if (image->hasPicture() && (hiddenToo || image->isVisibleTo(this)))
+            images.push_back(image);
+    return images;
+}
+
 std::vector<Picture> Form::pictures() const {
     std::vector<Picture> shown;
-    for (const Image* image : findChildren<Image*>())
-        if (image->hasPicture())
-            shown.push_back(image->source());
+    for (const Image* image : imagesWithPictures(true))
+        shown.push_back(image->source());
     return shown;
 }
 
-void Form::preparePictures() {
-    dispatch([&] { prepare(pictures(), devicePixelRatioF()); });
-    for (Image* image : findChildren<Image*>())
+std::vector<Picture> Form::shownPictures() const {
+    std::vector<Picture> shown;
+    for (const Image* image : imagesWithPictures(false))
+        shown.push_back(image->source());
+    return shown;
+}
+
+void Form::preparePictures(bool hiddenToo) {
+    const std::vector<Image*> images = imagesWithPictures(hiddenToo);
+    std::vector<Picture> sources;
+    for (const Image* image : images)
+        sources.push_back(image->source());
+    dispatch([&] { prepare(sources, devicePixelRatioF()); });
+    for (Image* image : images)
         dispatch([image] { image->preparePicture(); });
 }
 
@@ -270,7 +288,7 @@ void Form::getReady() {
     if (ready_)
         return;
     ready_ = true;
-    preparePictures();
+    preparePictures(true);
     const qreal ratio = devicePixelRatioF();
     // Every face and size the window's texts use, those of hidden and not yet typed texts too.
     for (const QWidget* control : findChildren<QWidget*>())
@@ -285,8 +303,9 @@ void Form::getReady() {
 void Form::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         dispatch(OnShow);
-    // Every picture of the window is ready before its first frame, so none flashes in late.
-    preparePictures();
+    // Every picture of the window is ready before its first frame, so none flashes in late; the
+    // hidden ones too, unless getting ready is to make them.
+    preparePictures(!hiddenPicturesWait_ || ready_);
     QMainWindow::showEvent(event);
 }
 

@@ -11,6 +11,7 @@ class QScrollArea;
 
 namespace ui {
 
+class Image;
 class MainMenu;
 
 // A top-level window of the design. Its controls are children of client(), placed at their design
@@ -77,6 +78,12 @@ public:
 
     // Every picture the window's controls show.
     std::vector<Picture> pictures() const;
+    // Those of the controls that are not hidden: what the window's first frame shows.
+    std::vector<Picture> shownPictures() const;
+    // The window's first showing makes at once only what its first frame shows; the pictures of its
+    // hidden controls are left for getReady() (the main screen's, which start-up runs right after
+    // that frame, before its script can bring any of them up).
+    void leaveHiddenPicturesForGettingReady() { hiddenPicturesWait_ = true; }
 
     // Does beforehand, while nobody waits for it, what the window's first showing would otherwise
     // do on the spot: makes its pictures, loads the faces its texts are drawn in and draws it once
@@ -104,8 +111,10 @@ private:
     void placeOnScreen();
     void fillMenuBar();
     void scrollClientArea();
-    // Decodes or draws what the window's pictures still lack, the see-through ones cut out.
-    void preparePictures();
+    // Decodes or draws what the window's pictures still lack, the see-through ones cut out: of
+    // every control, or of those not hidden.
+    void preparePictures(bool hiddenToo);
+    std::vector<Image*> imagesWithPictures(bool hiddenToo) const;
 
     QScrollArea* scroller_ = nullptr;
     QWidget* client_;
@@ -117,6 +126,7 @@ private:
     bool centred_ = false;
     bool main_ = false;
     bool ready_ = false;
+    bool hiddenPicturesWait_ = false;
     bool ending_ = false;
     bool placed_ = false;
     bool menuWanted_ = false;

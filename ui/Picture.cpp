@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QResource>
 
 #include <algorithm>
 #include <future>
@@ -15,6 +16,8 @@ namespace ui {
 struct Picture::Source {
     QString key;
     QSize size;
+    // Reads the size where it is not known yet (an embedded picture's header, read when first asked).
+    std::function<QSize()> measure;
     std::function<QImage(qreal)> make;
     QString description;
     QString spoken;               // empty: the description is read as it stands
@@ -41,6 +44,31 @@ QHash<QString, QString>& waitingDescriptions() {
     return words;
 }
 
+// Whether the program holds an embedded file, from the resource tree alone: asking the file itself
+// reads its first bytes, and with them the pages of the program around them.
+class ResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
+
+bool isEmbedded(const QString& key) {
+    const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
+    return ResourceFolder(key.left(slash)).children().contains(key.mid(slash + 1));
+}
+
+// A screen at a scale of 2 gets the picture drawn at twice the pixels, where there is one: of the
+// same kind, or a JPEG where a picture shown in place would be four times its bytes. Looked for
+// only there.
+QString finerPicture(const QString& key) {
+    const qsizetype dot = key.lastIndexOf(QLatin1Char('.'));
+    for (const QString& extension : {key.mid(dot), QStringLiteral(".jpg")})
+        if (const QString candidate = key.left(dot) + QStringLiteral("@2x") + extension;
+            isEmbedded(candidate))
+            return candidate;
+    return {};
+}
+
 } // namespace
 
 void Picture::describeEmbedded(const QString& name, const QString& words) {
@@ -57,29 +85,21 @@ Picture Picture::embedded(const QString& name) {
     const QString key = QStringLiteral(":/assets/") + name;
     if (auto found = known().constFind(key); found != known().constEnd())
         return Picture(*found);
-    if (!QFile::exists(key))
+    if (!isEmbedded(key))
         throw Error(QStringLiteral("В программе нет рисунка «%1».").arg(name));
-    // Reading the header alone tells the size; the pixels wait until a screen shows them.
-    const QSize size = readPictureSize(key);
+    // Its header alone tells the size, read when somebody first asks for it: the header of a
+    // picture in the program's bytes brings the pages around it into the program's memory, which a
+    // control that is hidden at start need not pay for. The pixels wait until a screen shows them.
     auto source = std::make_shared<Source>();
     source->key = key;
-    source->size = size;
-    // A screen at a scale of 2 gets the picture drawn at twice the pixels, where there is one: of
-    // the same kind, or a JPEG where a picture shown in place would be four times its bytes.
-    const int dot = key.lastIndexOf(QLatin1Char('.'));
-    QString finer;
-    for (const QString& extension : {key.mid(dot), QStringLiteral(".jpg")})
-        if (const QString candidate = key.left(dot) + QStringLiteral("@2x") + extension;
-            QFile::exists(candidate)) {
-            finer = candidate;
-            break;
-        }
-    source->make = [key, finer](qreal ratio) {
-        if (ratio > 1.0 && !finer.isEmpty()) {
-            QImage picture = loadPicture(finer);
-            picture.setDevicePixelRatio(2.0);
-            return picture;
-        }
+    source->measure = [key] { return readPictureSize(key); };
+    source->make = [key](qreal ratio) {
+        if (ratio > 1.0)
+            if (const QString finer = finerPicture(key); !finer.isEmpty()) {
+                QImage picture = loadPicture(finer);
+                picture.setDevicePixelRatio(2.0);
+                return picture;
+            }
         return loadPicture(key);
     };
     source->decodedAnywhere = true;
@@ -110,8 +130,21 @@ Picture Picture::fromImage(const QImage& image) {
     return Picture(source);
 }
 
+namespace {
+
+QSize sizeOf(Picture::Source& source) {
+    const std::lock_guard lock(source.guard);
+    if (source.measure) {
+        source.size = source.measure();
+        source.measure = nullptr;
+    }
+    return source.size;
+}
+
+} // namespace
+
 QSize Picture::size() const {
-    return source_ ? source_->size : QSize();
+    return source_ ? sizeOf(*source_) : QSize();
 }
 
 QString Picture::key() const {
@@ -164,7 +197,8 @@ PictureCounts pictureCounts() {
     PictureCounts counts;
     for (const std::shared_ptr<Picture::Source>& source : known()) {
         ++counts.known;
-        counts.knownBytes += qint64(source->size.width()) * source->size.height() * 4;
+        const QSize size = sizeOf(*source);
+        counts.knownBytes += qint64(size.width()) * size.height() * 4;
         const std::lock_guard lock(source->guard);
         if (!source->image.isNull()) {
             ++counts.ready;

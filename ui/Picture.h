@@ -11,8 +11,9 @@
 
 namespace ui {
 
-// A picture as the screens name it: its size is known at once, its pixels are decoded or drawn the
-// first time a control needs them, and every control that shows the same picture shares them.
+// A picture as the screens name it: its size is known without its pixels (an embedded one's is read
+// from its header the first time it is asked for), its pixels are decoded or drawn the first time a
+// control needs them, and every control that shows the same picture shares them.
 class Picture {
 public:
     Picture() = default;

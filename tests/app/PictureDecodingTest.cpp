@@ -12,19 +12,25 @@ using testing_support::ProgramTest;
 class PictureDecoding : public ProgramTest {};
 
 // Run in a process of its own: pictures other tests showed are decoded already in this one.
-TEST_F(PictureDecoding, TheMainScreenIsShownWithoutDecodingAnyOtherScreensPictures) {
+TEST_F(PictureDecoding, TheMainScreenIsShownWithOnlyThePicturesItsFirstFrameShows) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            // The main screen's own pictures, its hidden pipes included, and not the background
+            // The title, and not the pipes the title's script brings up later, nor the background
             // that 26 other screens show.
-            const bool own =
-                ui::Picture::embedded("title.bmp").isReady() && ui::Picture::embedded("pipes.bmp").isReady();
-            const bool others = ui::Picture::embedded("background.bmp").isReady();
-            std::fprintf(stderr, "own %d others %d\n", int(own), int(others));
-            std::_Exit(own && !others ? 0 : 1);
+            const auto ready = [](const char* name) { return ui::Picture::embedded(name).isReady(); };
+            const bool title = ready("title.bmp");
+            const bool pipes = ready("pipes.bmp");
+            const bool background = ready("background.bmp");
+            // The hidden pipes are made once the main screen is painted, with the other screens.
+            for (int round = 0; round < 1000 && !screens->allReady(); ++round)
+                QCoreApplication::processEvents();
+            const bool pipesLater = ready("pipes.bmp") && control<ui::Image>(1, "Image2").isHidden();
+            std::fprintf(stderr, "title %d pipes %d background %d pipes later %d\n", int(title), int(pipes),
+                         int(background), int(pipesLater));
+            std::_Exit(title && !pipes && !background && pipesLater ? 0 : 1);
         },
-        ::testing::ExitedWithCode(0), "own 1 others 0");
+        ::testing::ExitedWithCode(0), "title 1 pipes 0 background 0 pipes later 1");
 }
 
 // In a process of its own too, so that every showing is a first one.

@@ -703,19 +703,24 @@ TEST_F(ClassOverview, ANameAsLongAsTheJournalTakesLeavesTheMarksInSightAndOnTheP
     EXPECT_GT(printed, 50);
 }
 
-// What the teacher does in the dialog of a student's records: ticks the records whose rows are
-// given (with the keyboard), presses the remove button and answers the last question with
-// `answer`; returns what that question said (empty: it was not asked).
+// What the teacher does in the dialog of a student's records, once `ask` has opened it: ticks the
+// records whose rows are given (with the keyboard), presses the remove button and answers the last
+// question with `answer`. Says what the dialog listed and what the question said (empty: not asked).
 struct RemovalSeen {
     QStringList listed;
     QString asked;
 };
-RemovalSeen removeThrough(overview::StudentPage& page, const QList<int>& ticked, const QString& answer) {
+RemovalSeen removeThrough(const std::function<void()>& ask, const QList<int>& ticked, const QString& answer) {
     RemovalSeen seen;
-    QTimer::singleShot(0, [&] {
+    bool handled = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* dialog = dynamic_cast<overview::RemoveRecordsDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        watch.stop();
+        handled = true;
         QListWidget* list = dialog->records();
         for (int i = 0; i < list->count(); ++i)
             seen.listed << list->item(i)->text();
@@ -740,7 +745,9 @@ RemovalSeen removeThrough(overview::StudentPage& page, const QList<int>& ticked,
         if (dialog->isVisible())
             dialog->reject();
     });
-    QTest::mouseClick(page.removeButton(), Qt::LeftButton);
+    watch.start();
+    ask();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 20000)) << "no dialog of the records to remove";
     return seen;
 }
 
@@ -764,7 +771,8 @@ TEST_F(ClassOverview, TheTeacherRemovesAJunkRecordOfAStudentAfterBeingToldWhatGo
     ASSERT_TRUE(page.student()->removeButton()->isEnabled());
 
     // Nothing ticked: nothing can be removed.
-    RemovalSeen seen = removeThrough(*page.student(), {}, QStringLiteral("Удалить"));
+    const auto pressRemove = [&page] { QTest::mouseClick(page.student()->removeButton(), Qt::LeftButton); };
+    RemovalSeen seen = removeThrough(pressRemove, {}, QStringLiteral("Удалить"));
     ASSERT_EQ(seen.listed.size(), 4); // two tests, two attempts
     EXPECT_EQ(seen.asked, QString());
     int junkRow = -1;
@@ -776,7 +784,7 @@ TEST_F(ClassOverview, TheTeacherRemovesAJunkRecordOfAStudentAfterBeingToldWhatGo
         << seen.listed[junkRow].toStdString();
 
     // Asked what goes, the teacher thinks better of it: nothing goes.
-    seen = removeThrough(*page.student(), {junkRow}, QStringLiteral("Не удалять"));
+    seen = removeThrough(pressRemove, {junkRow}, QStringLiteral("Не удалять"));
     EXPECT_TRUE(seen.asked.contains(seen.listed[junkRow])) << seen.asked.toStdString();
     EXPECT_TRUE(seen.asked.contains(QStringLiteral("Иванова Мария (1)"))) << seen.asked.toStdString();
     settle(window);
@@ -785,7 +793,15 @@ TEST_F(ClassOverview, TheTeacherRemovesAJunkRecordOfAStudentAfterBeingToldWhatGo
         EXPECT_EQ(local.finalTestResults({}).size(), 4u);
     }
 
-    seen = removeThrough(*page.student(), {junkRow}, QStringLiteral("Удалить"));
+    // Straight from the student's row of the table, with the Delete key of the window in use.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    page.tabs()->setCurrentIndex(0);
+    page.table()->setFocus();
+    page.table()->setCurrentIndex(page.students()->index(0, overview::StudentsModel::Name));
+    seen = removeThrough([&page] { QTest::keyClick(page.table(), Qt::Key_Delete); }, {junkRow},
+                         QStringLiteral("Удалить"));
+    EXPECT_EQ(page.tabs()->currentWidget(), page.student());
     ASSERT_FALSE(seen.asked.isEmpty());
     settle(window);
     {
@@ -823,7 +839,9 @@ TEST_F(ClassOverview, OnTheServerTheTeacherRemovesARecordOfAStudentThroughTheWin
     ASSERT_EQ(rows(window), 1);
     window.page()->openStudent(0);
     settle(window);
-    const RemovalSeen seen = removeThrough(*window.page()->student(), {0}, QStringLiteral("Удалить"));
+    const RemovalSeen seen = removeThrough(
+        [&window] { QTest::mouseClick(window.page()->student()->removeButton(), Qt::LeftButton); }, {0},
+        QStringLiteral("Удалить"));
     ASSERT_FALSE(seen.asked.isEmpty());
     settle(window);
     EXPECT_TRUE(
@@ -911,6 +929,12 @@ TEST_F(ClassOverview, TheReportIsAnA4PdfOfTheClassAndTheFiguresAreCsvNumbers) {
           QStringLiteral("Смирнов Олег"), QStringLiteral("не проходил"),
           QStringLiteral("Анализ итогового теста"), QStringLiteral("Учеников меньше 10")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    // A heading is printed on the page of the table it heads.
+    for (const QString& printed : text.split(QLatin1Char('\f'))) {
+        if (printed.contains(QStringLiteral("Тренажёр: верно с первой попытки"))) {
+            EXPECT_TRUE(printed.contains(QStringLiteral("Суммарное уравнение"))) << printed.toStdString();
+        }
+    }
 
     // The figures as a spreadsheet reads them: numbers with the decimal comma, no per cent signs.
     const QStringList lines = readFile(csv).split(QStringLiteral("\r\n"));

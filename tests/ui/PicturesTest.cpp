@@ -260,6 +260,14 @@ TEST(Pictures, A32BitPictureStoredFromTheTopWithFullFourthBytesIsShownFromItsOwn
     EXPECT_EQ(copied.pixel(1, 1), 0xFFFFFFFFu);
 }
 
+// A name the program holds no picture of is refused as the screen asks for it, not when it is shown;
+// a part of a name or the name without its kind is no picture either.
+TEST(Pictures, AnEmbeddedPictureThatIsNotThereIsRefusedByName) {
+    for (const char* name : {"no_such_picture.bmp", "title", "itle.bmp", "title.bm", "pictures/title.bmp"})
+        EXPECT_THROW(ui::Picture::embedded(QString::fromLatin1(name)), ui::Error) << name;
+    EXPECT_EQ(ui::Picture::embedded(QStringLiteral("title.bmp")).size(), QSize(1013, 679));
+}
+
 // The picture start-up shows is not decoded at all: its pixels are the program's own bytes.
 TEST(Pictures, TheTitleIsShownInPlaceFromTheProgramsOwnBytes) {
     const QResource stored(":/assets/title.bmp");

@@ -14,6 +14,7 @@
 #include "journal_overview/OverviewPage.h"
 #include "journal_overview/OverviewWindow.h"
 #include "journal_overview/SharesChart.h"
+#include "journal_overview/StudentPage.h"
 #include "journal_overview/StudentsModel.h"
 
 #include "final_test/Catalogue.h"
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -189,13 +191,14 @@ int main(int argc, char* argv[]) {
     }
     overview::OverviewWindow window{journal::Settings{}};
     window.show();
-    const auto shoot = [&](const QString& name) {
+    const auto shootWidget = [&](const QString& name, QWidget& widget) {
         QApplication::processEvents();
         const QString path = QStringLiteral("%1/%2%3.png")
                                  .arg(out, name, scale > 1 ? QStringLiteral("@%1x").arg(scale) : QString());
-        window.grab().save(path);
+        widget.grab().save(path);
         std::printf("%s\n", qPrintable(path));
     };
+    const auto shoot = [&](const QString& name) { shootWidget(name, window); };
     shoot(QStringLiteral("0-sign-in"));
     window.findChild<QLineEdit*>(QStringLiteral("Password"))->setText(QStringLiteral("учитель"));
     QTest::keyClick(window.findChild<QLineEdit*>(QStringLiteral("Password")), Qt::Key_Return);
@@ -225,6 +228,14 @@ int main(int argc, char* argv[]) {
             page.openStudent(row);
     settle(window);
     shoot(QStringLiteral("4-student-screen-differs"));
+    // The choice of the student's records to remove, as it opens over their page.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shootWidget(QStringLiteral("4-student-remove"), *dialog);
+            dialog->close();
+        }
+    });
+    page.student()->chooseToRemove();
     page.tabs()->setCurrentWidget(page.classList());
     shoot(QStringLiteral("5-class-list"));
     // The journal file has no computers of its own: the page as a school's server fills it.
