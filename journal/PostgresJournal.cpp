@@ -3,6 +3,7 @@
 #include "ClassList.h"
 #include "ClassOverview.h"
 #include "Fold.h"
+#include "OutboxProblems.h"
 #include "Pq.h"
 
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUuid>
 #include <QtGlobal>
 
 #include <map>
@@ -512,7 +514,63 @@ void PostgresJournal::add(const FinalTestResult& result) {
 void PostgresJournal::report(const ComputerReport& report) {
     run(QStringLiteral("SELECT tavrolin.report_computer($1, $2, $3, $4, $5)"),
         {report.computer, report.account, QString::number(report.waiting), QString::number(report.setAside),
-         report.outboxProblem});
+         outboxProblemCode(report.outboxProblem)});
+}
+
+namespace {
+
+// The ids as a PostgreSQL array of UUIDs; what is not a UUID is no record's id and is left out.
+QString uuidArray(const QStringList& ids) {
+    QStringList valid;
+    for (const QString& id : ids)
+        if (const QUuid uuid = QUuid::fromString(id); !uuid.isNull())
+            valid << uuid.toString(QUuid::WithoutBraces);
+    return QLatin1Char('{') + valid.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+} // namespace
+
+void PostgresJournal::removeRecords(const QStringList& ids) {
+    run(QStringLiteral(
+            "WITH tests AS (DELETE FROM tavrolin.final_tests WHERE id = ANY($1::uuid[]) RETURNING 1), "
+            "attempts AS (DELETE FROM tavrolin.attempts WHERE id = ANY($1::uuid[]) RETURNING 1) "
+            "SELECT (SELECT count(*) FROM tests) + (SELECT count(*) FROM attempts)"),
+        {uuidArray(ids)});
+}
+
+int PostgresJournal::removeBurst(const QString& login, const QString& computer, const QDateTime& from,
+                                 const QDateTime& to) {
+    const QString sent =
+        QStringLiteral("login = $1 AND computer = $2 AND received BETWEEN to_timestamp($3) AND "
+                       "to_timestamp($4)");
+    return run(QStringLiteral("WITH tests AS (DELETE FROM tavrolin.final_tests WHERE %1 RETURNING 1), "
+                              "attempts AS (DELETE FROM tavrolin.attempts WHERE %1 RETURNING 1) "
+                              "SELECT (SELECT count(*) FROM tests) + (SELECT count(*) FROM attempts)")
+                   .arg(sent),
+               {login, computer, QString::number(from.toMSecsSinceEpoch() / 1000.0, 'f', 3),
+                QString::number(to.toMSecsSinceEpoch() / 1000.0, 'f', 3)})
+        .integer(0, 0);
+}
+
+void PostgresJournal::removeComputer(const QString& login, const QString& computer) {
+    run(QStringLiteral("DELETE FROM tavrolin.computers WHERE login = $1 AND computer = $2"),
+        {login, computer});
+}
+
+std::vector<SetAsideRecord> PostgresJournal::setAside() const {
+    const pq::Result rows = run(QStringLiteral(
+        "SELECT CAST(id AS text), kind, reason, floor(extract(epoch FROM set_aside))::bigint, "
+        "coalesce(record->>'student', ''), coalesce(record->>'class', ''), coalesce(record->>'computer', '') "
+        "FROM tavrolin.set_aside ORDER BY set_aside DESC, id"));
+    std::vector<SetAsideRecord> found;
+    for (int row = 0; row < rows.rows(); ++row)
+        found.push_back({rows.text(row, 0), rows.text(row, 1), rows.text(row, 2), fromSeconds(rows, row, 3),
+                         rows.text(row, 4), rows.text(row, 5), rows.text(row, 6)});
+    return found;
+}
+
+void PostgresJournal::removeSetAside(const QStringList& ids) {
+    run(QStringLiteral("DELETE FROM tavrolin.set_aside WHERE id = ANY($1::uuid[])"), {uuidArray(ids)});
 }
 
 std::vector<ComputerStatus> PostgresJournal::computers() const {

@@ -42,6 +42,20 @@ public:
     // The school's computers as they last reported, for the teacher (a district's reader: all).
     std::vector<ComputerStatus> computers() const;
 
+    // A teacher's clearing of what students sent, in their own school only (the server's row
+    // security keeps the others' rows out of reach); a class login may do none of it. Each runs
+    // as one statement, so in one go or not at all, and throws JournalError.
+    void removeRecords(const QStringList& ids) override;
+    // Every final test and attempt a class login sent from one computer that reached the server
+    // between the two moments (a flood of junk); how many went.
+    int removeBurst(const QString& login, const QString& computer, const QDateTime& from,
+                    const QDateTime& to);
+    // The rows of a computer as a class login reported it (every account on it).
+    void removeComputer(const QString& login, const QString& computer);
+    // The school's records the server set aside, the latest first, and their removal by id.
+    std::vector<SetAsideRecord> setAside() const;
+    void removeSetAside(const QStringList& ids);
+
     // One record as a round of its own; a refusal throws JournalError (Other) with the reason.
     void add(const Attempt& attempt) override;
     void add(const FinalTestResult& result) override;

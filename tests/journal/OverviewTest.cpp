@@ -820,13 +820,19 @@ TEST_F(ClassOverview, TheTeacherRemovesAJunkRecordOfAStudentAfterBeingToldWhatGo
         << page.status()->text().toStdString();
 }
 
-TEST_F(ClassOverview, OnTheServerRemovingARecordIsRefusedInPlainWordsAndNothingGoes) {
+TEST_F(ClassOverview, OnTheServerTheTeacherRemovesARecordOfAStudentThroughTheWindow) {
     const QString database = freshJournalDatabase();
     {
         journal::PostgresJournal student(
             sharedServer().connection(QStringLiteral("student_login"), database));
         writeAll(student);
     }
+    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
+    journal::Filter hisRecords;
+    hisRecords.students = QStringList{QStringLiteral("Сидоров Иван")};
+    const std::size_t before =
+        teacher.finalTestResults(hisRecords).size() + teacher.attempts(hisRecords).size();
+    ASSERT_GT(before, 0u);
     overview::OverviewWindow window(onServer(database));
     ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
     typeAndEnter(window, "NameFilter", QStringLiteral("Сидоров Иван"));
@@ -838,11 +844,10 @@ TEST_F(ClassOverview, OnTheServerRemovingARecordIsRefusedInPlainWordsAndNothingG
         QStringLiteral("Удалить"));
     ASSERT_FALSE(seen.asked.isEmpty());
     settle(window);
-    EXPECT_TRUE(window.page()->status()->text().contains(QStringLiteral("ничего не удалено")))
+    EXPECT_TRUE(
+        window.page()->status()->text().contains(QStringLiteral("Удалено записей ученика Сидоров Иван: 1")))
         << window.page()->status()->text().toStdString();
-    EXPECT_EQ(rows(window), 1);
-    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
-    EXPECT_EQ(teacher.finalTestResults({}).size(), 3u);
+    EXPECT_EQ(teacher.finalTestResults(hisRecords).size() + teacher.attempts(hisRecords).size(), before - 1);
 }
 
 TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {
@@ -962,8 +967,8 @@ TEST_F(ClassOverview, OnTheServerThePageOfComputersMarksTheOnesToLookAt) {
             sharedServer().connection(QStringLiteral("student_login"), database));
         student.report({QStringLiteral("class-pc-1"), QStringLiteral("ученик"), 0, 0, {}});
         student.report({QStringLiteral("class-pc-2"), QStringLiteral("ученик"), 3, 0, {}});
-        student.report({QStringLiteral("class-pc-3"), QStringLiteral("ученик"), 0, 2,
-                        QStringLiteral("журнал записей повреждён, отложен")});
+        student.report(
+            {QStringLiteral("class-pc-3"), QStringLiteral("ученик"), 0, 2, QStringLiteral("damaged")});
         student.report({QStringLiteral("class-pc-4"), QStringLiteral("ученик"), 0, 0, {}});
     }
     sharedServer().psql(database, QStringLiteral("UPDATE tavrolin.computers SET last_contact = now() - "

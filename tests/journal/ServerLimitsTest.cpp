@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QSemaphore>
 
+#include <functional>
+#include <variant>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -29,6 +32,17 @@ void addLogin(const QString& database, const QStringList& arguments) {
     sharedServer().rememberPassword(
         login, PostgresServer::printedPassword(sharedServer().admin(
                    database, arguments + QStringList{QStringLiteral("--server"), sharedServer().folder()})));
+}
+
+// A second school in the journal, with its class login class_other and its teacher teacher_other.
+QString addOtherSchool(const QString& database) {
+    const QString other = QStringLiteral("Школа №2");
+    sharedServer().admin(database, {QStringLiteral("add-school"), other});
+    addLogin(database,
+             {QStringLiteral("add-class"), QStringLiteral("class_other"), QStringLiteral("--school"), other});
+    addLogin(database, {QStringLiteral("add-teacher"), QStringLiteral("teacher_other"),
+                        QStringLiteral("--school"), other});
+    return other;
 }
 
 TEST(ServerLimits, AClassLoginAddingInALoopIsStoppedAtItsRecordsForTheHourAndTheOverviewStillOpens) {
@@ -220,12 +234,7 @@ TEST(ServerLimits, ASessionThatLiftedItsTimeLimitsIsEndedByTheNextCallOfItsClass
 
 TEST(ServerLimits, ATeacherReadsAndDeletesOnlyTheirOwnSchoolsRecordsAndADistrictReadsThemAll) {
     const QString database = freshJournalDatabase();
-    const QString other = QStringLiteral("Школа №2");
-    sharedServer().admin(database, {QStringLiteral("add-school"), other});
-    addLogin(database,
-             {QStringLiteral("add-class"), QStringLiteral("class_other"), QStringLiteral("--school"), other});
-    addLogin(database, {QStringLiteral("add-teacher"), QStringLiteral("teacher_other"),
-                        QStringLiteral("--school"), other});
+    const QString other = addOtherSchool(database);
     addLogin(database, {QStringLiteral("add-district"), QStringLiteral("district_reader")});
     const journal::FinalTestResult ours = finalTestOf("Иванова Мария", "9А", now(-60), kKey);
     const journal::FinalTestResult theirs = finalTestOf("Иванова Мария", "9А", now(-30), kKey);
@@ -272,6 +281,103 @@ TEST(ServerLimits, ATeacherReadsAndDeletesOnlyTheirOwnSchoolsRecordsAndADistrict
         EXPECT_THROW(byHand.run(QString::fromLatin1(refused)), pq::Failure) << refused;
     EXPECT_EQ(sharedServer().psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.final_tests")),
               QStringLiteral("2"));
+}
+
+// What a teacher clears away: records by id, a flood from one computer, a computer's row and the
+// set-aside records, each in their own school only; a class login clears nothing.
+TEST(ServerLimits, ATeacherClearsJunkOfTheirOwnSchoolOnlyAndAClassLoginNothing) {
+    const QString database = freshJournalDatabase();
+    const QString other = addOtherSchool(database);
+    const QString ourLogin = QStringLiteral("student_login");
+    journal::PostgresJournal ourClass(sharedServer().connection(ourLogin, database));
+    journal::PostgresJournal theirClass(sharedServer().connection(QStringLiteral("class_other"), database));
+    const auto from = [](const char* computer, journal::Record record) {
+        std::visit([&](auto& r) { r.computer = QString::fromLatin1(computer); }, record);
+        return record;
+    };
+    const journal::FinalTestResult honest = finalTestOf("Иванова Мария", "9А", now(-600), kKey);
+    const journal::FinalTestResult junk = finalTestOf("Шутник", "9А", now(-590), kKey);
+    const journal::Attempt junkAttempt = attemptOf("Шутник", "9А", now(-580), 5);
+    const QDateTime floodStarted = QDateTime::currentDateTime().addSecs(-1);
+    ourClass.addBatch({from("pc-01", honest), from("pc-01", junk), from("pc-01", junkAttempt),
+                       from("pc-13", finalTestOf("Шутник 1", "9А", now(-60), kKey)),
+                       from("pc-13", finalTestOf("Шутник 2", "9А", now(-60), kKey)),
+                       from("pc-13", attemptOf("Шутник 3", "9А", now(-60), 5))});
+    const journal::FinalTestResult theirs = finalTestOf("Шутник", "9А", now(-600), kKey);
+    theirClass.addBatch({from("pc-13", theirs)});
+    const QDateTime floodEnded = QDateTime::currentDateTime().addSecs(1);
+    ourClass.report({QStringLiteral("pc-13"), QStringLiteral("ученик"), 0, 0, QString()});
+    theirClass.report({QStringLiteral("pc-13"), QStringLiteral("ученик"), 0, 0, QString()});
+    // Set aside by the server (as an upgrade does with rows no program could have written).
+    const QString ourSetAside = journal::newRecordId();
+    const QString theirSetAside = journal::newRecordId();
+    sharedServer().psql(database,
+                        QStringLiteral("INSERT INTO tavrolin.set_aside (id, kind, school, reason, record) "
+                                       "SELECT v.id::uuid, 'final_test', s.id, 'время: не дата', "
+                                       "jsonb_build_object('student', 'Вечный', 'class', '9А', "
+                                       "'computer', 'pc-04') FROM (VALUES ('%1', 'Школа №1'), ('%2', "
+                                       "'%3')) v (id, school) JOIN tavrolin.schools s ON s.name = v.school")
+                            .arg(ourSetAside, theirSetAside, other));
+
+    journal::PostgresJournal teacher(sharedServer().connection(QStringLiteral("teacher_login"), database));
+    journal::PostgresJournal theirTeacher(
+        sharedServer().connection(QStringLiteral("teacher_other"), database));
+    const QStringList byId{junk.id, junkAttempt.id, theirs.id, QStringLiteral("no record's"),
+                           journal::newRecordId()};
+
+    // The class login may do none of it.
+    const std::vector<std::pair<const char*, std::function<void()>>> refused{
+        {"records", [&] { ourClass.removeRecords(byId); }},
+        {"a burst",
+         [&] { ourClass.removeBurst(ourLogin, QStringLiteral("pc-13"), floodStarted, floodEnded); }},
+        {"a computer", [&] { ourClass.removeComputer(ourLogin, QStringLiteral("pc-13")); }},
+        {"set-aside records", [&] { ourClass.removeSetAside({ourSetAside}); }},
+        {"the set-aside list", [&] { ourClass.setAside(); }},
+    };
+    for (const auto& [what, call] : refused) {
+        SCOPED_TRACE(what);
+        try {
+            call();
+            ADD_FAILURE() << "the class login was let";
+        } catch (const journal::JournalError& error) {
+            EXPECT_EQ(error.kind(), journal::JournalError::Refused) << error.what();
+        }
+    }
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 5);
+
+    // The other school's teacher reaches nothing of ours.
+    theirTeacher.removeRecords(byId);
+    EXPECT_EQ(theirTeacher.removeBurst(ourLogin, QStringLiteral("pc-13"), floodStarted, floodEnded), 0);
+    theirTeacher.removeComputer(ourLogin, QStringLiteral("pc-13"));
+    theirTeacher.removeSetAside({ourSetAside});
+    EXPECT_EQ(theirTeacher.setAside().size(), 1u);
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 4); // their own junk went
+    EXPECT_EQ(countOn(database, QStringLiteral("computers")), 2);
+
+    // Ours, in our school.
+    teacher.removeRecords(byId);
+    EXPECT_EQ(teacher.removeBurst(ourLogin, QStringLiteral("pc-13"), floodStarted, floodEnded), 3);
+    const std::vector<journal::FinalTestResult> left = teacher.finalTestResults({});
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].id, honest.id);
+    EXPECT_TRUE(teacher.attempts({}).empty());
+    const journal::ClassOverview overview = teacher.overview({});
+    ASSERT_EQ(overview.rows.size(), 1u);
+    EXPECT_EQ(overview.rows[0].student, QStringLiteral("Иванова Мария"));
+
+    const std::vector<journal::SetAsideRecord> setAside = teacher.setAside();
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_EQ(setAside[0].id, ourSetAside);
+    EXPECT_EQ(setAside[0].kind, QStringLiteral("final_test"));
+    EXPECT_EQ(setAside[0].reason, QStringLiteral("время: не дата"));
+    EXPECT_EQ(setAside[0].student, QStringLiteral("Вечный"));
+    EXPECT_EQ(setAside[0].computer, QStringLiteral("pc-04"));
+    teacher.removeSetAside({ourSetAside});
+    EXPECT_TRUE(teacher.setAside().empty());
+
+    teacher.removeComputer(ourLogin, QStringLiteral("pc-13"));
+    EXPECT_TRUE(teacher.computers().empty());
+    EXPECT_EQ(theirTeacher.computers().size(), 1u);
 }
 
 TEST(ServerLimits, TheServersLogKeepsNoStudentsDataFromAFailedOrALoggedStatement) {
