@@ -48,6 +48,23 @@ QString screenNote(const FinalTestResult& result) {
         .arg(kFinalQuestions);
 }
 
+QString doubtNote(const FinalTestResult& result) {
+    if (result.doubt.isEmpty())
+        return {};
+    if (result.doubt == QLatin1String("received_late"))
+        return QStringLiteral("не засчитан: получен %1, через %2 дн. после окончания")
+            .arg(result.received.toString(QStringLiteral("dd.MM.yyyy")))
+            .arg(result.finished.daysTo(result.received));
+    if (result.doubt == QLatin1String("too_long")) {
+        const qint64 minutes = result.started.secsTo(result.finished) / 60;
+        return QStringLiteral("не засчитан: длился %1 ч %2 мин, больше 3 часов")
+            .arg(minutes / 60)
+            .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    // A reason of a newer server, as it gives it.
+    return QStringLiteral("не засчитан: %1").arg(result.doubt);
+}
+
 QString screenNote(const Attempt& attempt) {
     if (!attempt.screenMarkDiffers)
         return {};
@@ -60,6 +77,8 @@ QString markShown(int mark, std::optional<int> screenMark) {
 
 QStringList notesOf(const FinalTestResult& result) {
     QStringList notes;
+    if (const QString doubt = doubtNote(result); !doubt.isEmpty())
+        notes << doubt;
     if (const QString screen = screenNote(result); !screen.isEmpty())
         notes << screen;
     return notes;

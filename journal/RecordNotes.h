@@ -23,6 +23,11 @@ QStringList hiddenCharacters(const QString& name);
 QString screenNote(const FinalTestResult& result);
 QString screenNote(const Attempt& attempt);
 
+// Why the server keeps a final test without counting it as the student's first or latest one:
+// "не засчитан: получен 21.12.2026, через 45 дн. после окончания", "не засчитан: длился 4 ч 05 мин,
+// больше 3 часов"; empty where it counts.
+QString doubtNote(const FinalTestResult& result);
+
 // A mark as a table cell writes it: the server's, and the screen's beside it where that differs,
 // "2 (экран: 5)".
 QString markShown(int mark, std::optional<int> screenMark);

@@ -49,7 +49,9 @@ RemoveRecordsDialog::RemoveRecordsDialog(QWidget* parent, const StudentRecords& 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("RecordsToRemove"));
     list_->setAccessibleName(QStringLiteral("Записи ученика"));
-    const auto add = [this](const QString& text, const QString& id) {
+    // A test the server does not count says why, for that is often why it is to go.
+    const auto add = [this](const QString& described, const QString& doubt, const QString& id) {
+        const QString text = doubt.isEmpty() ? described : described + QStringLiteral("\n    ") + doubt;
         auto* item = new QListWidgetItem(text, list_);
         item->setData(Qt::UserRole, id);
         if (id.isEmpty()) {
@@ -61,9 +63,9 @@ RemoveRecordsDialog::RemoveRecordsDialog(QWidget* parent, const StudentRecords& 
         item->setCheckState(Qt::Unchecked);
     };
     for (const journal::FinalTestResult& test : records.tests)
-        add(described(test), test.id);
+        add(described(test), journal::doubtNote(test), test.id);
     for (const journal::Attempt& attempt : records.attempts)
-        add(described(attempt), attempt.id);
+        add(described(attempt), QString(), attempt.id);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     remove_ = buttons->addButton(QString(), QDialogButtonBox::DestructiveRole);
     remove_->setObjectName(QStringLiteral("RemoveChosen"));

@@ -71,6 +71,9 @@ QString testsHtml(const std::vector<journal::FinalTestResult>& tests, FormulaIma
             if (test.screenDiffers)
                 said += QStringLiteral(" В журнале — оценка, которую сервер поставил по выбранным ответам; "
                                        "то, что показал экран, с ними не сходится.");
+            if (!test.doubt.isEmpty())
+                said += QStringLiteral(" Сервер хранит этот тест, но не считает его ни первым, ни последним "
+                                       "тестом ученика.");
             html += QStringLiteral("<p class=\"wrong\"><b>%1</b></p>").arg(said);
         }
         html += QStringLiteral(

@@ -850,6 +850,45 @@ TEST_F(ClassOverview, OnTheServerTheTeacherRemovesARecordOfAStudentThroughTheWin
     EXPECT_EQ(teacher.finalTestResults(hisRecords).size() + teacher.attempts(hisRecords).size(), before - 1);
 }
 
+TEST_F(ClassOverview, OnTheServerATestItDoesNotCountSaysWhyBesideIt) {
+    const QString database = freshJournalDatabase();
+    // One test sent 40 days after it was taken, one that lasted four hours and five minutes, and one
+    // as tests are: the server counts only the last.
+    const journal::FinalTestResult late = finalTestOf("Поздний Пётр", "9А", minutesAgo(40 * 24 * 60), kKey);
+    journal::FinalTestResult slow = finalTestOf("Поздний Пётр", "9А", minutesAgo(30), kKey);
+    slow.started = slow.finished.addSecs(-(4 * 60 + 5) * 60);
+    const journal::FinalTestResult counted =
+        finalTestOf("Поздний Пётр", "9А", minutesAgo(10), {1, 2, 1, 2, 2, 1, 2, 1, 1, 4, 3});
+    {
+        journal::PostgresJournal student(
+            sharedServer().connection(QStringLiteral("student_login"), database));
+        for (const journal::FinalTestResult& test : {late, slow, counted})
+            student.add(test);
+    }
+    overview::OverviewWindow window(onServer(database));
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
+    overview::OverviewPage& page = *window.page();
+    ASSERT_EQ(rows(window), 1);
+    EXPECT_EQ(column(window, overview::StudentsModel::Mark), QStringList{"3"});
+    page.openStudent(0);
+    settle(window);
+    const QString lateNote = QStringLiteral("не засчитан: получен %1, через 40 дн. после окончания")
+                                 .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    const QString slowNote = QStringLiteral("не засчитан: длился 4 ч 05 мин, больше 3 часов");
+    const QString tests = page.student()->tests()->toPlainText();
+    EXPECT_TRUE(tests.contains(lateNote, Qt::CaseInsensitive)) << tests.toStdString();
+    EXPECT_TRUE(tests.contains(slowNote, Qt::CaseInsensitive)) << tests.toStdString();
+    EXPECT_EQ(tests.count(QStringLiteral("не считает его ни первым, ни последним")), 2)
+        << tests.toStdString();
+    // The list of what may be removed says it beside the two.
+    const RemovalSeen seen = removeThrough(
+        [&page] { QTest::mouseClick(page.student()->removeButton(), Qt::LeftButton); }, {}, QString());
+    ASSERT_EQ(seen.listed.size(), 3);
+    EXPECT_TRUE(seen.listed[0].endsWith(lateNote)) << seen.listed[0].toStdString();
+    EXPECT_TRUE(seen.listed[1].endsWith(slowNote)) << seen.listed[1].toStdString();
+    EXPECT_FALSE(seen.listed[2].contains(QStringLiteral("не засчитан"))) << seen.listed[2].toStdString();
+}
+
 TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {
     // A home with no documents folder, as a fresh account has.
     qputenv("HOME", QFile::encodeName(home.path()));
