@@ -1,7 +1,6 @@
 #include "Catalogue.h"
 
 #include "ui/Colors.h"
-#include "ui/Legibility.h"
 
 #include <array>
 
@@ -245,7 +244,9 @@ const ScreenRow& catalogueRow(int number) {
          false,
          G::Colour,
          // The design's violet blue, deep enough for its white text to read.
-         ui::groundFor(QColor(0x6262FF), {ui::clWhite})},
+         QColor(0x6262FF),
+         {},
+         {ui::clWhite}},
         {34,
          QStringLiteral("Как работать с программой"),
          {677, 560}, // the design's 458, grown for the lines on the keys
@@ -272,7 +273,9 @@ const ScreenRow& catalogueRow(int number) {
          false,
          G::Colour,
          // The design's teal, deep enough for its white and yellow text to read.
-         ui::groundFor(QColor(0x408080), {ui::clWhite, ui::clYellow})},
+         QColor(0x408080),
+         {},
+         {ui::clWhite, ui::clYellow}},
     }};
     return rows.at(static_cast<std::size_t>(number - 1));
 }

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 namespace app {
 
 // How a screen's window is drawn before any control: one row per screen, in creation order.
@@ -18,6 +20,9 @@ struct ScreenRow {
     enum class Ground { ButtonFace, Colour, SharedBackground, OwnPicture } ground;
     QColor colour = {};
     QPoint backgroundAt = {}; // where the shared background picture's top-left corner lies
+    // The colours of the texts on a coloured ground: the ground is deepened or lightened from the
+    // design's until each of them reads on it, as the screen is made.
+    std::vector<QColor> textsOnIt = {};
 };
 
 constexpr int screenCount = 37;

@@ -4,6 +4,7 @@
 
 #include "engine/RevealScript.h"
 #include "ui/Image.h"
+#include "ui/Legibility.h"
 #include "ui/Picture.h"
 
 namespace app {
@@ -20,7 +21,7 @@ Screen::Screen(int number) : ui::Form(QStringLiteral("Form%1").arg(number)), num
     else
         setDesignPosition(row.position);
     if (row.ground == ScreenRow::Ground::Colour)
-        setColor(row.colour);
+        setColor(row.textsOnIt.empty() ? row.colour : ui::groundFor(row.colour, row.textsOnIt));
     if (row.ground == ScreenRow::Ground::SharedBackground) {
         const ui::Picture picture = ui::Picture::embedded(QStringLiteral("background.bmp"));
         background_ =

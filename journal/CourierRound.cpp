@@ -1,5 +1,6 @@
 #include "CourierRound.h"
 
+#include "OutboxProblems.h"
 #include "PostgresJournal.h"
 
 #include <pwd.h>
@@ -49,20 +50,17 @@ RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect) {
             result.nowKept.push_back(idOf(record));
         }
     } catch (const JournalError& error) {
-        result.outboxProblem = error.message();
+        result.outboxProblem = outboxProblemCode(error.kind());
     }
     if (const QStringList damaged = damagedCopies(input.outboxPath);
         !damaged.isEmpty() && result.outboxProblem.isEmpty())
-        result.outboxProblem =
-            QStringLiteral("файл неотправленных результатов был повреждён; прочитанное из него "
-                           "отправлено, а сам он сохранён как %1")
-                .arg(damaged.last());
+        result.outboxProblem = QStringLiteral("damaged");
     if (outbox) {
         try {
             records = outbox->pending();
             result.setAside = outbox->setAsideCount();
         } catch (const JournalError& error) {
-            result.outboxProblem = error.message();
+            result.outboxProblem = outboxProblemCode(error.kind());
         }
     }
     const std::set<QString> kept(result.nowKept.begin(), result.nowKept.end());
@@ -88,7 +86,7 @@ RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect) {
                 outbox->settle(stored, refused);
             } catch (const JournalError& error) {
                 // A full disk cannot clear them: they are sent again, and stored once.
-                result.outboxProblem = error.message();
+                result.outboxProblem = outboxProblemCode(error.kind());
             }
         }
         stored.clear();

@@ -54,7 +54,7 @@ struct RoundResult {
     bool reported = false;                            // the server heard where this computer stands
     std::optional<JournalError::Kind> failure;        // why the server took nothing more, if so
     QString problem;       // the same in plain words (never the server's own); empty when all went
-    QString outboxProblem; // what is wrong with the outbox, in plain words; empty when nothing
+    QString outboxProblem; // what is wrong with the outbox, as a code of outboxProblems(); empty: nothing
     std::optional<OutboxSalvage> salvaged;
 };
 

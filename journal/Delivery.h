@@ -17,7 +17,7 @@ struct ComputerReport {
     QString account;
     int waiting = 0;       // records in the outbox
     int setAside = 0;      // records the server refused, kept on the computer
-    QString outboxProblem; // empty: none
+    QString outboxProblem; // a code of outboxProblems() (OutboxProblems.h); empty: none
 };
 
 // A computer as the teacher's page of computers shows it: its last report and when it came.
@@ -29,7 +29,7 @@ struct ComputerStatus {
     QDateTime lastContact;
     int waiting = 0;
     int setAside = 0;
-    QString outboxProblem; // empty: none
+    QString outboxProblem; // a code of outboxProblems(); outboxProblemText() gives its words
 };
 
 // A record the server turned away, kept with its reason for the teacher of its school.

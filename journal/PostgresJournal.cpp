@@ -3,6 +3,7 @@
 #include "ClassList.h"
 #include "ClassOverview.h"
 #include "Fold.h"
+#include "OutboxProblems.h"
 #include "Pq.h"
 
 #include <QJsonArray>
@@ -513,7 +514,7 @@ void PostgresJournal::add(const FinalTestResult& result) {
 void PostgresJournal::report(const ComputerReport& report) {
     run(QStringLiteral("SELECT tavrolin.report_computer($1, $2, $3, $4, $5)"),
         {report.computer, report.account, QString::number(report.waiting), QString::number(report.setAside),
-         report.outboxProblem});
+         outboxProblemCode(report.outboxProblem)});
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "chemistry/Metals.h"
 #include "equation_trainer/Session.h"
 #include "journal/Fold.h"
+#include "journal/OutboxProblems.h"
 #include "journal/PostgresJournal.h"
 #include "journal/Pq.h"
 #include "journal/StudentName.h"
@@ -122,6 +123,11 @@ QString generatedFunctions() {
     for (const final_test::MarkThreshold& t : final_test::markThresholds())
         marks << QStringLiteral("(%1::smallint)").arg(t.mark);
     sql += function(QStringLiteral("final_test_marks()"), QStringLiteral("SETOF smallint"), valuesOf(marks));
+
+    QStringList problems;
+    for (const journal::OutboxProblem& problem : journal::outboxProblems())
+        problems << QStringLiteral("(%1)").arg(pq::quoted(QString::fromLatin1(problem.code)));
+    sql += function(QStringLiteral("outbox_problems()"), QStringLiteral("SETOF text"), valuesOf(problems));
 
     QStringList media;
     for (const chem::Medium medium : {chem::Medium::Oxygen, chem::Medium::Hydrogen})

@@ -3,6 +3,8 @@
 #include "RemoveBurstDialog.h"
 #include "Tables.h"
 
+#include "journal/OutboxProblems.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,7 +34,8 @@ ComputerState stateOf(const journal::ComputerStatus& computer, const QDateTime& 
     QStringList said;
     ComputerState state;
     if (!computer.outboxProblem.isEmpty()) {
-        said << QStringLiteral("неполадка с записями на компьютере: %1").arg(computer.outboxProblem);
+        said << QStringLiteral("неполадка с записями на компьютере: %1")
+                    .arg(journal::outboxProblemText(computer.outboxProblem));
         state.level = ComputerState::Problem;
     }
     if (const qint64 quiet = computer.lastContact.secsTo(now); quiet > kSilentAfterSeconds) {

@@ -45,7 +45,7 @@ QColor legibleOn(const QColor& text, const QColor& ground) {
     return movedFrom(text, ground, luminance(text) >= luminance(ground));
 }
 
-QColor groundFor(const QColor& ground, std::initializer_list<QColor> texts) {
+QColor groundFor(const QColor& ground, const std::vector<QColor>& texts) {
     QColor made = ground;
     for (const QColor& text : texts)
         made = movedFrom(made, text, luminance(made) > luminance(text));

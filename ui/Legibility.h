@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <vector>
+
 namespace ui {
 
 // WCAG's contrast ratio of two colours, from 1 (the same) to 21 (black on white).
@@ -13,7 +15,7 @@ double contrastRatio(const QColor& a, const QColor& b);
 QColor legibleOn(const QColor& text, const QColor& ground);
 
 // A ground made dark enough (or light enough) that texts of these colours read on it, its hue kept.
-QColor groundFor(const QColor& ground, std::initializer_list<QColor> texts);
+QColor groundFor(const QColor& ground, const std::vector<QColor>& texts);
 
 // The lightest blue of the shared background, at the top of every window it lies under.
 inline const QColor lessonBlue{0x2A, 0x54, 0x7F};

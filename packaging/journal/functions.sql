@@ -421,7 +421,12 @@ END
 $$;
 
 -- Where a classroom computer stands, as its program last said: records waiting to be sent and set
--- aside, and what is wrong with its outbox (empty: nothing).
+-- aside, and what is wrong with its outbox (one of the courier's codes; empty: nothing). The
+-- login a report came in on is the server's own fact; the computer's name, its account and its
+-- counts are the computer's word, and a student with the class's login may send any. So a login
+-- reports no more often in an hour than it may add records (past that its reports are not kept),
+-- and a login at its number of computers makes room by dropping the one heard from longest ago,
+-- so computers made up once cannot keep real ones out.
 CREATE OR REPLACE FUNCTION tavrolin.report_computer(reported_computer text, reported_account text,
                                                     records_waiting integer, records_set_aside integer,
                                                     problem text) RETURNS void
@@ -432,17 +437,25 @@ DECLARE
     refused text := coalesce(
         tavrolin.text_problem(reported_computer, 'имя компьютера', tavrolin.longest_computer(), false, true),
         tavrolin.text_problem(reported_account, 'учётная запись', tavrolin.longest_account(), false, true),
-        CASE WHEN problem IS NULL OR length(problem) > 2000 THEN 'описание: больше 2000 знаков' END,
+        CASE WHEN problem IS NULL OR problem NOT IN (SELECT tavrolin.outbox_problems())
+             THEN 'неполадка: не из тех, о которых сообщает программа' END,
         CASE WHEN records_waiting IS NULL OR records_set_aside IS NULL OR records_waiting < 0
                   OR records_set_aside < 0 THEN 'число записей: нет такого числа' END);
+    hourly integer;
 BEGIN
     PERFORM tavrolin.end_overlong_sessions();
-    IF NOT EXISTS (SELECT FROM tavrolin.logins WHERE login = session_user AND kind = 'class') THEN
+    SELECT records_per_hour INTO hourly FROM tavrolin.logins WHERE login = session_user AND kind = 'class';
+    IF NOT FOUND THEN
         RAISE EXCEPTION 'this login is not a class login of a school in this journal' USING ERRCODE = 'TV002';
     END IF;
     IF refused IS NOT NULL THEN
         RAISE EXCEPTION 'the computer''s report cannot be kept: %', refused USING ERRCODE = '22023';
     END IF;
+    DELETE FROM tavrolin.computer_reports WHERE login = session_user AND reported <= now() - interval '1 hour';
+    IF (SELECT count(*) FROM tavrolin.computer_reports WHERE login = session_user) >= hourly THEN
+        RETURN;
+    END IF;
+    INSERT INTO tavrolin.computer_reports (login, reported) VALUES (session_user, now());
     UPDATE tavrolin.computers
         SET login = session_user, last_contact = now(), waiting = records_waiting,
             set_aside = records_set_aside, outbox_problem = problem
@@ -450,9 +463,11 @@ BEGIN
     IF FOUND THEN
         RETURN;
     END IF;
-    -- A login cannot fill the table with computers that are not there.
     IF (SELECT count(*) FROM tavrolin.computers WHERE login = session_user) >= 500 THEN
-        RAISE EXCEPTION 'this class login reports more computers than a school has' USING ERRCODE = '54000';
+        DELETE FROM tavrolin.computers c
+            USING (SELECT school, computer, account FROM tavrolin.computers WHERE login = session_user
+                   ORDER BY last_contact, computer, account LIMIT 1) oldest
+            WHERE c.school = oldest.school AND c.computer = oldest.computer AND c.account = oldest.account;
     END IF;
     INSERT INTO tavrolin.computers (school, login, computer, account, last_contact, waiting, set_aside,
                                     outbox_problem)

@@ -2,6 +2,7 @@
 #include "support/Program.h"
 
 #include "ui/Label.h"
+#include "ui/Legibility.h"
 #include "ui/Picture.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -186,6 +188,24 @@ TEST_F(StartUp, EachScreenIsDrawnFromItsCatalogueRow) {
     }
     EXPECT_EQ(form(17).color(), QColor(0xB9, 0xFF, 0xB9));
     EXPECT_EQ(form(9).findChild<QWidget*>("Image1")->pos(), QPoint(-8, -64));
+}
+
+// Two coloured grounds of the design are too light for their texts: each screen is made on the
+// design's hue, deepened until its texts read at WCAG's AA contrast of 4.5:1.
+TEST_F(StartUp, TheTwoGroundsTooLightForTheirTextsAreDeepenedUntilTheyRead) {
+    struct Case {
+        int n;
+        QColor design;
+        std::vector<QColor> texts;
+    };
+    for (const Case& c :
+         {Case{33, QColor(0x6262FF), {Qt::white}}, Case{37, QColor(0x408080), {Qt::white, Qt::yellow}}}) {
+        const QColor ground = form(c.n).color();
+        EXPECT_NEAR(ground.hslHueF(), c.design.hslHueF(), 0.01) << c.n;
+        EXPECT_LT(ground.lightnessF(), c.design.lightnessF()) << c.n;
+        for (const QColor& text : c.texts)
+            EXPECT_GE(ui::contrastRatio(ground, text), 4.5) << c.n << " " << qPrintable(text.name());
+    }
 }
 
 TEST_F(StartUp, TwentySixScreensCarryTheSharedBackground) {

@@ -237,7 +237,7 @@ TEST_F(DamagedOutbox, IsMovedAsideAndEveryRecordStillReadableIsSentWithTheStuden
             journal::PostgresJournal(sharedServer().connection(QStringLiteral("teacher_login"), database))
                 .computers();
         ASSERT_EQ(computers.size(), 1u);
-        EXPECT_TRUE(computers[0].outboxProblem.contains(keptAs)) << computers[0].outboxProblem.toStdString();
+        EXPECT_EQ(computers[0].outboxProblem, QStringLiteral("damaged"));
         // Told once: the fresh outbox is sound.
         journal.add(finalTestOf("Ещё Одна", "9А", minutesAgo(15), kKey));
         journal.courier().waitForDone();

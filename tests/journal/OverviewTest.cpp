@@ -1146,8 +1146,8 @@ TEST_F(ClassOverview, OnTheServerThePageOfComputersMarksTheOnesToLookAt) {
             sharedServer().connection(QStringLiteral("student_login"), database));
         student.report({QStringLiteral("class-pc-1"), QStringLiteral("ученик"), 0, 0, {}});
         student.report({QStringLiteral("class-pc-2"), QStringLiteral("ученик"), 3, 0, {}});
-        student.report({QStringLiteral("class-pc-3"), QStringLiteral("ученик"), 0, 2,
-                        QStringLiteral("журнал записей повреждён, отложен")});
+        student.report(
+            {QStringLiteral("class-pc-3"), QStringLiteral("ученик"), 0, 2, QStringLiteral("damaged")});
         student.report({QStringLiteral("class-pc-4"), QStringLiteral("ученик"), 0, 0, {}});
     }
     sharedServer().psql(database, QStringLiteral("UPDATE tavrolin.computers SET last_contact = now() - "

@@ -60,8 +60,7 @@ TEST(ComputerReports, TheTeacherSeesEachComputersLastReportAndTheStudentsLoginRe
         courier.report({QStringLiteral("pc-07"), QStringLiteral("ученик"), 3, 1, QString()});
         courier.report({QStringLiteral("pc-08"), QStringLiteral("ученик"), 0, 0, QString()});
         // The same computer again: its report replaces the one before.
-        courier.report({QStringLiteral("pc-07"), QStringLiteral("ученик"), 0, 2,
-                        QStringLiteral("журнал на компьютере был повреждён")});
+        courier.report({QStringLiteral("pc-07"), QStringLiteral("ученик"), 0, 2, QStringLiteral("damaged")});
         EXPECT_THROW(courier.computers(), journal::JournalError);
     }
     const std::vector<journal::ComputerStatus> computers =
@@ -73,7 +72,7 @@ TEST(ComputerReports, TheTeacherSeesEachComputersLastReportAndTheStudentsLoginRe
     EXPECT_EQ(computers[0].school, QStringLiteral("Школа №1"));
     EXPECT_EQ(computers[0].waiting, 0);
     EXPECT_EQ(computers[0].setAside, 2);
-    EXPECT_EQ(computers[0].outboxProblem, QStringLiteral("журнал на компьютере был повреждён"));
+    EXPECT_EQ(computers[0].outboxProblem, QStringLiteral("damaged"));
     EXPECT_GE(computers[0].lastContact, before);
     EXPECT_LE(computers[0].lastContact, QDateTime::currentDateTime().addSecs(1));
     EXPECT_EQ(computers[1].computer, QStringLiteral("pc-08"));
@@ -104,6 +103,85 @@ std::vector<Row> rowsOf(const journal::ClassOverview& overview) {
                           r.finalTest ? r.finalTest->mark : 0, r.finalTest ? r.finalTest->rightCount : -1,
                           r.attempts, r.bestMark);
     return rows;
+}
+
+// A report is the computer's word, sent with the class's login: its problem is one of the
+// courier's codes and nothing else, its names are checked as the records' are, a login reports no
+// more often in an hour than it may add records, and computers made up by the hundred cannot keep
+// a real one off the teacher's page.
+TEST(ComputerReports, AStudentCanNeitherWriteToTheTeacherThroughThemNorHideTheRealComputers) {
+    const QString database = freshJournalDatabase();
+    pq::Connection byHand({{"dbname", sharedServer().connection(student(), database)}});
+    const auto report = [&](const QString& computer, const QString& problem) {
+        byHand.run(QStringLiteral("SELECT tavrolin.report_computer($1, 'ученик', 0, 0, $2)"),
+                   {computer, problem});
+    };
+    for (const char* code : {"", "damaged", "disk_full", "read_only", "busy", "cannot_open"})
+        EXPECT_NO_THROW(report(QStringLiteral("pc-01"), QString::fromLatin1(code))) << code;
+    const struct {
+        const char* what;
+        QString computer, problem;
+    } refused[] = {
+        {"words for the teacher", QStringLiteral("pc-01"), QStringLiteral("outbox damaged")},
+        {"lines and a reversed run", QStringLiteral("pc-01"),
+         QStringLiteral("строка1\nстрока2\u202Eобратно")},
+        {"a code in capitals", QStringLiteral("pc-01"), QStringLiteral("DAMAGED")},
+        {"an invisible character in the name", QStringLiteral("pc\u200B-01"), QString()},
+        {"marks piled on the name", QStringLiteral("pc") + QString(5, QChar(0x0301)), QString()},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.what);
+        try {
+            report(r.computer, r.problem);
+            ADD_FAILURE() << "the report was kept";
+        } catch (const pq::Failure& failure) {
+            EXPECT_EQ(failure.sqlState, QLatin1String("22023")) << failure.said.toStdString();
+        }
+    }
+    // An older courier's words reach the teacher as the failure to open or write the outbox.
+    journal::PostgresJournal(sharedServer().connection(student(), database))
+        .report({QStringLiteral("pc-02"), QStringLiteral("ученик"), 0, 0, QStringLiteral("не открыть файл")});
+    journal::PostgresJournal reader(sharedServer().connection(teacher(), database));
+    std::map<QString, QString> problems;
+    for (const journal::ComputerStatus& c : reader.computers())
+        problems[c.computer] = c.outboxProblem;
+    EXPECT_EQ(problems[QStringLiteral("pc-02")], QStringLiteral("cannot_open"));
+
+    // Five hundred made-up computers, then the real one: it is on the page, the made-up one heard
+    // from longest ago is not.
+    byHand.run(QStringLiteral("SELECT count(tavrolin.report_computer('fake-' || g, 'x', 0, 0, '')) FROM "
+                              "generate_series(1, 498) AS g"));
+    report(QStringLiteral("pc-real"), QStringLiteral("damaged"));
+    const std::vector<journal::ComputerStatus> listed = reader.computers();
+    EXPECT_EQ(listed.size(), 500u);
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const journal::ComputerStatus& c) {
+        return c.computer == QLatin1String("pc-real") && c.outboxProblem == QLatin1String("damaged");
+    }));
+    EXPECT_FALSE(std::any_of(listed.begin(), listed.end(), [](const journal::ComputerStatus& c) {
+        return c.computer == QLatin1String("pc-01");
+    }));
+}
+
+// A class login's reports within an hour are no more than the records it may add in one: past them
+// a report is not kept, and the courier is not held up by it.
+TEST(ComputerReports, AClassLoginsReportsInAnHourAreBoundedByItsRecords) {
+    const QString database = freshJournalDatabase();
+    sharedServer().rememberPassword(
+        QStringLiteral("class_few"),
+        PostgresServer::printedPassword(sharedServer().admin(
+            database, {QStringLiteral("add-class"), QStringLiteral("class_few"), QStringLiteral("--school"),
+                       QStringLiteral("Школа №1"), QStringLiteral("--records-per-hour"), QStringLiteral("5"),
+                       QStringLiteral("--server"), sharedServer().folder()})));
+    journal::PostgresJournal courier(sharedServer().connection(QStringLiteral("class_few"), database));
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_NO_THROW(courier.report({QStringLiteral("pc-%1").arg(i), QStringLiteral("ученик"), 0, 0, {}}));
+    EXPECT_EQ(countOn(database, QStringLiteral("computers")), 5);
+    // An hour on, it reports again.
+    sharedServer().psql(
+        database,
+        QStringLiteral("UPDATE tavrolin.computer_reports SET reported = reported - interval '61 minutes'"));
+    courier.report({QStringLiteral("pc-9"), QStringLiteral("ученик"), 0, 0, {}});
+    EXPECT_EQ(countOn(database, QStringLiteral("computers")), 6);
 }
 
 // A final test that reaches the server more than 30 days after it finished, or that lasted more

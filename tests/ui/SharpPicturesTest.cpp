@@ -2,6 +2,7 @@
 
 #include "ui/Colors.h"
 #include "ui/Picture.h"
+#include "ui/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,11 @@ TEST(SharpPictures, AScaleOfTwoGetsThePictureDrawnAtTwiceThePixels) {
 // The cell stands on the window background, which a screen at a scale of 2 shows with each pixel
 // doubled: round the vessel the finer cell must be that same background, or its box would show.
 TEST(SharpPictures, TheFinerCellStandsOnTheWindowBackgroundAsTheCoarseOneDoes) {
-    const QImage coarse = ui::Picture::embedded(QStringLiteral("cell.bmp")).image();
+    // The coarse drawing read from its file: the picture itself, once made for a finer screen,
+    // serves a coarser one with its finer drawing.
+    const QImage coarse = ui::loadPicture(QStringLiteral(":/assets/cell.bmp"));
     const QImage fine = ui::Picture::embedded(QStringLiteral("cell.bmp")).image(2.0);
+    ASSERT_EQ(coarse.size(), QSize(241, 161));
     ASSERT_EQ(fine.size(), QSize(482, 322));
     for (const QPoint corner : {QPoint(0, 0), QPoint(240, 0), QPoint(0, 160), QPoint(240, 160)})
         for (const QPoint within : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})

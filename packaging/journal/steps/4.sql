@@ -1,6 +1,7 @@
 -- Version 4: each student's row of the overview and their couples of metals, kept by the server as
 -- records come and go, so a school's overview reads a row per student however many records they
--- have; the index that finds a student's latest test; and the final tests kept but not counted.
+-- have; the index that finds a student's latest test; the final tests kept but not counted; and
+-- the computers' reports as codes, bounded per login and hour.
 --
 -- A journal may come here from version 3 as released, or from one the tools of the days between
 -- made with some of these tables already: whatever of them it holds is made afresh, from the
@@ -85,6 +86,18 @@ CREATE POLICY own_school ON tavrolin.student_couples FOR SELECT TO tavrolin_teac
     USING (school = (SELECT tavrolin.school_of(current_user)));
 CREATE POLICY every_school ON tavrolin.student_couples FOR SELECT TO tavrolin_district USING (true);
 GRANT SELECT ON tavrolin.students, tavrolin.student_couples TO tavrolin_teacher, tavrolin_district;
+
+-- The computer reports each class login made in the last hour (tavrolin.report_computer()), and
+-- the outbox problems as the courier's codes: the words older couriers sent say the outbox could
+-- not be opened or written.
+CREATE TABLE tavrolin.computer_reports (
+    login name NOT NULL,
+    reported timestamptz NOT NULL
+);
+CREATE INDEX computer_reports_login ON tavrolin.computer_reports (login, reported);
+ALTER TABLE tavrolin.computer_reports ENABLE ROW LEVEL SECURITY;
+UPDATE tavrolin.computers SET outbox_problem = 'cannot_open'
+    WHERE outbox_problem NOT IN (SELECT tavrolin.outbox_problems());
 
 -- The planner learns the new rows before the first overview asks.
 ANALYZE tavrolin.final_tests, tavrolin.attempts, tavrolin.students, tavrolin.student_couples;
