@@ -704,6 +704,36 @@ TEST_F(ClassOverview, ANameAsLongAsTheJournalTakesLeavesTheMarksInSightAndOnTheP
     EXPECT_GT(printed, 50);
 }
 
+// Once `ask` has opened a modal window of type T, `act` answers it; waits until it has.
+template <typename T> void whenOpened(const std::function<void()>& ask, const std::function<void(T&)>& act) {
+    bool handled = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* opened = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (!opened)
+            return;
+        watch.stop();
+        handled = true;
+        act(*opened);
+    });
+    watch.start();
+    ask();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 20000)) << "nothing opened to answer";
+}
+
+// Presses the button of the question now asked whose text is `answer`; says what it asked.
+QString answerQuestion(const QString& answer) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return {};
+    const QString asked = box->text();
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == answer)
+            QTest::mouseClick(button, Qt::LeftButton);
+    return asked;
+}
+
 // What the teacher does in the dialog of a student's records, once `ask` has opened it: ticks the
 // records whose rows are given (with the keyboard), presses the remove button and answers the last
 // question with `answer`. Says what the dialog listed and what the question said (empty: not asked).
@@ -713,42 +743,23 @@ struct RemovalSeen {
 };
 RemovalSeen removeThrough(const std::function<void()>& ask, const QList<int>& ticked, const QString& answer) {
     RemovalSeen seen;
-    bool handled = false;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = dynamic_cast<overview::RemoveRecordsDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        watch.stop();
-        handled = true;
-        QListWidget* list = dialog->records();
+    whenOpened<overview::RemoveRecordsDialog>(ask, [&](overview::RemoveRecordsDialog& dialog) {
+        QListWidget* list = dialog.records();
         for (int i = 0; i < list->count(); ++i)
             seen.listed << list->item(i)->text();
         for (const int row : ticked) {
             list->setCurrentRow(row);
             QTest::keyClick(list, Qt::Key_Space);
         }
-        if (!dialog->removeButton()->isEnabled()) {
-            dialog->reject();
+        if (!dialog.removeButton()->isEnabled()) {
+            dialog.reject();
             return;
         }
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen.asked = box->text();
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == answer)
-                    QTest::mouseClick(button, Qt::LeftButton);
-        });
-        QTest::mouseClick(dialog->removeButton(), Qt::LeftButton);
-        if (dialog->isVisible())
-            dialog->reject();
+        QTimer::singleShot(0, [&] { seen.asked = answerQuestion(answer); });
+        QTest::mouseClick(dialog.removeButton(), Qt::LeftButton);
+        if (dialog.isVisible())
+            dialog.reject();
     });
-    watch.start();
-    ask();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 20000)) << "no dialog of the records to remove";
     return seen;
 }
 
@@ -938,36 +949,6 @@ TEST_F(ClassOverview, OnTheServerTheRecordsItSetAsideAreCountedListedWithTheirRe
     EXPECT_TRUE(setAside.text().contains(QStringLiteral(": 1."))) << setAside.text().toStdString();
     EXPECT_TRUE(page.status()->text().startsWith(QStringLiteral("Удалено отложенных записей: 1.")))
         << page.status()->text().toStdString();
-}
-
-// Once `ask` has opened a modal window of type T, `act` answers it; waits until it has.
-template <typename T> void whenOpened(const std::function<void()>& ask, const std::function<void(T&)>& act) {
-    bool handled = false;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* opened = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!opened)
-            return;
-        watch.stop();
-        handled = true;
-        act(*opened);
-    });
-    watch.start();
-    ask();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 20000)) << "nothing opened to answer";
-}
-
-// Presses the button of the question now asked whose text is `answer`; says what it asked.
-QString answerQuestion(const QString& answer) {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box)
-        return {};
-    const QString asked = box->text();
-    for (QAbstractButton* button : box->buttons())
-        if (button->text() == answer)
-            QTest::mouseClick(button, Qt::LeftButton);
-    return asked;
 }
 
 TEST_F(ClassOverview, OnTheServerABurstFromOneComputerGoesAtOnceAndTheComputerOffTheList) {
