@@ -1,11 +1,14 @@
 #include "ComputersPage.h"
 
+#include "RemoveBurstDialog.h"
 #include "Tables.h"
 
 #include "journal/OutboxProblems.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -63,15 +66,56 @@ ComputersPage::ComputersPage(QWidget* parent) : QWidget(parent) {
                    QStringLiteral("Вход класса"), QStringLiteral("Последняя связь"),
                    QStringLiteral("Ждут отправки"), QStringLiteral("Отложено"), QStringLiteral("Состояние")});
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    removeBurst_ = new QPushButton(QStringLiteral("Удалить записи с компьютера…"), this);
+    removeBurst_->setObjectName(QStringLiteral("RemoveBurstButton"));
+    removeBurst_->setToolTip(QStringLiteral("Удалить всё, что выбранный компьютер прислал в журнал за время, "
+                                            "которое вы укажете"));
+    removeComputer_ = new QPushButton(QStringLiteral("Убрать компьютер из списка…"), this);
+    removeComputer_->setObjectName(QStringLiteral("RemoveComputerButton"));
+    const auto chosen = [this] {
+        removeBurst_->setEnabled(current() != nullptr);
+        removeComputer_->setEnabled(current() != nullptr);
+    };
+    connect(table_, &QTableWidget::currentCellChanged, this, chosen);
+    connect(removeBurst_, &QPushButton::clicked, this, [this] {
+        const journal::ComputerStatus* computer = current();
+        if (!computer)
+            return;
+        RemoveBurstDialog dialog(this, *computer, QDateTime::currentDateTime());
+        if (dialog.exec() == QDialog::Accepted && OnRemoveBurst)
+            OnRemoveBurst(*computer, dialog.from(), dialog.to());
+    });
+    connect(removeComputer_, &QPushButton::clicked, this, [this] {
+        const journal::ComputerStatus* computer = current();
+        if (computer && confirmComputerRemoval(this, *computer) && OnRemoveComputer)
+            OnRemoveComputer(*computer);
+    });
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(removeBurst_);
+    actions->addWidget(removeComputer_);
+    actions->addStretch();
     auto* column = new QVBoxLayout(this);
     column->addWidget(summary_);
     column->addWidget(table_, 1);
+    column->addLayout(actions);
     clear(QStringLiteral("Компьютеры ещё не прочитаны."));
 }
 
+const journal::ComputerStatus* ComputersPage::current() const {
+    const QTableWidgetItem* item = table_->item(table_->currentRow(), Computer);
+    if (!item)
+        return nullptr;
+    const qsizetype shown = item->data(Qt::UserRole).toLongLong();
+    return shown >= 0 && shown < qsizetype(shown_.size()) ? &shown_[size_t(shown)] : nullptr;
+}
+
 void ComputersPage::clear(const QString& why) {
+    shown_.clear();
     summary_->setText(why);
     table_->setRowCount(0);
+    removeBurst_->setEnabled(false);
+    removeComputer_->setEnabled(false);
     table_->resizeColumnsToContents();
 }
 
@@ -81,6 +125,8 @@ void ComputersPage::show(std::vector<journal::ComputerStatus> computers, const Q
         return stateOf(a, now).level > stateOf(b, now).level;
     });
     table_->setSortingEnabled(false);
+    table_->setRowCount(0);
+    shown_ = computers;
     table_->setRowCount(int(computers.size()));
     int troubled = 0;
     for (int r = 0; r < int(computers.size()); ++r) {
@@ -91,6 +137,7 @@ void ComputersPage::show(std::vector<journal::ComputerStatus> computers, const Q
         if (!computer.school.isEmpty())
             name += QStringLiteral(" (%1)").arg(computer.school);
         table_->setItem(r, Computer, textItem(name));
+        table_->item(r, Computer)->setData(Qt::UserRole, r);
         table_->setItem(r, Account, textItem(computer.account));
         table_->setItem(r, Login, textItem(computer.login));
         table_->setItem(r, LastContact,
@@ -110,6 +157,8 @@ void ComputersPage::show(std::vector<journal::ComputerStatus> computers, const Q
                 table_->item(r, c)->setBackground(background);
     }
     fitColumns(*table_, {Computer, Account, Login});
+    removeBurst_->setEnabled(false);
+    removeComputer_->setEnabled(false);
     table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     summary_->setText(computers.empty()

@@ -5,9 +5,11 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace overview {
@@ -33,10 +35,23 @@ public:
 
     QTableWidget* table() const { return table_; }
     QLabel* summary() const { return summary_; }
+    QPushButton* removeBurstButton() const { return removeBurst_; }
+    QPushButton* removeComputerButton() const { return removeComputer_; }
+
+    // The records the computer of the current row sent between two moments, to remove for good;
+    // and the computer itself, to take off the list. Both asked and confirmed here first.
+    std::function<void(const journal::ComputerStatus& computer, const QDateTime& from, const QDateTime& to)>
+        OnRemoveBurst;
+    std::function<void(const journal::ComputerStatus& computer)> OnRemoveComputer;
 
 private:
+    const journal::ComputerStatus* current() const;
+
     QLabel* summary_;
     QTableWidget* table_;
+    QPushButton* removeBurst_;
+    QPushButton* removeComputer_;
+    std::vector<journal::ComputerStatus> shown_;
 };
 
 } // namespace overview

@@ -6,6 +6,7 @@
 #include "FileFolder.h"
 #include "ItemAnalysisPage.h"
 #include "JournalThread.h"
+#include "RemoveRecordsDialog.h"
 #include "SharesChart.h"
 #include "StudentPage.h"
 #include "StudentsModel.h"
@@ -95,6 +96,10 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     chart_ = new SharesChart(this);
     auto* studentsTab = new QWidget(this);
     auto* studentsColumn = new QVBoxLayout(studentsTab);
+    setAside_ = button(this, "SetAsideButton", QString());
+    setAside_->setAccessibleName(QStringLiteral("Записи, отложенные сервером"));
+    setAside_->hide();
+    studentsColumn->addWidget(setAside_, 0, Qt::AlignLeft);
     studentsColumn->addWidget(table_, 1);
     studentsColumn->addWidget(chart_);
     questions_ = new ItemAnalysisPage(this);
@@ -138,7 +143,7 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     connect(which_, &QComboBox::currentIndexChanged, this, [this] {
         if (!shown_)
             return;
-        showLoaded({journal::refigured(*shown_, which()), lists_, aliases_, computersShown_});
+        showLoaded({journal::refigured(*shown_, which()), lists_, aliases_, computersShown_, setAsideShown_});
     });
     connect(&thread_, &JournalThread::busyChanged, this,
             [this](bool busy) { loadingBar_->setVisible(busy); });
@@ -155,6 +160,29 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
             openStudent(table_->currentIndex().row(), true);
     });
     chart_->OnChosen = [this](int bar) { chooseBar(bar); };
+    connect(setAside_, &QPushButton::clicked, this, &OverviewPage::chooseSetAsideToRemove);
+    computers_->OnRemoveBurst = [this](const journal::ComputerStatus& computer, const QDateTime& from,
+                                       const QDateTime& to) {
+        onServer<int>(
+            [computer, from, to](journal::PostgresJournal& server) {
+                return server.removeBurst(computer.login, computer.computer, from, to);
+            },
+            [computer](int removed) {
+                return QStringLiteral("Удалено записей, присланных компьютером «%1»: %2.")
+                    .arg(computer.computer)
+                    .arg(removed);
+            });
+    };
+    computers_->OnRemoveComputer = [this](const journal::ComputerStatus& computer) {
+        onServer<bool>(
+            [computer](journal::PostgresJournal& server) {
+                server.removeComputer(computer.login, computer.computer);
+                return true;
+            },
+            [computer](bool) {
+                return QStringLiteral("Компьютер «%1» убран из списка.").arg(computer.computer);
+            });
+    };
     connect(report, &QPushButton::clicked, this, [this] { exportFigures(true); });
     connect(figures, &QPushButton::clicked, this, [this] { exportFigures(false); });
     connect(exportTests, &QPushButton::clicked, this, [this] { exportRecords(true); });
@@ -217,10 +245,12 @@ void OverviewPage::refresh(const QString& done) {
     thread_.run<Loaded>(
         [f = *f, which = which()](journal::Journal& journal) {
             Loaded loaded{
-                journal::classFigures(journal, f, which), journal.classLists(), journal.aliases(), {}};
+                journal::classFigures(journal, f, which), journal.classLists(), journal.aliases(), {}, {}};
             // Only a journal on a server hears from the classroom computers.
-            if (const auto* server = dynamic_cast<const journal::PostgresJournal*>(&journal))
+            if (const auto* server = dynamic_cast<const journal::PostgresJournal*>(&journal)) {
                 loaded.computers = server->computers();
+                loaded.setAside = server->setAside();
+            }
             return loaded;
         },
         this,
@@ -246,6 +276,10 @@ void OverviewPage::showLoaded(Loaded loaded, const QString& done) {
     lists_ = std::move(loaded.lists);
     aliases_ = std::move(loaded.aliases);
     computersShown_ = std::move(loaded.computers);
+    setAsideShown_ = std::move(loaded.setAside);
+    setAside_->setVisible(!setAsideShown_.empty());
+    setAside_->setText(QStringLiteral("Записей, которые сервер отложил, не приняв в журнал: %1. Посмотреть…")
+                           .arg(setAsideShown_.size()));
     if (computersShown_)
         computers_->show(*computersShown_, QDateTime::currentDateTime());
     else
@@ -331,6 +365,43 @@ void OverviewPage::removeRecords(const journal::StudentRow& row, const QStringLi
             showStudent(row);
         },
         [this](const journal::JournalError& error) { status_->setText(error.message()); });
+}
+
+template <typename Result>
+void OverviewPage::onServer(std::function<Result(journal::PostgresJournal&)> change,
+                            std::function<QString(const Result&)> done) {
+    status_->setText(QStringLiteral("Записи удаляются…"));
+    thread_.run<Result>(
+        [change = std::move(change)](journal::Journal& journal) {
+            auto* server = dynamic_cast<journal::PostgresJournal*>(&journal);
+            if (!server)
+                throw journal::JournalError(journal::JournalError::Other,
+                                            QStringLiteral("Так можно только в журнале на сервере."));
+            return change(*server);
+        },
+        this, [this, done = std::move(done)](Result result) { refresh(done(result)); },
+        [this](const journal::JournalError& error) { status_->setText(error.message()); });
+}
+
+void OverviewPage::chooseSetAsideToRemove() {
+    RemoveRecordsDialog dialog(
+        this,
+        {QStringLiteral("Записи, отложенные сервером"),
+         QStringLiteral(
+             "Этих записей сервер не принял в журнал: они хранятся отдельно, с причиной, и нигде не "
+             "считаются. Отметьте те, что нужно удалить навсегда."),
+         QStringLiteral("отложенные сервером записи")},
+        setAsideChoices(setAsideShown_));
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
+        return;
+    onServer<bool>(
+        [ids = dialog.chosen()](journal::PostgresJournal& server) {
+            server.removeSetAside(ids);
+            return true;
+        },
+        [count = dialog.chosen().size()](bool) {
+            return QStringLiteral("Удалено отложенных записей: %1.").arg(count);
+        });
 }
 
 void OverviewPage::change(std::function<void(journal::Journal&)> change, const QString& done) {

@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 
+namespace journal {
+class PostgresJournal;
+}
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +59,8 @@ public:
     StudentPage* student() const { return student_; }
     ClassListPage* classList() const { return classList_; }
     ComputersPage* computers() const { return computers_; }
+    // What the server set aside, counted on the students' page; pressed, the list to remove from.
+    QPushButton* setAside() const { return setAside_; }
     const std::optional<journal::ClassFigures>& shown() const { return shown_; }
 
     // Opens the student of a row of the table on their own page, and then, if asked, the choice of
@@ -67,6 +73,7 @@ private:
         std::vector<journal::ClassList> lists;
         std::vector<journal::NameAlias> aliases;
         std::optional<std::vector<journal::ComputerStatus>> computers; // none: the journal keeps none
+        std::vector<journal::SetAsideRecord> setAside;
     };
 
     std::optional<journal::Filter> filter();
@@ -80,6 +87,12 @@ private:
     void change(std::function<void(journal::Journal&)> change, const QString& done);
     void showStudent(const journal::StudentRow& chosen, bool thenRemove = false);
     void removeRecords(const journal::StudentRow& row, const QStringList& ids);
+    void chooseSetAsideToRemove();
+    // Runs a change that only a journal on a server makes, then reads the journal afresh and says
+    // what was done (or why nothing was).
+    template <typename Result>
+    void onServer(std::function<Result(journal::PostgresJournal&)> change,
+                  std::function<QString(const Result&)> done);
 
     JournalThread& thread_;
     QLineEdit* class_;
@@ -102,6 +115,8 @@ private:
     std::vector<journal::ClassList> lists_;
     std::vector<journal::NameAlias> aliases_;
     std::optional<std::vector<journal::ComputerStatus>> computersShown_;
+    std::vector<journal::SetAsideRecord> setAsideShown_;
+    QPushButton* setAside_;
     int generation_ = 0; // of the read asked for last; an older one's answer is dropped
 };
 

@@ -37,35 +37,69 @@ QString described(const journal::Attempt& attempt) {
 
 } // namespace
 
-RemoveRecordsDialog::RemoveRecordsDialog(QWidget* parent, const StudentRecords& records) : QDialog(parent) {
-    setObjectName(QStringLiteral("RemoveRecords"));
-    setWindowTitle(QStringLiteral("Удалить записи ученика"));
-    student_ = journal::visibleName(records.row.student);
-    auto* said = new QLabel(
+RemovalWording studentRemovalWording(const StudentRecords& records) {
+    const QString student = journal::visibleName(records.row.student);
+    return {
+        QStringLiteral("Удалить записи ученика"),
         QStringLiteral("%1: отметьте записи, которые нужно удалить из журнала. Удалённую запись не вернуть.")
-            .arg(student_),
-        this);
+            .arg(student),
+        QStringLiteral("записи ученика %1").arg(student)};
+}
+
+std::vector<RemovalChoice> studentRemovalChoices(const StudentRecords& records) {
+    std::vector<RemovalChoice> choices;
+    // A test the server does not count says why, for that is often why it is to go.
+    for (const journal::FinalTestResult& test : records.tests) {
+        const QString doubt = journal::doubtNote(test);
+        choices.push_back(
+            {doubt.isEmpty() ? described(test) : described(test) + QStringLiteral("\n    ") + doubt,
+             test.id});
+    }
+    for (const journal::Attempt& attempt : records.attempts)
+        choices.push_back({described(attempt), attempt.id});
+    return choices;
+}
+
+std::vector<RemovalChoice> setAsideChoices(const std::vector<journal::SetAsideRecord>& records) {
+    std::vector<RemovalChoice> choices;
+    for (const journal::SetAsideRecord& record : records) {
+        const QString student = record.student.trimmed().isEmpty() ? QStringLiteral("имя не указано")
+                                                                   : journal::visibleName(record.student);
+        QString whose = student;
+        if (!record.className.trimmed().isEmpty())
+            whose += QStringLiteral(", ") + journal::visibleName(record.className);
+        choices.push_back(
+            {QStringLiteral("%1: %2, %3, компьютер «%4»\n    причина: %5")
+                 .arg(record.setAsideAt.toString(kWhen),
+                      record.kind == QLatin1String("attempt") ? QStringLiteral("попытка тренажёра")
+                                                              : QStringLiteral("итоговый тест"),
+                      whose, journal::visibleName(record.computer), record.reason),
+             record.id});
+    }
+    return choices;
+}
+
+RemoveRecordsDialog::RemoveRecordsDialog(QWidget* parent, const RemovalWording& wording,
+                                         const std::vector<RemovalChoice>& choices)
+    : QDialog(parent), whose_(wording.whose) {
+    setObjectName(QStringLiteral("RemoveRecords"));
+    setWindowTitle(wording.title);
+    auto* said = new QLabel(wording.intro, this);
     said->setWordWrap(true);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("RecordsToRemove"));
-    list_->setAccessibleName(QStringLiteral("Записи ученика"));
-    // A test the server does not count says why, for that is often why it is to go.
-    const auto add = [this](const QString& described, const QString& doubt, const QString& id) {
-        const QString text = doubt.isEmpty() ? described : described + QStringLiteral("\n    ") + doubt;
-        auto* item = new QListWidgetItem(text, list_);
-        item->setData(Qt::UserRole, id);
-        if (id.isEmpty()) {
+    list_->setAccessibleName(wording.title);
+    for (const RemovalChoice& choice : choices) {
+        auto* item = new QListWidgetItem(choice.text, list_);
+        item->setData(Qt::UserRole, choice.id);
+        if (choice.id.isEmpty()) {
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-            item->setText(text + QStringLiteral(" (запись старого журнала: не удаляется отсюда)"));
-            return;
+            item->setText(choice.text + QStringLiteral(" (запись старого журнала: не удаляется отсюда)"));
+            continue;
         }
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-    };
-    for (const journal::FinalTestResult& test : records.tests)
-        add(described(test), journal::doubtNote(test), test.id);
-    for (const journal::Attempt& attempt : records.attempts)
-        add(described(attempt), QString(), attempt.id);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     remove_ = buttons->addButton(QString(), QDialogButtonBox::DestructiveRole);
     remove_->setObjectName(QStringLiteral("RemoveChosen"));
@@ -91,9 +125,9 @@ void RemoveRecordsDialog::confirm() {
         if (list_->item(i)->checkState() == Qt::Checked)
             going << QStringLiteral("• ") + list_->item(i)->text();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Удалить записи навсегда?"),
-                    QStringLiteral("Из журнала будут удалены навсегда записи ученика %1 (%2):\n\n%3\n\n"
+                    QStringLiteral("Из журнала будут удалены навсегда %1 (%2):\n\n%3\n\n"
                                    "Удалённую запись не вернуть.")
-                        .arg(student_)
+                        .arg(whose_)
                         .arg(going.size())
                         .arg(going.join(QLatin1Char('\n'))),
                     QMessageBox::NoButton, this);

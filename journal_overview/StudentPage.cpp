@@ -156,7 +156,7 @@ void StudentPage::clear(const QString& why) {
 void StudentPage::chooseToRemove() {
     if (!shown_ || (shown_->tests.empty() && shown_->attempts.empty()))
         return;
-    RemoveRecordsDialog dialog(this, *shown_);
+    RemoveRecordsDialog dialog(this, studentRemovalWording(*shown_), studentRemovalChoices(*shown_));
     if (dialog.exec() == QDialog::Accepted && !dialog.chosen().isEmpty() && OnRemove)
         OnRemove(shown_->row, dialog.chosen());
 }

@@ -18,6 +18,7 @@
 #include "journal_overview/OverviewWindow.h"
 #include "journal_overview/QtTranslations.h"
 #include "journal_overview/QuestionText.h"
+#include "journal_overview/RemoveBurstDialog.h"
 #include "journal_overview/RemoveRecordsDialog.h"
 #include "journal_overview/SharesChart.h"
 #include "journal_overview/StudentPage.h"
@@ -887,6 +888,145 @@ TEST_F(ClassOverview, OnTheServerATestItDoesNotCountSaysWhyBesideIt) {
     EXPECT_TRUE(seen.listed[0].endsWith(lateNote)) << seen.listed[0].toStdString();
     EXPECT_TRUE(seen.listed[1].endsWith(slowNote)) << seen.listed[1].toStdString();
     EXPECT_FALSE(seen.listed[2].contains(QStringLiteral("не засчитан"))) << seen.listed[2].toStdString();
+}
+
+TEST_F(ClassOverview, OnTheServerTheRecordsItSetAsideAreCountedListedWithTheirReasonsAndRemoved) {
+    const QString database = freshJournalDatabase();
+    {
+        journal::PostgresJournal student(
+            sharedServer().connection(QStringLiteral("student_login"), database));
+        writeAll(student);
+    }
+    // Two records the server could not keep, as an upgrade of an older journal sets them aside.
+    sharedServer().psql(
+        database,
+        QStringLiteral(
+            "INSERT INTO tavrolin.set_aside (id, kind, school, reason, record, set_aside) VALUES "
+            "(gen_random_uuid(), 'final_test', tavrolin.school_of('teacher_login'), 'время: не дата', "
+            "'{\"student\": \"Иванов Иван\", \"class\": \"9А\", \"computer\": \"pc1\"}', "
+            "'2026-12-20 10:00+00'), "
+            "(gen_random_uuid(), 'attempt', tavrolin.school_of('teacher_login'), 'ответы: пропуск в ответе', "
+            "'{\"student\": \"\", \"computer\": \"pc2\"}', '2026-12-20 11:00+00')"));
+    overview::OverviewWindow window(onServer(database));
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
+    overview::OverviewPage& page = *window.page();
+    EXPECT_EQ(rows(window), 3); // set aside, they count nowhere
+    QPushButton& setAside = *page.setAside();
+    ASSERT_TRUE(setAside.isVisibleTo(&window));
+    EXPECT_TRUE(setAside.text().contains(QStringLiteral("сервер отложил, не приняв в журнал: 2")))
+        << setAside.text().toStdString();
+
+    // Listed latest first, each with its reason; the older one removed.
+    const RemovalSeen seen = removeThrough([&setAside] { QTest::mouseClick(&setAside, Qt::LeftButton); }, {1},
+                                           QStringLiteral("Удалить"));
+    ASSERT_EQ(seen.listed.size(), 2);
+    const auto shownAt = [](const char* utc) {
+        return QDateTime::fromString(QString::fromLatin1(utc), Qt::ISODate)
+            .toLocalTime()
+            .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    };
+    EXPECT_EQ(seen.listed[0], shownAt("2026-12-20T11:00:00Z") +
+                                  QStringLiteral(": попытка тренажёра, имя не указано, компьютер "
+                                                 "«pc2»\n    причина: ответы: пропуск в ответе"));
+    EXPECT_EQ(seen.listed[1],
+              shownAt("2026-12-20T10:00:00Z") + QStringLiteral(": итоговый тест, Иванов Иван, 9А, компьютер "
+                                                               "«pc1»\n    причина: время: не дата"));
+    EXPECT_TRUE(seen.asked.contains(QStringLiteral("отложенные сервером записи (1)")))
+        << seen.asked.toStdString();
+    settle(window);
+    EXPECT_EQ(countOn(database, QStringLiteral("set_aside")), 1);
+    EXPECT_TRUE(setAside.text().contains(QStringLiteral(": 1."))) << setAside.text().toStdString();
+    EXPECT_TRUE(page.status()->text().startsWith(QStringLiteral("Удалено отложенных записей: 1.")))
+        << page.status()->text().toStdString();
+}
+
+// Once `ask` has opened a modal window of type T, `act` answers it; waits until it has.
+template <typename T> void whenOpened(const std::function<void()>& ask, const std::function<void(T&)>& act) {
+    bool handled = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* opened = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (!opened)
+            return;
+        watch.stop();
+        handled = true;
+        act(*opened);
+    });
+    watch.start();
+    ask();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 20000)) << "nothing opened to answer";
+}
+
+// Presses the button of the question now asked whose text is `answer`; says what it asked.
+QString answerQuestion(const QString& answer) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return {};
+    const QString asked = box->text();
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == answer)
+            QTest::mouseClick(button, Qt::LeftButton);
+    return asked;
+}
+
+TEST_F(ClassOverview, OnTheServerABurstFromOneComputerGoesAtOnceAndTheComputerOffTheList) {
+    const QString database = freshJournalDatabase();
+    {
+        journal::PostgresJournal student(
+            sharedServer().connection(QStringLiteral("student_login"), database));
+        writeAll(student);
+        for (int i = 0; i < 3; ++i) {
+            journal::FinalTestResult junk =
+                finalTestOf(QStringLiteral("Шутник %1").arg(i), "9А", minutesAgo(5), kKey);
+            junk.computer = QStringLiteral("class-pc-7");
+            student.add(junk);
+        }
+        student.report({QStringLiteral("class-pc-7"), QStringLiteral("ученик"), 0, 0, {}});
+        student.report({QStringLiteral("class-pc-1"), QStringLiteral("ученик"), 0, 0, {}});
+    }
+    overview::OverviewWindow window(onServer(database));
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
+    overview::OverviewPage& page = *window.page();
+    ASSERT_EQ(rows(window), 6);
+    page.tabs()->setCurrentWidget(page.computers());
+    QTableWidget& table = *page.computers()->table();
+    const auto rowOf = [&table](const QString& computer) {
+        for (int r = 0; r < table.rowCount(); ++r)
+            if (table.item(r, 0)->text().section(QLatin1Char(' '), 0, 0) == computer) // then its school
+                return r;
+        return -1;
+    };
+    ASSERT_GE(rowOf(QStringLiteral("class-pc-7")), 0);
+    EXPECT_FALSE(page.computers()->removeBurstButton()->isEnabled()); // no computer chosen yet
+    table.setCurrentCell(rowOf(QStringLiteral("class-pc-7")), 0);
+
+    // The last hour, as offered: the three junk tests go, the class's own records stay.
+    QString asked;
+    whenOpened<overview::RemoveBurstDialog>(
+        [&page] { QTest::mouseClick(page.computers()->removeBurstButton(), Qt::LeftButton); },
+        [&asked](overview::RemoveBurstDialog& dialog) {
+            QTimer::singleShot(0, [&asked] { asked = answerQuestion(QStringLiteral("Удалить")); });
+            QTest::mouseClick(dialog.removeButton(), Qt::LeftButton);
+        });
+    EXPECT_TRUE(asked.contains(QStringLiteral("компьютер «class-pc-7» (вход класса student_login)")))
+        << asked.toStdString();
+    settle(window);
+    EXPECT_EQ(rows(window), 3);
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 3);
+    EXPECT_TRUE(page.status()->text().startsWith(
+        QStringLiteral("Удалено записей, присланных компьютером «class-pc-7»: 3.")))
+        << page.status()->text().toStdString();
+
+    // And the computer off the list, its records (none now) left alone.
+    table.setCurrentCell(rowOf(QStringLiteral("class-pc-7")), 0);
+    whenOpened<QMessageBox>(
+        [&page] { QTest::mouseClick(page.computers()->removeComputerButton(), Qt::LeftButton); },
+        [&asked](QMessageBox&) { asked = answerQuestion(QStringLiteral("Убрать")); });
+    EXPECT_TRUE(asked.contains(QStringLiteral("записи остаются в журнале"))) << asked.toStdString();
+    settle(window);
+    EXPECT_EQ(rowOf(QStringLiteral("class-pc-7")), -1);
+    EXPECT_GE(rowOf(QStringLiteral("class-pc-1")), 0);
 }
 
 TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {
