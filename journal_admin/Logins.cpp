@@ -83,7 +83,7 @@ int addSchool(pq::Connection& connection, const QString& name) {
         .integer(0, 0);
 }
 
-QString addLogin(pq::Connection& connection, const NewLogin& login) {
+AddedLogin addLogin(pq::Connection& connection, const NewLogin& login) {
     if (const QString problem = loginNameProblem(login.login); !problem.isEmpty())
         throw std::runtime_error(problem.toStdString());
     std::optional<int> school;
@@ -108,6 +108,31 @@ QString addLogin(pq::Connection& connection, const NewLogin& login) {
             throw std::runtime_error(QStringLiteral("«%1» уже заведён для другого (%2)")
                                          .arg(login.login, existing.text(0, 0))
                                          .toStdString());
+        if (existing.rows() == 1 && !existing.isNull(0, 0)) {
+            const pq::Result had = connection.run(
+                QStringLiteral("SELECT l.school, coalesce(s.name, '') FROM tavrolin.logins l LEFT JOIN "
+                               "tavrolin.schools s ON s.id = l.school WHERE l.login = $1"),
+                {login.login});
+            const QString hadSchool = had.text(0, 1);
+            if (!login.newPassword) {
+                connection.run(QStringLiteral("ROLLBACK"));
+                return {QString(), hadSchool};
+            }
+            // A login with no records yet may go to another school; one with records would take
+            // them into it, or leave its school's with another.
+            if (school && !had.isNull(0, 0) && had.integer(0, 0) != *school &&
+                connection
+                    .run(
+                        QStringLiteral("SELECT EXISTS (SELECT FROM tavrolin.final_tests WHERE login = $1) OR "
+                                       "EXISTS (SELECT FROM tavrolin.attempts WHERE login = $1)"),
+                        {login.login})
+                    .boolean(0, 0))
+                throw std::runtime_error(
+                    QStringLiteral("«%1» — логин школы «%2», и у него есть записи: в другую школу его не "
+                                   "перевести; для школы «%3» заведите другой логин")
+                        .arg(login.login, hadSchool, login.school.trimmed())
+                        .toStdString());
+        }
         if (existing.rows() == 0)
             connection.run(QStringLiteral("CREATE ROLE %1 LOGIN").arg(pq::identifier(login.login)));
         const QString role = pq::identifier(login.login);
@@ -130,7 +155,7 @@ QString addLogin(pq::Connection& connection, const NewLogin& login) {
         connection.run(QStringLiteral("ROLLBACK"));
         throw;
     }
-    return password;
+    return {password, login.school.trimmed()};
 }
 
 QString newPassword(pq::Connection& connection, const QString& login) {

@@ -28,9 +28,10 @@ const char* const kUsage =
   setup [--school ШКОЛА]         завести журнал или обновить его до этой версии (повтор ничего не меняет);
                                  записи журнала версии 1 переходят в ШКОЛУ (по умолчанию «Школа»)
   add-school ШКОЛА               добавить школу
-  add-class ЛОГИН --school ШКОЛА [--records-per-hour N] [--connections N]
-                                 логин класса и что поставить на компьютеры класса
-  add-teacher ЛОГИН --school ШКОЛА
+  add-class ЛОГИН --school ШКОЛА [--records-per-hour N] [--connections N] [--new-password]
+                                 логин класса и что поставить на компьютеры класса; заведённый
+                                 логин остаётся как есть, если не просить --new-password
+  add-teacher ЛОГИН --school ШКОЛА [--new-password]
                                  логин учителя и что поставить на его компьютер
   add-district ЛОГИН             логин района: читает записи всех школ
   new-password ЛОГИН             новый пароль логина и что поставить на компьютеры заново
@@ -75,7 +76,7 @@ Arguments parse(const QStringList& all) {
                                     QStringLiteral("--connections"), QStringLiteral("--server"),
                                     QStringLiteral("--port"),        QStringLiteral("--sslmode"),
                                     QStringLiteral("--before")};
-    static const QStringList switches{QStringLiteral("--yes")};
+    static const QStringList switches{QStringLiteral("--yes"), QStringLiteral("--new-password")};
     Arguments arguments;
     for (int i = 1; i < all.size(); ++i) {
         const QString& word = all[i];
@@ -108,7 +109,11 @@ std::unique_ptr<pq::Connection> connect(const Arguments& arguments, const QStrin
     if (const QString connection = arguments.option(QStringLiteral("--connection")); !connection.isEmpty())
         options.push_back({"dbname", connection});
     options.push_back({"dbname", database});
-    return std::make_unique<pq::Connection>(options);
+    auto connection = std::make_unique<pq::Connection>(options);
+    // The server's own notes (a role already a member of its group...) are not the tool's words:
+    // it says what it did itself.
+    connection->run(QStringLiteral("SET client_min_messages = warning"));
+    return connection;
 }
 
 // The journal's database, made first when it is not there yet.
@@ -242,11 +247,22 @@ int run(const Arguments& arguments) {
                                              kind->second == admin::LoginKind::Class ? 10 : 5);
         sslModeOf(
             arguments); // a mode that would send passwords in the clear is refused before anything is made
-        const QString password = admin::addLogin(*connection, login);
+        login.newPassword = arguments.flags.contains(QStringLiteral("--new-password"));
+        const admin::AddedLogin added = admin::addLogin(*connection, login);
+        if (added.password.isEmpty()) {
+            say(QStringLiteral("Логин %1 уже заведён%2: он оставлен как есть, с прежними паролем, школой и "
+                               "пределами. Новый пароль даёт та же команда с --new-password (или "
+                               "new-password %1); прежний тогда сразу перестаёт действовать на всех "
+                               "компьютерах, где он записан.")
+                    .arg(login.login, added.school.isEmpty()
+                                          ? QString()
+                                          : QStringLiteral(" (школа «%1»)").arg(added.school)));
+            return 0;
+        }
         say(QStringLiteral("Логин %1 заведён; его пароль напечатан ниже один раз: сервер хранит только его "
                            "проверочный код.\n")
                 .arg(login.login));
-        printFor(arguments, *connection, login.login, kindOf(*connection, login.login), password);
+        printFor(arguments, *connection, login.login, kindOf(*connection, login.login), added.password);
         say(admin::connectionArithmetic(*connection));
         return 0;
     }

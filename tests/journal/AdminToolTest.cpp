@@ -185,6 +185,58 @@ TEST(AdminTool, ASetUpRunAgainChangesNothing) {
                        "log_parameter_max_length_on_error=0 log_error_verbosity=terse temp_file_limit=32MB"));
 }
 
+// Adding a login that is there already leaves it as it is, password, school and limits, and says
+// so in the tool's own words; a new password only when asked for, and never another school for a
+// login with records.
+TEST(AdminTool, AddingALoginThatIsThereLeavesItAsItIsUnlessANewPasswordIsAskedFor) {
+    const QString database = freshJournalDatabase();
+    sharedServer().admin(database, {QStringLiteral("add-school"), QStringLiteral("Школа №2")});
+    const QString login = QStringLiteral("class_kept");
+    const auto addClass = [&](const QString& school, const QStringList& more = {}) {
+        return sharedServer().admin(
+            database, QStringList{QStringLiteral("add-class"), login, QStringLiteral("--school"), school,
+                                  QStringLiteral("--server"), sharedServer().folder()} +
+                          more);
+    };
+    const auto sendsATest = [&] {
+        journal::PostgresJournal(sharedServer().connection(login, database))
+            .add(
+                finalTestOf("Иванова Мария", "9А", QDateTime::currentDateTime().toString(Qt::ISODate), kKey));
+    };
+    const QString first = addClass(QStringLiteral("Школа №1"));
+    sharedServer().rememberPassword(login, PostgresServer::printedPassword(first));
+    sendsATest();
+    const auto schoolAndLimit = [&] {
+        return sharedServer().psql(database,
+                                   QStringLiteral("SELECT s.name || ' ' || l.records_per_hour FROM "
+                                                  "tavrolin.logins l JOIN tavrolin.schools s ON s.id = "
+                                                  "l.school WHERE l.login = 'class_kept'"));
+    };
+
+    for (const QString& school : {QStringLiteral("Школа №1"), QStringLiteral("Школа №2")}) {
+        SCOPED_TRACE(school.toStdString());
+        const QString again = addClass(school, {QStringLiteral("--records-per-hour"), QStringLiteral("5")});
+        EXPECT_TRUE(again.startsWith(
+            QStringLiteral("Логин class_kept уже заведён (школа «Школа №1»): он оставлен как есть")))
+            << again.toStdString();
+        EXPECT_FALSE(again.contains(QStringLiteral("NOTICE"))) << again.toStdString();
+        EXPECT_THROW(PostgresServer::printedPassword(again), std::runtime_error);
+        EXPECT_EQ(schoolAndLimit(), QStringLiteral("Школа №1 2000"));
+        EXPECT_NO_THROW(sendsATest());
+    }
+
+    // Asked for, a new password; the old one stops at once. Its records keep it in its school.
+    EXPECT_THROW(addClass(QStringLiteral("Школа №2"), {QStringLiteral("--new-password")}),
+                 std::runtime_error);
+    const QString old = sharedServer().password(login);
+    const QString renewed = addClass(QStringLiteral("Школа №1"), {QStringLiteral("--new-password")});
+    EXPECT_FALSE(renewed.contains(QStringLiteral("NOTICE"))) << renewed.toStdString();
+    EXPECT_THROW(sendsATest(), journal::JournalError);
+    sharedServer().rememberPassword(login, PostgresServer::printedPassword(renewed));
+    EXPECT_NE(sharedServer().password(login), old);
+    EXPECT_NO_THROW(sendsATest());
+}
+
 // What the tool printed between a here-document's opening line and its END.
 QString hereDocument(const QString& printed, const QString& opening) {
     const qsizetype start = printed.indexOf(opening + QStringLiteral(" <<'END'\n"));

@@ -12,6 +12,7 @@
 #include "journal/Outbox.h"
 #include "journal/PostgresJournal.h"
 
+#include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,42 @@ TEST(PgBouncer, TheWholeClientPathWorksThroughAPoolerInTransactionMode) {
     EXPECT_EQ(teacher.computers().size(), std::size_t(kComputers));
     const QString log = pooler.log();
     EXPECT_FALSE(log.contains(QStringLiteral("prepared statement"))) << log.toStdString();
+}
+
+// The guide's pgbouncer.ini as an administrator copies it, on a server reached over TCP as a
+// Debian one is: a class's record goes in through it and the teacher reads it back.
+TEST(PgBouncer, TheGuidesPoolerSettingsLetTheClassAndTheTeacherThrough) {
+    QFile guide(QStringLiteral(JOURNAL_GUIDE));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(guide.readAll());
+    const QString opening = QStringLiteral("cat > /etc/pgbouncer/pgbouncer.ini <<'END'\n");
+    const qsizetype from = text.indexOf(opening);
+    ASSERT_GE(from, 0);
+    const qsizetype to = text.indexOf(QStringLiteral("\nEND\n"), from);
+    ASSERT_GT(to, from);
+    const QString ini = text.mid(from + opening.size(), to - from - opening.size());
+    ASSERT_TRUE(ini.contains(QStringLiteral("host=127.0.0.1"))) << ini.toStdString();
+
+    const QByteArray sharedPasswords = qgetenv("PGPASSFILE");
+    {
+        PostgresServer server(PostgresServer::Tcp::Plain);
+        server.makeJournal(QStringLiteral("tavrolin"));
+        const PgBouncer pooler(server, {QStringLiteral("student_login"), QStringLiteral("teacher_login")},
+                               ini);
+        server.alsoReachableAt(pooler.folder(), pooler.port());
+        const journal::FinalTestResult sent = finalTestOf(
+            "Иванова Мария", "9А", QDateTime::currentDateTime().addSecs(-60).toString(Qt::ISODate), kKey);
+        journal::PostgresJournal(
+            pooler.connection(QStringLiteral("student_login"), QStringLiteral("tavrolin")))
+            .add(sent);
+        const std::vector<journal::FinalTestResult> read =
+            journal::PostgresJournal(
+                pooler.connection(QStringLiteral("teacher_login"), QStringLiteral("tavrolin")))
+                .finalTestResults({});
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].id, sent.id);
+    }
+    qputenv("PGPASSFILE", sharedPasswords);
 }
 
 } // namespace

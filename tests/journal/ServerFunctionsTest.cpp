@@ -169,9 +169,10 @@ TEST(ComputerReports, AClassLoginsReportsInAnHourAreBoundedByItsRecords) {
     sharedServer().rememberPassword(
         QStringLiteral("class_few"),
         PostgresServer::printedPassword(sharedServer().admin(
-            database, {QStringLiteral("add-class"), QStringLiteral("class_few"), QStringLiteral("--school"),
-                       QStringLiteral("Школа №1"), QStringLiteral("--records-per-hour"), QStringLiteral("5"),
-                       QStringLiteral("--server"), sharedServer().folder()})));
+            database,
+            {QStringLiteral("add-class"), QStringLiteral("class_few"), QStringLiteral("--school"),
+             QStringLiteral("Школа №1"), QStringLiteral("--records-per-hour"), QStringLiteral("5"),
+             QStringLiteral("--server"), sharedServer().folder(), QStringLiteral("--new-password")})));
     journal::PostgresJournal courier(sharedServer().connection(QStringLiteral("class_few"), database));
     for (int i = 1; i <= 8; ++i)
         EXPECT_NO_THROW(courier.report({QStringLiteral("pc-%1").arg(i), QStringLiteral("ученик"), 0, 0, {}}));

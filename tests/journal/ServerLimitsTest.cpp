@@ -26,12 +26,14 @@ QString now(int seconds = 0) {
     return QDateTime::currentDateTime().addSecs(seconds).toString(Qt::ISODate);
 }
 
-// A login the tool makes, with its password remembered for libpq.
+// A login the tool makes, with its password remembered for libpq (a new one: the server's roles
+// outlive each test's journal, and set-up takes the class roles it finds as its own).
 void addLogin(const QString& database, const QStringList& arguments) {
     const QString login = arguments.at(1);
     sharedServer().rememberPassword(
         login, PostgresServer::printedPassword(sharedServer().admin(
-                   database, arguments + QStringList{QStringLiteral("--server"), sharedServer().folder()})));
+                   database, arguments + QStringList{QStringLiteral("--server"), sharedServer().folder(),
+                                                     QStringLiteral("--new-password")})));
 }
 
 // A second school in the journal, with its class login class_other and its teacher teacher_other.

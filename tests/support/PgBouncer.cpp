@@ -1,6 +1,7 @@
 #include "PgBouncer.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <stdexcept>
 #include <unistd.h>
@@ -23,6 +24,42 @@ void write(const QString& path, const QString& text) {
 
 PgBouncer::PgBouncer(const PostgresServer& server, const QStringList& logins, int serverConnections)
     : port_(freePort()) {
+    start(server, logins,
+          QStringLiteral("[databases]\n"
+                         "* = host=%1 port=%2\n"
+                         "[pgbouncer]\n"
+                         "auth_type = scram-sha-256\n"
+                         "pool_mode = transaction\n"
+                         "default_pool_size = %3\n"
+                         "max_client_conn = 4000\n"
+                         "server_lifetime = 3600\n")
+              .arg(server.folder())
+              .arg(server.port())
+              .arg(serverConnections));
+}
+
+PgBouncer::PgBouncer(const PostgresServer& server, const QStringList& logins, const QString& ini)
+    : port_(freePort()) {
+    static const QStringList machines{QStringLiteral("listen_addr"),
+                                      QStringLiteral("listen_port"),
+                                      QStringLiteral("unix_socket_dir"),
+                                      QStringLiteral("auth_file"),
+                                      QStringLiteral("client_tls_sslmode"),
+                                      QStringLiteral("client_tls_key_file"),
+                                      QStringLiteral("client_tls_cert_file"),
+                                      QStringLiteral("logfile"),
+                                      QStringLiteral("pidfile")};
+    QStringList kept;
+    for (QString line : ini.split(QLatin1Char('\n'))) {
+        if (machines.contains(line.section(QLatin1Char('='), 0, 0).trimmed()))
+            continue;
+        kept << line.replace(QRegularExpression(QStringLiteral("\\bport=\\d+")),
+                             QStringLiteral("port=%1").arg(server.port()));
+    }
+    start(server, logins, kept.join(QLatin1Char('\n')));
+}
+
+void PgBouncer::start(const PostgresServer& server, const QStringList& logins, const QString& ini) {
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder for the pooler");
     if (::geteuid() == 0 && ::chown(QFile::encodeName(dir_.path()).constData(), 65534, 65534) != 0)
@@ -39,29 +76,20 @@ PgBouncer::PgBouncer(const PostgresServer& server, const QStringList& logins, in
                         QStringLiteral("postgres"),
                         QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname = '%1'").arg(login)));
     write(dir_.filePath(QStringLiteral("userlist.txt")), users);
+    // The machine's part: a socket in the test's folder, its password file; its log goes to the
+    // test through a pipe, only what goes wrong.
     write(dir_.filePath(QStringLiteral("pgbouncer.ini")),
-          QStringLiteral("[databases]\n"
-                         "* = host=%1 port=%2\n"
-                         "[pgbouncer]\n"
-                         "listen_addr =\n"
-                         "unix_socket_dir = %3\n"
-                         "listen_port = %4\n"
-                         "auth_type = scram-sha-256\n"
-                         "auth_file = %3/userlist.txt\n"
-                         "pool_mode = transaction\n"
-                         "default_pool_size = %5\n"
-                         "max_client_conn = 4000\n"
-                         "server_lifetime = 3600\n"
-                         "ignore_startup_parameters = extra_float_digits\n"
-                         // Its log goes to the test through a pipe: only what goes wrong.
-                         "log_connections = 0\n"
-                         "log_disconnections = 0\n"
-                         "log_stats = 0\n")
-              .arg(server.folder())
-              .arg(server.port())
-              .arg(dir_.path())
-              .arg(port_)
-              .arg(serverConnections));
+          ini + QStringLiteral("\n"
+                               "listen_addr =\n"
+                               "unix_socket_dir = %1\n"
+                               "listen_port = %2\n"
+                               "auth_file = %1/userlist.txt\n"
+                               "ignore_startup_parameters = extra_float_digits\n"
+                               "log_connections = 0\n"
+                               "log_disconnections = 0\n"
+                               "log_stats = 0\n")
+                    .arg(dir_.path())
+                    .arg(port_));
     // A small shell holds the pooler by its input, as the server's does: when the test ends in
     // any way, the input closes and the pooler is stopped.
     const QStringList arguments{

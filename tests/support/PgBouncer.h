@@ -19,6 +19,10 @@ class PgBouncer {
 public:
     // Lets in the logins named, with the SCRAM verifiers the server keeps for them.
     PgBouncer(const PostgresServer& server, const QStringList& logins, int serverConnections = 4);
+    // Set up as `ini` says (a pgbouncer.ini as an administrator writes it), less what names this
+    // machine: its addresses, files and certificates are the test's, and its databases reach the
+    // test's server on its port.
+    PgBouncer(const PostgresServer& server, const QStringList& logins, const QString& ini);
     ~PgBouncer();
     PgBouncer(const PgBouncer&) = delete;
     PgBouncer& operator=(const PgBouncer&) = delete;
@@ -31,6 +35,8 @@ public:
     QString log() const;
 
 private:
+    void start(const PostgresServer& server, const QStringList& logins, const QString& ini);
+
     QTemporaryDir dir_;
     int port_;
     std::unique_ptr<QProcess> process_;

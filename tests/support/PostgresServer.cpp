@@ -255,7 +255,10 @@ void PostgresServer::writePasswords() const {
 void PostgresServer::makeJournal(const QString& database) {
     const QString school = QStringLiteral("Школа №1");
     admin(database, {QStringLiteral("setup"), QStringLiteral("--school"), school});
-    const QStringList where{QStringLiteral("--school"), school, QStringLiteral("--server"), dir_.path()};
+    // The tests' logins are on the whole server, and may be this journal's already: a new password
+    // is asked for, so that the one remembered is theirs.
+    const QStringList where{QStringLiteral("--school"), school, QStringLiteral("--server"), dir_.path(),
+                            QStringLiteral("--new-password")};
     // As many connections as the tests' thirty computers of a class make at once.
     rememberPassword(QStringLiteral("student_login"),
                      printedPassword(admin(
