@@ -31,6 +31,9 @@ PgBouncer::PgBouncer(const PostgresServer& server, const QStringList& logins, in
                          "auth_type = scram-sha-256\n"
                          "pool_mode = transaction\n"
                          "default_pool_size = %3\n"
+                         // All the logins' pools together within the server's 100 connections, less
+                         // its reserve and the superuser's looks; an idle one is closed for another.
+                         "max_db_connections = 80\n"
                          "max_client_conn = 4000\n"
                          "server_lifetime = 3600\n")
               .arg(server.folder())
