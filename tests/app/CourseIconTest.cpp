@@ -1,5 +1,5 @@
 // The course's icon at each size it is installed at and the window shows: a PNG file whole, chunk
-// by chunk as the PNG specification lays it out, with nothing after its IEND chunk (the desktop's
+// by chunk as the PNG format lays it out, with nothing after its IEND chunk (the desktop's
 // icon tools and image checkers reject stray bytes there).
 #include <QFile>
 #include <QImage>
