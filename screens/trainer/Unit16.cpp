@@ -234,9 +234,11 @@ void TForm16::apply(Verdict verdict, Electrode picked) {
         return;
     case Verdict::Right:
         // Feedback from an earlier wrong pick, frozen by the choose button, stays beside the cell.
+        // The cell is told at rest: a film played for an earlier couple may have left its last frame,
+        // described with that couple's metals, on show.
         showCell(true);
         ui::announce(*this, QStringLiteral("%1 %2. %3 %4, %5 %6.")
-                                .arg(pick, Image2->source().description(), Label12->caption(),
+                                .arg(pick, film_->stillDescription(), Label12->caption(),
                                      spokenMetal(Label16->caption()), Label13->caption().toLower(),
                                      spokenMetal(Label17->caption())));
         return;
