@@ -82,7 +82,7 @@ void TForm36::buildDesign() {
     // A sign in its circle stands on the circle's dark inside in a vivid red; a sign between
     // parentheses is in the lighter red that reads on the lessons' blue.
     const ui::FontSpec ringSign = arial(32, SignMark::redOnRingGround());
-    const QColor lightRed = ui::legibleOn(ui::clRed, ui::lessonBlue);
+    const QColor lightRed = ui::lessonRed();
     const ui::FontSpec bigSign = arial(32, lightRed);
     const ui::FontSpec brackets{QStringLiteral("MS Sans Serif"), 21, false, false, lightRed};
     // The signs are centred marks: in the middle of their circles, and between the parentheses of

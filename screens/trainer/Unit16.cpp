@@ -74,8 +74,7 @@ void TForm16::buildDesign() {
     // Both read "выбор"; a screen reader tells them apart.
     Button1->setAccessibleName(QStringLiteral("выбор анода"));
     Button2->setAccessibleName(QStringLiteral("выбор катода"));
-    Label7 = addLabel(on, "Label7", {264, 152}, arial(16, ui::legibleOn(ui::clRed, ui::lessonBlue)),
-                      QStringLiteral("не правильно!"));
+    Label7 = addLabel(on, "Label7", {264, 152}, arial(16, ui::lessonRed()), QStringLiteral("не правильно!"));
     Label8 =
         addLabel(on, "Label8", {192, 176}, feedback, QStringLiteral("потенциал анода < потенциала катода"));
     Label10 = addLabel(on, "Label10", {184, 176}, feedback,
