@@ -35,23 +35,30 @@ int labelBaseline(const ui::FontSpec& font) {
     return QFontMetrics(ui::makeFont(font)).ascent();
 }
 
-ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment,
-                    std::optional<std::pair<ui::FontSpec, int>> line, std::optional<qreal> baseline = {}) {
-    const QString key = formulaKey +
-                        QStringLiteral("%1x%2|%3|%4|%5%6|%7|%8|%9") // then the text itself
+// The start of the key of a picture set in a box of `size`, in `font`, as `alignment` says: every
+// property of the font is in it, so pictures differing only in weight, slant or underline are drawn
+// apart.
+QString keyOf(QSize size, const ui::FontSpec& font, Qt::Alignment alignment) {
+    return formulaKey + QStringLiteral("%1x%2|%3|%4|%5%6%7|%8|%9|")
                             .arg(size.width())
                             .arg(size.height())
                             .arg(font.family)
                             .arg(font.pixels)
                             .arg(font.bold ? "b" : "")
                             .arg(font.italic ? "i" : "")
+                            .arg(font.underline ? "u" : "")
                             .arg(font.color.name(QColor::HexArgb))
-                            .arg(static_cast<int>(alignment))
-                            .arg(line ? QStringLiteral("on %1 %2 at %3")
-                                            .arg(line->first.family)
-                                            .arg(line->first.pixels)
-                                            .arg(line->second)
-                                      : QString()) +
+                            .arg(static_cast<int>(alignment));
+}
+
+ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Qt::Alignment alignment,
+                    std::optional<std::pair<ui::FontSpec, int>> line, std::optional<qreal> baseline = {}) {
+    const QString key = keyOf(size, font, alignment) +
+                        (line ? QStringLiteral("on %1 %2 at %3")
+                                    .arg(line->first.family)
+                                    .arg(line->first.pixels)
+                                    .arg(line->second)
+                              : QString()) +
                         (baseline ? QStringLiteral("|baseline %1").arg(*baseline) : QString()) + sourceMark +
                         text;
     ui::Picture picture =
@@ -65,17 +72,6 @@ ui::Picture typeset(const QString& text, QSize size, const ui::FontSpec& font, Q
         });
     picture.describedAs(formula::plainText(text)).spokenAs(formula::spokenForm(text));
     return picture;
-}
-
-// The start of the key of a picture set in a box of `size`, in `font`, as `alignment` says.
-QString keyOf(QSize size, const ui::FontSpec& font, Qt::Alignment alignment) {
-    return formulaKey + QStringLiteral("%1x%2|%3|%4|%5|%6|")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(font.family)
-                            .arg(font.pixels)
-                            .arg(font.color.name(QColor::HexArgb))
-                            .arg(static_cast<int>(alignment));
 }
 
 } // namespace

@@ -31,10 +31,6 @@ std::optional<qsizetype> firstOutsideBraces(const QString& text, const QStringLi
     return std::nullopt;
 }
 
-qreal emOf(const QFont& font) {
-    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
-}
-
 // How far the text's first line reaches, in ems.
 qreal widthInEms(const QString& text, const QFont& font) {
     if (text.trimmed().isEmpty())

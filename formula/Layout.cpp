@@ -9,6 +9,10 @@
 
 namespace formula {
 
+qreal emOf(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
+}
+
 namespace {
 
 // Where scripts sit: a superscript stands on the x-height of the symbol it follows, so a charge
@@ -38,10 +42,6 @@ struct Context {
     QColor colour;
     int level = 0;
 };
-
-qreal emOf(const QFont& font) {
-    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
-}
 
 Context scriptContext(const Context& outer) {
     Context inner = outer;

@@ -44,6 +44,9 @@ struct Laid {
     int pixelSize = 0; // of the main line
 };
 
+// The font's em in pixels, whether its size is set in pixels or in points.
+qreal emOf(const QFont& font);
+
 Laid layOut(const Row& row, const QFont& font);
 void drawLaid(QPainter& painter, const Laid& laid, QPointF topLeft, const QColor& colour,
               Qt::Alignment alignment);

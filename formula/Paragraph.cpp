@@ -39,10 +39,6 @@ bool isRelation(const QString& text, const Token& token) {
     return token.to - token.from == 1 && relations.contains(text.at(token.from));
 }
 
-qreal emOf(const QFont& font) {
-    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
-}
-
 qreal spaceOf(const QFont& font) {
     return QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
 }
@@ -192,8 +188,6 @@ qreal rightOfLine(const std::vector<Run>& runs, const Measure& measure, qreal ba
     return right;
 }
 
-} // namespace
-
 // Moves a line down from its place on the pitch where its ink would come closer to the ink of the
 // line above than the clearance (a charge under a descender), and every line after it with it.
 void spreadLines(const std::vector<Token>& tokens, const Measure& measure, qreal em, SetParagraph& set) {
@@ -223,6 +217,8 @@ void spreadLines(const std::vector<Token>& tokens, const Measure& measure, qreal
         for (Placed& placed : pieces)
             placed.origin.ry() += shift[lineOf(placed)];
 }
+
+} // namespace
 
 SetParagraph setParagraph(const std::vector<Run>& runs, const Measure& measure) {
     const std::vector<Token> tokens = Tokenizer(runs).tokens();

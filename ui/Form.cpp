@@ -260,27 +260,25 @@ std::vector<Image*> Form::imagesWithPictures(bool hiddenToo) const {
     return images;
 }
 
+std::vector<Picture> Form::pictureSources(bool hiddenToo) const {
+    std::vector<Picture> sources;
+    for (const Image* image : imagesWithPictures(hiddenToo))
+        sources.push_back(image->source());
+    return sources;
+}
+
 std::vector<Picture> Form::pictures() const {
-    std::vector<Picture> shown;
-    for (const Image* image : imagesWithPictures(true))
-        shown.push_back(image->source());
-    return shown;
+    return pictureSources(true);
 }
 
 std::vector<Picture> Form::shownPictures() const {
-    std::vector<Picture> shown;
-    for (const Image* image : imagesWithPictures(false))
-        shown.push_back(image->source());
-    return shown;
+    return pictureSources(false);
 }
 
 void Form::preparePictures(bool hiddenToo) {
-    const std::vector<Image*> images = imagesWithPictures(hiddenToo);
-    std::vector<Picture> sources;
-    for (const Image* image : images)
-        sources.push_back(image->source());
+    const std::vector<Picture> sources = pictureSources(hiddenToo);
     dispatch([&] { prepare(sources, devicePixelRatioF()); });
-    for (Image* image : images)
+    for (Image* image : imagesWithPictures(hiddenToo))
         dispatch([image] { image->preparePicture(); });
 }
 

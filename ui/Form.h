@@ -115,6 +115,8 @@ private:
     // every control, or of those not hidden.
     void preparePictures(bool hiddenToo);
     std::vector<Image*> imagesWithPictures(bool hiddenToo) const;
+    // The sources of those images' pictures, in the same order.
+    std::vector<Picture> pictureSources(bool hiddenToo) const;
 
     QScrollArea* scroller_ = nullptr;
     QWidget* client_;

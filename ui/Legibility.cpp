@@ -1,5 +1,7 @@
 #include "Legibility.h"
 
+#include "Colors.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +52,11 @@ QColor groundFor(const QColor& ground, const std::vector<QColor>& texts) {
     for (const QColor& text : texts)
         made = movedFrom(made, text, luminance(made) > luminance(text));
     return made;
+}
+
+const QColor& lessonRed() {
+    static const QColor red = legibleOn(clRed, lessonBlue);
+    return red;
 }
 
 } // namespace ui

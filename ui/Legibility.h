@@ -20,4 +20,7 @@ QColor groundFor(const QColor& ground, const std::vector<QColor>& texts);
 // The lightest blue of the shared background, at the top of every window it lies under.
 inline const QColor lessonBlue{0x2A, 0x54, 0x7F};
 
+// The design's red made to read on lessonBlue; worked out on first use, not at start-up.
+const QColor& lessonRed();
+
 } // namespace ui

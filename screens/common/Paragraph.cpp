@@ -18,18 +18,25 @@ namespace controls {
 
 namespace {
 
-// What a label will finally read: the longest text its window's script types or sets into it, or
-// its caption.
-QString finalText(ui::Label& label) {
+// What a label will finally read: the longest text its window's script types or sets into it
+// (`typed`), or its caption.
+QString finalText(ui::Label& label, const std::vector<engine::RevealScript::LabelTexts>& typed) {
     QString text = label.caption();
-    if (const auto* screen = qobject_cast<const app::Screen*>(label.window()))
-        if (const engine::RevealScript* script = screen->revealScript())
-            for (const auto& typed : script->labelTexts())
-                if (typed.label == &label)
-                    for (const QString& each : typed.texts)
-                        if (each.size() > text.size())
-                            text = each;
+    for (const auto& each : typed)
+        if (each.label == &label)
+            for (const QString& words : each.texts)
+                if (words.size() > text.size())
+                    text = words;
     return text;
+}
+
+// What the script of the screen `widget` lies on types or sets into its labels; nothing where the
+// screen has no script.
+std::vector<engine::RevealScript::LabelTexts> typedInto(const QWidget& widget) {
+    if (const auto* screen = qobject_cast<const app::Screen*>(widget.window()))
+        if (const engine::RevealScript* script = screen->revealScript())
+            return script->labelTexts();
+    return {};
 }
 
 ui::FontSpec formulaFace(ui::FontSpec words, const QColor& colour) {
@@ -47,9 +54,13 @@ Paragraphs::Paragraphs(QWidget* window) : QObject(window), window_(window) {
 
 void Paragraphs::add(std::vector<ui::Label*> leads, std::vector<Part> body, Measure measure) {
     Sentence sentence{{}, std::move(body), measure};
-    auto setFirst = [this] { set(); };
+    // The first label measured sets every sentence; the others' hooks then find them set.
+    auto setFirst = [this] {
+        if (!setOnce_)
+            set();
+    };
     for (ui::Label* lead : leads) {
-        sentence.leads.push_back({lead, lead->pos()});
+        sentence.leads.push_back({lead, lead->pos(), lead->isHidden()});
         lead->installEventFilter(this);
         lead->setBeforeMeasure(setFirst);
     }
@@ -61,13 +72,28 @@ void Paragraphs::add(std::vector<ui::Label*> leads, std::vector<Part> body, Meas
 
 bool Paragraphs::eventFilter(QObject* watched, QEvent* event) {
     const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
-    if ((watched != window_ && shownOrHidden) ||
-        (watched == window_ && event->type() == QEvent::Show && !setOnce_))
+    if (watched == window_) {
+        if (event->type() == QEvent::Show && !setOnce_)
+            set();
+        return false;
+    }
+    // Qt also shows and hides every child with its window; only a lead shown or hidden itself since
+    // the last setting moves the sentences.
+    if (shownOrHidden && leadChangedSinceSet(watched))
         set();
     return false;
 }
 
+bool Paragraphs::leadChangedSinceSet(const QObject* watched) const {
+    for (const Sentence& sentence : sentences_)
+        for (const Lead& lead : sentence.leads)
+            if (lead.label == watched && lead.label->isHidden() != lead.hiddenWhenSet)
+                return true;
+    return false;
+}
+
 void Paragraphs::set() {
+    const std::vector<engine::RevealScript::LabelTexts> typed = typedInto(*window_);
     std::vector<const ui::Control*> taken;
     for (const Sentence& sentence : sentences_) {
         const auto inView = std::find_if(sentence.leads.begin(), sentence.leads.end(),
@@ -81,19 +107,23 @@ void Paragraphs::set() {
         if (inView != sentence.leads.end())
             for (const Part& part : body)
                 taken.push_back(part.control);
-        set(inView == sentence.leads.end() ? sentence.leads.front() : *inView, body, sentence.measure);
+        set(inView == sentence.leads.end() ? sentence.leads.front() : *inView, body, sentence.measure, typed);
     }
+    for (Sentence& sentence : sentences_)
+        for (Lead& lead : sentence.leads)
+            lead.hiddenWhenSet = lead.label->isHidden();
     setOnce_ = true;
 }
 
-void Paragraphs::set(const Lead& lead, const std::vector<Part>& body, const Measure& design) {
+void Paragraphs::set(const Lead& lead, const std::vector<Part>& body, const Measure& design,
+                     const std::vector<engine::RevealScript::LabelTexts>& typed) {
     std::vector<ui::Control*> controls{lead.label};
     std::vector<formula::Run> runs;
     std::vector<QString> finals;
     ui::FontSpec face = lead.label->fontSpec();
     auto addWords = [&](ui::Label& label) {
         face = label.fontSpec();
-        finals.push_back(finalText(label));
+        finals.push_back(finalText(label, typed));
         runs.push_back({formula::Run::Kind::Words, ui::typographic(finals.back()), ui::makeFont(face)});
     };
     addWords(*lead.label);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/RevealScript.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
@@ -66,13 +67,16 @@ private:
     struct Lead {
         ui::Label* label;
         QPoint place;
+        bool hiddenWhenSet; // whether it was hidden itself when the sentences were last set
     };
     struct Sentence {
         std::vector<Lead> leads;
         std::vector<Part> body;
         Measure measure;
     };
-    void set(const Lead& lead, const std::vector<Part>& body, const Measure& measure);
+    void set(const Lead& lead, const std::vector<Part>& body, const Measure& measure,
+             const std::vector<engine::RevealScript::LabelTexts>& typed);
+    bool leadChangedSinceSet(const QObject* watched) const;
 
     QWidget* window_;
     std::vector<Sentence> sentences_;

@@ -17,6 +17,7 @@
 #include "ui/Typography.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -61,9 +62,21 @@ void make(QWidget* parent, const std::vector<Item>& items) {
     for (const Item& item : items) {
         const QString name = QString::fromUtf8(item.name);
         switch (item.kind) {
-        case Item::Kind::Text:
-            controls::addLabel(parent, item.name, item.place.topLeft(), item.font, item.content);
+        case Item::Kind::Text: {
+            ui::Label* label =
+                controls::addLabel(parent, item.name, item.place.topLeft(), item.font, item.content);
+            if (item.wordsAtPlace)
+                label->setBeforeMeasure([label] {
+                    const QString& words = label->caption();
+                    qsizetype leading = 0;
+                    while (leading < words.size() && words.at(leading) == QLatin1Char(' '))
+                        ++leading;
+                    label->move(label->x() -
+                                    QFontMetrics(label->font()).horizontalAdvance(words.left(leading)),
+                                label->y());
+                });
             break;
+        }
         case Item::Kind::Formula:
             controls::addPicture(
                 parent, item.name, item.place,

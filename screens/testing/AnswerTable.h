@@ -39,6 +39,10 @@ struct Item {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter; // a formula's, in its box
     std::optional<int> lineTop = std::nullopt; // a formula set in a line of text in `font`: that
                                                // line's top, from the picture's top
+    // A label whose text starts with blanks stands with its words, not its blanks, at `place`: moved
+    // left by the blanks' width when it is first measured, so that no font is read before its
+    // screen is shown.
+    bool wordsAtPlace = false;
 };
 
 Item text(const char* name, QPoint place, const QString& content, const ui::FontSpec& font);

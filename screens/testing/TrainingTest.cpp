@@ -120,11 +120,9 @@ Item question(const char* name, QPoint place, const QString& content) {
 
 Item option(const char* name, QPoint place, const QString& content) {
     // A blank the design's text starts with would indent the option from its question's column.
-    qsizetype leading = 0;
-    while (leading < content.size() && content.at(leading) == QLatin1Char(' '))
-        ++leading;
-    const int indent = QFontMetrics(ui::makeFont(optionFont())).horizontalAdvance(content.left(leading));
-    return text(name, place - QPoint(indent, 0), content, optionFont());
+    Item item = text(name, place, content, optionFont());
+    item.wordsAtPlace = true;
+    return item;
 }
 
 Item optionFormula(const char* name, QRect place, const QString& content, int rowTop) {

@@ -74,7 +74,7 @@ TForm21::TForm21() : app::Screen(21) {
         text("Label1",  {16, 256},  "Количество правильных ответов: ", white),
         text("Label3",  {320, 256}, "", arial(19, ui::clYellow)),
         text("Label2",  {16, 296},  "Ваша оценка: ", white),
-        text("Label4",  {152, 296}, "", arial(19, ui::legibleOn(ui::clRed, ui::lessonBlue))),
+        text("Label4",  {152, 296}, "", arial(19, ui::lessonRed())),
     });
     // clang-format on
     Label3 = &static_cast<ui::Label&>(control(*this, QStringLiteral("Label3")));

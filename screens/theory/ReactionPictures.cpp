@@ -32,6 +32,17 @@ ui::Image* placeFormula(QWidget* parent, const std::vector<Formula>& table, cons
     return placeFormula(parent, formulaOf(table, image));
 }
 
+ui::Image* placeFormulaOnLineOf(QWidget* parent, const std::vector<Formula>& table, const char* image,
+                                const char* beside) {
+    const Formula& row = formulaOf(table, image);
+    const Formula& line = formulaOf(table, beside);
+    auto* picture = new ui::Image(parent, QString::fromLatin1(image), row.place);
+    picture->setPicture(app::formulaPictureOnLineOf(row.text, row.place.size(), row.font, row.alignment,
+                                                    line.text, line.place.size(), line.font, line.alignment));
+    picture->setTransparent(true);
+    return picture;
+}
+
 ui::Image* placeBlockLine(QWidget* parent, const std::vector<Formula>& table,
                           const std::vector<const char*>& block, const char* image, const char* name,
                           QPoint topLeft) {

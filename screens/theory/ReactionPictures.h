@@ -36,6 +36,11 @@ ui::Image* placeFormula(QWidget* parent, const std::vector<Formula>& table, cons
 // The same formula at another place (a second page that repeats a lesson's equations).
 ui::Image* placeFormula(QWidget* parent, const Formula& row, const char* name, QPoint topLeft);
 
+// The row of `image` at its place, its baseline on that of the row of `beside` (a coefficient on
+// the line of the half-reaction whose box has the same top).
+ui::Image* placeFormulaOnLineOf(QWidget* parent, const std::vector<Formula>& table, const char* image,
+                                const char* beside);
+
 // The row of `image`, one line of `block` (rows of one font and box alignment): the block's lines
 // are set as one, their arrows or equals signs one under another with what comes before each flush
 // against them, and the bars of their multipliers in a column too.

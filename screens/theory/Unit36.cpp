@@ -82,7 +82,7 @@ void TForm36::buildDesign() {
     // A sign in its circle stands on the circle's dark inside in a vivid red; a sign between
     // parentheses is in the lighter red that reads on the lessons' blue.
     const ui::FontSpec ringSign = arial(32, SignMark::redOnRingGround());
-    const QColor lightRed = ui::legibleOn(ui::clRed, ui::lessonBlue);
+    const QColor lightRed = ui::lessonRed();
     const ui::FontSpec bigSign = arial(32, lightRed);
     const ui::FontSpec brackets{QStringLiteral("MS Sans Serif"), 21, false, false, lightRed};
     // The signs are centred marks: in the middle of their circles, and between the parentheses of
@@ -116,18 +116,9 @@ void TForm36::buildDesign() {
     Label14 = addLabel(on, "Label14", {448, 288}, brackets);
     Image4 = theory::placeBlockLine(on, formulas(), {"Image3", "Image4"}, "Image4");
     Image9 = addKeyedPicture(on, "Image9", {712, 216}, QStringLiteral("rule_coefficients.bmp"));
-    Image13 = placeFormula(on, formulas(), "Image13");
-    Image14 = placeFormula(on, formulas(), "Image14");
     // Each coefficient on the line of its half-reaction, whose box has the same top.
-    for (const auto& [coefficient, halfReaction] :
-         {std::pair{"Image13", "Image3"}, std::pair{"Image14", "Image4"}}) {
-        const theory::Formula& own = theory::formulaOf(formulas(), coefficient);
-        const theory::Formula& beside = theory::formulaOf(formulas(), halfReaction);
-        findChild<ui::Image*>(QString::fromLatin1(coefficient))
-            ->setPicture(app::formulaPictureOnLineOf(own.text, own.place.size(), own.font, own.alignment,
-                                                     beside.text, beside.place.size(), beside.font,
-                                                     beside.alignment));
-    }
+    Image13 = theory::placeFormulaOnLineOf(on, formulas(), "Image13", "Image3");
+    Image14 = theory::placeFormulaOnLineOf(on, formulas(), "Image14", "Image4");
     Image8 = addKeyedPicture(on, "Image8", {432, 328}, QStringLiteral("rule_hydrogen.bmp"));
     Image12 = placeFormula(on, formulas(), "Image12");
     Label6 = addLabel(on, "Label6", {16, 400}, line);

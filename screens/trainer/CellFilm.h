@@ -34,6 +34,8 @@ public:
     void setCouple(const QString& anode, const QString& cathode);
     // What the frame at `index` (of frameFiles()) shows, in words.
     QString description(std::size_t index) const;
+    // The cell at rest in words: what a new right couple is told, whatever frame a pass left on show.
+    const QString& stillDescription() const { return still_; }
 
     // The folder the frames are read from: "Фильмы" beside the executable, whatever the current
     // directory. Tests point it elsewhere.

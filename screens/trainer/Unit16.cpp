@@ -74,8 +74,7 @@ void TForm16::buildDesign() {
     // Both read "выбор"; a screen reader tells them apart.
     Button1->setAccessibleName(QStringLiteral("выбор анода"));
     Button2->setAccessibleName(QStringLiteral("выбор катода"));
-    Label7 = addLabel(on, "Label7", {264, 152}, arial(16, ui::legibleOn(ui::clRed, ui::lessonBlue)),
-                      QStringLiteral("не правильно!"));
+    Label7 = addLabel(on, "Label7", {264, 152}, arial(16, ui::lessonRed()), QStringLiteral("не правильно!"));
     Label8 =
         addLabel(on, "Label8", {192, 176}, feedback, QStringLiteral("потенциал анода < потенциала катода"));
     Label10 = addLabel(on, "Label10", {184, 176}, feedback,
@@ -234,9 +233,11 @@ void TForm16::apply(Verdict verdict, Electrode picked) {
         return;
     case Verdict::Right:
         // Feedback from an earlier wrong pick, frozen by the choose button, stays beside the cell.
+        // The cell is told at rest: a film played for an earlier couple may have left its last frame,
+        // described with that couple's metals, on show.
         showCell(true);
         ui::announce(*this, QStringLiteral("%1 %2. %3 %4, %5 %6.")
-                                .arg(pick, Image2->source().description(), Label12->caption(),
+                                .arg(pick, film_->stillDescription(), Label12->caption(),
                                      spokenMetal(Label16->caption()), Label13->caption().toLower(),
                                      spokenMetal(Label17->caption())));
         return;

@@ -1,9 +1,11 @@
 #include "TrainerFixture.h"
 
+#include "ui/Announcements.h"
 #include "ui/Picture.h"
 #include "ui/Pictures.h"
 #include "ui/Timer.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -262,6 +264,25 @@ TEST_F(CellFilm, APassGoesOnWhileTheTrainerIsHiddenAndItsLastFrameIsShownByTheNe
     pickCathode("Ag");
     ASSERT_TRUE(cellShown());
     EXPECT_EQ(frameShown(), 16);
+}
+
+// The next right couple is told as the cell at rest, not as the frame an earlier pass left on show
+// with the earlier couple's metals.
+TEST_F(CellFilm, TheNextRightCoupleIsToldAsTheCellAtRestAfterAPass) {
+    showCell();
+    play();
+    advance(2000);
+    leaveAndComeBack();
+    QStringList heard;
+    QAccessible::setActive(true); // as a screen reader starting tells the program
+    ui::setAnnouncementSink([&heard](QWidget&, const QString& words) { heard << words; });
+    pickCathode("Ag");
+    ui::setAnnouncementSink({});
+    QAccessible::setActive(false);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_TRUE(heard.back().contains(ui::Picture::embedded("cell.bmp").description()))
+        << heard.back().toStdString();
+    EXPECT_FALSE(heard.back().contains(QStringLiteral("водород"))) << heard.back().toStdString();
 }
 
 } // namespace

@@ -58,4 +58,19 @@ TEST(SharpPictures, FormulasAreSetAtTheScreensOwnScale) {
     EXPECT_EQ(fine.devicePixelRatio(), 2.0);
 }
 
+// Pictures differing only in the font's weight, slant or underline are drawn apart, not served from
+// one drawing.
+TEST(SharpPictures, FormulasInAnotherStyleOfTheSameFontAreDrawnApart) {
+    const QString text = QStringLiteral("SO_4^{2-}");
+    const ui::FontSpec plain = app::formulaFont(20, ui::clYellow);
+    const QImage plainImage = app::formulaPicture(text, {80, 40}, plain).image(1.0);
+    for (auto styled : {&ui::FontSpec::bold, &ui::FontSpec::italic, &ui::FontSpec::underline}) {
+        ui::FontSpec font = plain;
+        font.*styled = true;
+        const ui::Picture picture = app::formulaPicture(text, {80, 40}, font);
+        EXPECT_FALSE(picture == app::formulaPicture(text, {80, 40}, plain));
+        EXPECT_NE(picture.image(1.0), plainImage);
+    }
+}
+
 } // namespace
