@@ -272,6 +272,9 @@ void OverviewPage::failed(const QString& why) {
 }
 
 void OverviewPage::showLoaded(Loaded loaded, const QString& done) {
+    // The choice of first or latest test may have changed while the journal was being read.
+    if (loaded.figures.which != which())
+        loaded.figures = journal::refigured(std::move(loaded.figures), which());
     shown_ = std::move(loaded.figures);
     lists_ = std::move(loaded.lists);
     aliases_ = std::move(loaded.aliases);
