@@ -4,6 +4,7 @@
 #include "Tables.h"
 
 #include "journal/CsvExport.h"
+#include "journal/RecordNotes.h"
 
 #include <QCollator>
 
@@ -37,7 +38,7 @@ std::vector<QStringList> choosersOf(const journal::ClassFigures& figures, int qu
     for (const journal::StudentRow& row : figures.overview.rows)
         if (const auto& test = row.test(figures.which)) {
             const int chosen = std::clamp(test->answers[at(question - 1)].chosen, 0, journal::kMostOptions);
-            choosers[at(chosen)] << row.student;
+            choosers[at(chosen)] << journal::visibleName(row.student);
         }
     for (QStringList& names : choosers)
         sortNames(names);
@@ -109,7 +110,10 @@ QString stepDetail(const journal::ClassFigures& figures, int step) {
         attempts += row.attempts;
         right += row.stepsRight[at(step)];
         if (const int wrong = row.attempts - row.stepsRight[at(step)]; wrong > 0)
-            missed << QStringLiteral("%1 (%2 из %3)").arg(row.student).arg(wrong).arg(row.attempts);
+            missed << QStringLiteral("%1 (%2 из %3)")
+                          .arg(journal::visibleName(row.student))
+                          .arg(wrong)
+                          .arg(row.attempts);
     }
     sortNames(missed);
     QString html = kStyle + QStringLiteral("<h3>Шаг тренажёра «%1»</h3>").arg(journal::stepTitle(step));
