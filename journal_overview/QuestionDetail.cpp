@@ -1,5 +1,6 @@
 #include "QuestionDetail.h"
 
+#include "MarkColours.h"
 #include "QuestionText.h"
 #include "Tables.h"
 
@@ -28,8 +29,9 @@ QString namesOrNoOne(const QStringList& names) {
 
 const QString kStyle = QStringLiteral("<style>body { font-size: 14px; } h3 { margin: 0 0 6px 0; } td { "
                                       "padding: 3px 6px; vertical-align: middle; }"
-                                      " .right { color: #1B6E20; font-weight: bold; } .wrong { color: "
-                                      "#8B0000; } .note { color: #444444; }</style>");
+                                      " .right { color: %1; font-weight: bold; } .wrong { color: "
+                                      "#8B0000; } .note { color: #444444; }</style>")
+                           .arg(htmlColour(kRightAnswer));
 
 } // namespace
 

@@ -135,7 +135,7 @@ QVariant StudentsModel::data(const QModelIndex& index, int role) const {
         if (mark)
             return markColours(mark).background;
         if (column == Note && journal::recordsNoted(row, which_))
-            return QColor(0xF6, 0xC1, 0xC1);
+            return needsLookBackground();
         if (column == Name && row.unlisted)
             return QColor(0xFF, 0xF4, 0xCC);
         return {};
@@ -143,7 +143,7 @@ QVariant StudentsModel::data(const QModelIndex& index, int role) const {
         if (mark)
             return markColours(mark).text;
         if (q && test)
-            return test->answers[at(q - 1)].right ? QColor(0x1B, 0x6E, 0x20) : QColor(0xB0, 0x00, 0x00);
+            return test->answers[at(q - 1)].right ? kRightAnswer : kWrongAnswer;
         if (column == Mark && !test)
             return QColor(0x60, 0x60, 0x60);
         return {};
