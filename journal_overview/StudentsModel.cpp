@@ -203,7 +203,8 @@ void StudentsModel::sort(int column, Qt::SortOrder order) {
     QCollator collator(QLocale(QLocale::Russian, QLocale::Russia));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
-    // A number to sort by, or none for a column of words; a student without a test comes last.
+    // A number to sort by, or none for a column of words; a student without a test counts below
+    // every mark, so comes first in ascending order and last in descending.
     const auto number = [this, column](const journal::StudentRow& row) -> double {
         const auto& test = row.test(which_);
         if (const int q = questionOf(column))
