@@ -54,8 +54,6 @@ public:
     // The plain reason the last round could not send; empty when it could.
     const QString& lastProblem() const { return lastProblem_; }
     std::optional<JournalError::Kind> lastFailure() const { return lastFailure_; }
-    const QString& connection() const { return connection_; }
-    const QString& outboxPath() const { return outboxPath_; }
     // The server the rounds connect to (tests put a stand-in for a server that refuses).
     void setServer(ConnectToServer connect) { connect_ = std::move(connect); }
 

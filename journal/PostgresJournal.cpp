@@ -305,7 +305,6 @@ QString finalTestColumns(const QString& as) {
     return QString(kFinalTestColumns).replace(QStringLiteral("r."), as + QLatin1Char('.'));
 }
 
-// A row of kFinalTestColumns, from column `first` on.
 // A record to fill in, made without the id and computer a new record gets: a school's records are
 // read by the thousand.
 template <typename Record> Record blank() {
@@ -318,6 +317,7 @@ template <typename Record> Record blank() {
     return none;
 }
 
+// A row of kFinalTestColumns, from column `first` on.
 FinalTestResult finalTestAt(const pq::Result& rows, int row, int first) {
     FinalTestResult r = blank<FinalTestResult>();
     r.id = rows.text(row, first + 0);

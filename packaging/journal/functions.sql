@@ -215,8 +215,6 @@ BEGIN
 END
 $$;
 
--- Stores one final test unless it is there already; returns why it cannot be kept, or NULL, and
--- whether a row was added.
 -- Why a final test the journal keeps is not counted as one the student took (NULL: it is):
 -- 'received_late', its computer sent it more than 30 days after it was finished (an outbox holds
 -- what it could not send through some weeks without the network; a test older than that on
@@ -233,6 +231,8 @@ CREATE OR REPLACE FUNCTION tavrolin.final_test_doubt(started timestamptz, finish
     END
 $$;
 
+-- Stores one final test unless it is there already; returns why it cannot be kept, or NULL, and
+-- whether a row was added.
 CREATE OR REPLACE FUNCTION tavrolin.store_final_test(record_id uuid, student text, class text, computer text,
                                                      started timestamptz, finished timestamptz,
                                                      answers smallint[], shown_right_count integer,

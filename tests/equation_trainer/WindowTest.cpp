@@ -410,9 +410,6 @@ QRect firstGlyph(const QImage& alpha, int from) {
     return {};
 }
 
-// Set as a textbook sets a balance: step 3's numbers as large as their answers' formulas and on their
-// baseline; step 4's half-reactions with their arrows one under the other; the summary's
-// half-reactions with their arrows, and the bars of their multipliers, one under the other.
 // The window opens in the middle of the desktop, whole: at the desktop's corner a window manager
 // would put its title bar above the screen.
 TEST_F(TrainerWindowTest, TheWindowOpensInTheMiddleOfTheDesktop) {
@@ -425,6 +422,9 @@ TEST_F(TrainerWindowTest, TheWindowOpensInTheMiddleOfTheDesktop) {
     EXPECT_NEAR(frame.center().y(), desktop.center().y(), 1);
 }
 
+// Set as a textbook sets a balance: step 3's numbers as large as their answers' formulas and on their
+// baseline; step 4's half-reactions with their arrows one under the other; the summary's
+// half-reactions with their arrows, and the bars of their multipliers, one under the other.
 TEST_F(TrainerWindowTest, TheEquationsStandAsABlockAndTheNumbersAtTheSizeOfTheirFormulas) {
     journal::SqliteJournal journal(journalPath());
     auto window = openWindow(journal);

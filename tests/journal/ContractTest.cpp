@@ -67,13 +67,7 @@ TEST_P(JournalContract, TheTeacherRemovesTheRecordsNamedAndNoOthers) {
         store->writer().add(a);
     for (const FinalTestResult& r : finalTests)
         store->writer().add(r);
-    try {
-        store->reader().removeRecords({finalTests[1].id, attempts[2].id, journal::newRecordId()});
-    } catch (const journal::JournalError& error) {
-        if (error.message().contains(QStringLiteral("пока не умеет")))
-            GTEST_SKIP() << "this store cannot remove records yet: " << error.message().toStdString();
-        throw;
-    }
+    store->reader().removeRecords({finalTests[1].id, attempts[2].id, journal::newRecordId()});
     const std::unique_ptr<journal::Journal> kept = store->reopened();
     EXPECT_EQ(kept->finalTestResults({}), (std::vector<FinalTestResult>{finalTests[0], finalTests[2]}));
     EXPECT_EQ(kept->attempts({}), (std::vector<Attempt>{attempts[0], attempts[1], attempts[3]}));

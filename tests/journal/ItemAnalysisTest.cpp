@@ -78,7 +78,7 @@ TEST(ItemAnalysis, MatchesTheWorkedExample) {
     }
     // Question 11 (key 2): three right, six chose option 3, the last student none.
     EXPECT_EQ(figures.questions[10].chosen, (journal::OptionCounts{1, 0, 3, 6, 0}));
-    // Question 4 (key 2): seven right, two chose 3; the last student got it right.
+    // Question 4 (key 2): seven right, three chose 3; the last student got it right.
     EXPECT_EQ(figures.questions[3].chosen, (journal::OptionCounts{0, 0, 7, 3, 0}));
 }
 

@@ -1,9 +1,9 @@
 // The teacher's class overview, opened as the teacher opens it: signed in on the real server (or
 // with the teacher password on this computer), filtered, charted and exported.
 #include "Records.h"
-#include "SilentHost.h"
 #include "Stores.h"
 #include "support/Printing.h"
+#include "support/UnansweringHosts.h"
 
 #include "journal/OpenStore.h"
 #include "journal/PostgresJournal.h"
@@ -1011,7 +1011,12 @@ TEST_F(ClassOverview, OnTheServerABurstFromOneComputerGoesAtOnceAndTheComputerOf
 }
 
 TEST_F(ClassOverview, TheFileDialogSpeaksRussianAndOpensWhereTheTeachersFilesAre) {
-    // A home with no documents folder, as a fresh account has.
+    // A home with no documents folder, as a fresh account has; the suite's own home back afterwards,
+    // however the test ends.
+    struct HomeKept {
+        QByteArray home = qgetenv("HOME");
+        ~HomeKept() { qputenv("HOME", home); }
+    } kept;
     qputenv("HOME", QFile::encodeName(home.path()));
     overview::installQtTranslations(*QCoreApplication::instance());
     overview::OverviewWindow window(journal::Settings{});

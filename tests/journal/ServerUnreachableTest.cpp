@@ -1,8 +1,8 @@
 // A server that cannot be reached: a host that takes the connection and never answers costs a
 // few seconds, not a minute, and every way of not reaching it is told as unreachable, with the
 // settings file that names it at the teacher's sign-in.
-#include "SilentHost.h"
 #include "Stores.h"
+#include "support/UnansweringHosts.h"
 
 #include "journal/PostgresJournal.h"
 #include "journal_overview/JournalThread.h"
@@ -25,7 +25,9 @@ TEST(ServerUnreachable, AHostThatNeverAnswersIsGivenUpAfterAFewSecondsAsUnreacha
     QElapsedTimer clock;
     clock.start();
     try {
-        journal::PostgresJournal journal(host.connection());
+        journal::PostgresJournal journal(
+            QStringLiteral("host=127.0.0.1 port=%1 dbname=tavrolin user=class_9a sslmode=disable")
+                .arg(host.port()));
         ADD_FAILURE() << "connected to a host that never answers";
     } catch (const journal::JournalError& error) {
         EXPECT_EQ(error.kind(), journal::JournalError::Unreachable);
