@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace overview {
@@ -84,6 +85,7 @@ ClassListPage::ClassListPage(QWidget* parent) : QWidget(parent) {
 
 void ClassListPage::show(const journal::ClassFigures& figures, const std::vector<journal::ClassList>& lists,
                          const std::vector<journal::NameAlias>& aliases) {
+    const QString wasShown = className_;
     className_ = figures.filter.className.trimmed();
     const bool chosen = !className_.isEmpty();
     for (QWidget* w : std::initializer_list<QWidget*>{editor_, import_, save_})
@@ -106,7 +108,12 @@ void ClassListPage::show(const journal::ClassFigures& figures, const std::vector
             : QStringLiteral("У класса %1 ещё нет списка: впишите учеников (фамилия и имя, по одному в "
                              "строке) или загрузите их из файла CSV или текста.")
                   .arg(className_));
-    editor_->setPlainText(list ? list->students.join(QLatin1Char('\n')) : QString());
+    // The page is shown again on every read (first or latest test, a name attached): the teacher's
+    // unsaved edits of this class's list stay until another class is shown.
+    if (journal::classKey(wasShown) != journal::classKey(className_) || !editor_->document()->isModified()) {
+        editor_->setPlainText(list ? list->students.join(QLatin1Char('\n')) : QString());
+        editor_->document()->setModified(false);
+    }
 
     for (const journal::StudentRow& row : figures.overview.rows) {
         if (row.listed || !list || journal::classKey(row.className) != journal::classKey(className_))
@@ -183,6 +190,7 @@ void ClassListPage::importFile() {
     }
     const journal::ListedNames names = journal::namesOfList(journal::decodeListFile(file.read(1 << 20)));
     editor_->setPlainText(names.students.join(QLatin1Char('\n')));
+    editor_->document()->setModified(true); // brought in, not yet saved
     QString said = QStringLiteral("Из файла прочитано учеников: %1. Проверьте список и сохраните его.")
                        .arg(names.students.size());
     if (!names.refused.isEmpty())

@@ -150,9 +150,10 @@ QString studentsTable(const journal::ClassFigures& figures) {
             html += markCell(test->mark) + QStringLiteral("<td align=\"center\">%1</td>")
                                                .arg(test->finished.toString(QStringLiteral("dd.MM.yy")));
             for (const journal::FinalAnswer& answer : test->answers)
-                html += answer.right
-                            ? QStringLiteral("<td align=\"center\"><font color=\"#1B6E20\">✓</font></td>")
-                            : QStringLiteral("<td align=\"center\"><font color=\"#B00000\">✗</font></td>");
+                html += answer.right ? QStringLiteral("<td align=\"center\"><font color=\"%1\">✓</font></td>")
+                                           .arg(htmlColour(kRightAnswer))
+                                     : QStringLiteral("<td align=\"center\"><font color=\"%1\">✗</font></td>")
+                                           .arg(htmlColour(kWrongAnswer));
         } else {
             html +=
                 QStringLiteral("<td align=\"center\" colspan=\"%1\"><font color=\"#555555\">%2</font></td>")

@@ -1,5 +1,6 @@
 #include "ComputersPage.h"
 
+#include "MarkColours.h"
 #include "RemoveBurstDialog.h"
 #include "Tables.h"
 
@@ -149,8 +150,8 @@ void ComputersPage::show(std::vector<journal::ComputerStatus> computers, const Q
         said->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         said->setToolTip(state.text);
         table_->setItem(r, State, said);
-        const QColor background = state.level == ComputerState::Problem   ? QColor(0xF6, 0xC1, 0xC1)
-                                  : state.level == ComputerState::Waiting ? QColor(0xFC, 0xE3, 0xA6)
+        const QColor background = state.level == ComputerState::Problem   ? needsLookBackground()
+                                  : state.level == ComputerState::Waiting ? waitingBackground()
                                                                           : QColor();
         if (background.isValid())
             for (int c = 0; c < Columns; ++c)

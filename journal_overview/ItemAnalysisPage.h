@@ -23,7 +23,6 @@ public:
     // Shows question 1 to 11 in full.
     void choose(int question);
 
-    QTableWidget* testTable() const { return test_; }
     QTableWidget* questionTable() const { return questions_; }
     FormulaBrowser* detail() const { return detail_; }
     QLabel* warning() const { return warning_; }

@@ -51,11 +51,13 @@ void JournalThread::post(std::function<void(journal::Journal*)> job, QObject* re
             QMetaObject::invokeMethod(
                 this,
                 [this, problem, answerTo, done, failed] {
+                    // Settled before the answer: an answer may open a modal dialog, and the
+                    // busy bar must not spin behind it as if the read were still running.
+                    settle(-1);
                     if (answerTo && problem)
                         failed(*problem);
                     else if (answerTo)
                         done();
-                    settle(-1);
                 },
                 Qt::QueuedConnection);
         },

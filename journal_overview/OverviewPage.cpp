@@ -164,6 +164,7 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     computers_->OnRemoveBurst = [this](const journal::ComputerStatus& computer, const QDateTime& from,
                                        const QDateTime& to) {
         onServer<int>(
+            QStringLiteral("Записи удаляются…"),
             [computer, from, to](journal::PostgresJournal& server) {
                 return server.removeBurst(computer.login, computer.computer, from, to);
             },
@@ -175,6 +176,7 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     };
     computers_->OnRemoveComputer = [this](const journal::ComputerStatus& computer) {
         onServer<bool>(
+            QStringLiteral("Компьютер «%1» убирается из списка…").arg(computer.computer),
             [computer](journal::PostgresJournal& server) {
                 server.removeComputer(computer.login, computer.computer);
                 return true;
@@ -272,6 +274,9 @@ void OverviewPage::failed(const QString& why) {
 }
 
 void OverviewPage::showLoaded(Loaded loaded, const QString& done) {
+    // The choice of first or latest test may have changed while the journal was being read.
+    if (loaded.figures.which != which())
+        loaded.figures = journal::refigured(std::move(loaded.figures), which());
     shown_ = std::move(loaded.figures);
     lists_ = std::move(loaded.lists);
     aliases_ = std::move(loaded.aliases);
@@ -368,9 +373,9 @@ void OverviewPage::removeRecords(const journal::StudentRow& row, const QStringLi
 }
 
 template <typename Result>
-void OverviewPage::onServer(std::function<Result(journal::PostgresJournal&)> change,
+void OverviewPage::onServer(const QString& waiting, std::function<Result(journal::PostgresJournal&)> change,
                             std::function<QString(const Result&)> done) {
-    status_->setText(QStringLiteral("Записи удаляются…"));
+    status_->setText(waiting);
     thread_.run<Result>(
         [change = std::move(change)](journal::Journal& journal) {
             auto* server = dynamic_cast<journal::PostgresJournal*>(&journal);
@@ -395,6 +400,7 @@ void OverviewPage::chooseSetAsideToRemove() {
     if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
         return;
     onServer<bool>(
+        QStringLiteral("Записи удаляются…"),
         [ids = dialog.chosen()](journal::PostgresJournal& server) {
             server.removeSetAside(ids);
             return true;

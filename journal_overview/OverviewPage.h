@@ -88,10 +88,10 @@ private:
     void showStudent(const journal::StudentRow& chosen, bool thenRemove = false);
     void removeRecords(const journal::StudentRow& row, const QStringList& ids);
     void chooseSetAsideToRemove();
-    // Runs a change that only a journal on a server makes, then reads the journal afresh and says
-    // what was done (or why nothing was).
+    // Runs a change that only a journal on a server makes, saying `waiting` meanwhile, then reads the
+    // journal afresh and says what was done (or why nothing was).
     template <typename Result>
-    void onServer(std::function<Result(journal::PostgresJournal&)> change,
+    void onServer(const QString& waiting, std::function<Result(journal::PostgresJournal&)> change,
                   std::function<QString(const Result&)> done);
 
     JournalThread& thread_;

@@ -1,9 +1,11 @@
 #include "QuestionDetail.h"
 
+#include "MarkColours.h"
 #include "QuestionText.h"
 #include "Tables.h"
 
 #include "journal/CsvExport.h"
+#include "journal/RecordNotes.h"
 
 #include <QCollator>
 
@@ -27,8 +29,9 @@ QString namesOrNoOne(const QStringList& names) {
 
 const QString kStyle = QStringLiteral("<style>body { font-size: 14px; } h3 { margin: 0 0 6px 0; } td { "
                                       "padding: 3px 6px; vertical-align: middle; }"
-                                      " .right { color: #1B6E20; font-weight: bold; } .wrong { color: "
-                                      "#8B0000; } .note { color: #444444; }</style>");
+                                      " .right { color: %1; font-weight: bold; } .wrong { color: "
+                                      "#8B0000; } .note { color: #444444; }</style>")
+                           .arg(htmlColour(kRightAnswer));
 
 } // namespace
 
@@ -37,7 +40,7 @@ std::vector<QStringList> choosersOf(const journal::ClassFigures& figures, int qu
     for (const journal::StudentRow& row : figures.overview.rows)
         if (const auto& test = row.test(figures.which)) {
             const int chosen = std::clamp(test->answers[at(question - 1)].chosen, 0, journal::kMostOptions);
-            choosers[at(chosen)] << row.student;
+            choosers[at(chosen)] << journal::visibleName(row.student);
         }
     for (QStringList& names : choosers)
         sortNames(names);
@@ -109,7 +112,10 @@ QString stepDetail(const journal::ClassFigures& figures, int step) {
         attempts += row.attempts;
         right += row.stepsRight[at(step)];
         if (const int wrong = row.attempts - row.stepsRight[at(step)]; wrong > 0)
-            missed << QStringLiteral("%1 (%2 из %3)").arg(row.student).arg(wrong).arg(row.attempts);
+            missed << QStringLiteral("%1 (%2 из %3)")
+                          .arg(journal::visibleName(row.student))
+                          .arg(wrong)
+                          .arg(row.attempts);
     }
     sortNames(missed);
     QString html = kStyle + QStringLiteral("<h3>Шаг тренажёра «%1»</h3>").arg(journal::stepTitle(step));

@@ -2,6 +2,7 @@
 
 #include "formula/Formula.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -46,10 +47,18 @@ QString richText(const std::vector<final_test::Part>& parts, FormulaImages& imag
         const QSize size = formula::naturalSize(part.content, font);
         formula::Style style;
         style.font = font;
-        QImage picture = formula::render(part.content, size, style, devicePixelRatio);
-        picture.setDevicePixelRatio(devicePixelRatio);
-        const QString name = QStringLiteral("formula:%1").arg(images.size());
-        images[name] = picture;
+        // Named by the formula itself, so a formula met again on the page (the same answer in many
+        // tests) is drawn once, not once per mention on the window's thread.
+        const QString name =
+            QStringLiteral("formula:%1-%2")
+                .arg(QString::fromLatin1(
+                    QCryptographicHash::hash(part.content.toUtf8(), QCryptographicHash::Sha1).toHex()))
+                .arg(devicePixelRatio);
+        if (!images.contains(name)) {
+            QImage picture = formula::render(part.content, size, style, devicePixelRatio);
+            picture.setDevicePixelRatio(devicePixelRatio);
+            images[name] = picture;
+        }
         pieces << QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" align=\"middle\" alt=\"%4\">")
                       .arg(name)
                       .arg(size.width())

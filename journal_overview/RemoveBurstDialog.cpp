@@ -1,5 +1,7 @@
 #include "RemoveBurstDialog.h"
 
+#include "AskedToGo.h"
+
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,17 +18,6 @@ const QString kWhen = QStringLiteral("dd.MM.yyyy HH:mm");
 
 QString named(const journal::ComputerStatus& computer) {
     return QStringLiteral("компьютер «%1» (вход класса %2)").arg(computer.computer, computer.login);
-}
-
-// The teacher's last word before anything goes: true only for "Удалить".
-bool askedToGo(QWidget* parent, const QString& objectName, const QString& title, const QString& text,
-               const QString& yes, const QString& no) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    box.setObjectName(objectName);
-    QPushButton* go = box.addButton(yes, QMessageBox::DestructiveRole);
-    box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
-    box.exec();
-    return box.clickedButton() == go;
 }
 
 QDateTimeEdit* momentEdit(QWidget* parent, const char* name, const QDateTime& shown) {

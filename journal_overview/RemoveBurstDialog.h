@@ -19,8 +19,6 @@ public:
 
     QDateTime from() const;
     QDateTime to() const;
-    QDateTimeEdit* fromEdit() const { return from_; }
-    QDateTimeEdit* toEdit() const { return to_; }
     QPushButton* removeButton() const { return remove_; }
 
 private:

@@ -1,12 +1,13 @@
 #include "RemoveRecordsDialog.h"
 
+#include "AskedToGo.h"
+
 #include "journal/CsvExport.h"
 #include "journal/RecordNotes.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -124,18 +125,13 @@ void RemoveRecordsDialog::confirm() {
     for (int i = 0; i < list_->count(); ++i)
         if (list_->item(i)->checkState() == Qt::Checked)
             going << QStringLiteral("• ") + list_->item(i)->text();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Удалить записи навсегда?"),
-                    QStringLiteral("Из журнала будут удалены навсегда %1 (%2):\n\n%3\n\n"
-                                   "Удалённую запись не вернуть.")
-                        .arg(whose_)
-                        .arg(going.size())
-                        .arg(going.join(QLatin1Char('\n'))),
-                    QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("ConfirmRemoval"));
-    QPushButton* yes = box.addButton(QStringLiteral("Удалить"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(box.addButton(QStringLiteral("Не удалять"), QMessageBox::RejectRole));
-    box.exec();
-    if (box.clickedButton() == yes)
+    if (askedToGo(this, QStringLiteral("ConfirmRemoval"), QStringLiteral("Удалить записи навсегда?"),
+                  QStringLiteral("Из журнала будут удалены навсегда %1 (%2):\n\n%3\n\n"
+                                 "Удалённую запись не вернуть.")
+                      .arg(whose_)
+                      .arg(going.size())
+                      .arg(going.join(QLatin1Char('\n'))),
+                  QStringLiteral("Удалить"), QStringLiteral("Не удалять")))
         accept();
 }
 

@@ -1,5 +1,7 @@
 #include "SharesChart.h"
 
+#include "Tables.h"
+
 #include "journal/CsvExport.h"
 
 #include <QAbstractButton>
@@ -27,10 +29,6 @@ QColor colourOf(double share) {
     if (share < 0.75)
         return QColor(0xE0, 0xA0, 0x20);
     return QColor(0x30, 0x90, 0x40);
-}
-
-QString percent(double share) {
-    return QStringLiteral("%1 %").arg(qRound(share * 100));
 }
 
 // The face the steps' names are set in: 13 pixels, or smaller down to 11 until every word of
@@ -78,7 +76,7 @@ public:
         const QString what = isStep()
                                  ? QStringLiteral("Шаг тренажёра «%1»: верно с первой попытки").arg(title())
                                  : QStringLiteral("Вопрос %1: верно").arg(title());
-        setText(share ? QStringLiteral("%1 %2").arg(what, percent(*share))
+        setText(share ? QStringLiteral("%1 %2").arg(what, percentOf(*share))
                       : what + QStringLiteral(" — нет данных"));
         setAccessibleName(text());
         setToolTip(text() + QStringLiteral(". Нажмите, чтобы открыть подробности."));
@@ -104,7 +102,7 @@ protected:
             painter.setFont(numbers);
             painter.setPen(Qt::black);
             painter.drawText(QRect(0, bar.top() - kShareHeight, width(), kShareHeight), Qt::AlignCenter,
-                             percent(*share_));
+                             percentOf(*share_));
         }
         painter.setPen(QColor(0x50, 0x50, 0x50));
         painter.drawLine(0, plot.bottom() + 1, width(), plot.bottom() + 1);

@@ -57,8 +57,9 @@ QString testsHtml(const std::vector<journal::FinalTestResult>& tests, FormulaIma
     if (tests.empty())
         return QStringLiteral("<p>Итоговый тест не пройден.</p>");
     QString html =
-        QStringLiteral("<style>td { padding: 2px 6px; vertical-align: middle; } .right { color: #1B6E20; }"
-                       " .wrong { color: #8B0000; }</style>");
+        QStringLiteral("<style>td { padding: 2px 6px; vertical-align: middle; } .right { color: %1; }"
+                       " .wrong { color: #8B0000; }</style>")
+            .arg(htmlColour(kRightAnswer));
     int number = 0;
     for (const journal::FinalTestResult& test : tests) {
         html += QStringLiteral("<h3>Тест %1 из %2: %3, оценка %4 (верно %5 из 11)</h3>")
@@ -199,7 +200,7 @@ void StudentPage::show(const StudentRecords& records) {
         for (int step = 0; step < journal::kJudgedSteps; ++step) {
             const bool right = attempt.rightFirstTime[at(step)];
             auto* cell = new NumberItem(right ? QStringLiteral("✓") : QStringLiteral("✗"), right ? 1 : 0);
-            cell->setForeground(right ? QColor(0x1B, 0x6E, 0x20) : QColor(0xB0, 0x00, 0x00));
+            cell->setForeground(right ? kRightAnswer : kWrongAnswer);
             cell->setData(Qt::AccessibleTextRole,
                           right ? QStringLiteral("верно с первой попытки") : QStringLiteral("с ошибкой"));
             attempts_->setItem(r, FirstStep + step, cell);
@@ -211,7 +212,7 @@ void StudentPage::show(const StudentRecords& records) {
         attempts_->setItem(r, Mark, mark);
         auto* note = textItem(journal::notesOf(attempt).join(QStringLiteral("; ")));
         if (!note->text().isEmpty()) {
-            note->setBackground(QColor(0xF6, 0xC1, 0xC1));
+            note->setBackground(needsLookBackground());
             note->setToolTip(QStringLiteral("Оценка в журнале — по шагам попытки, как её поставил сервер; "
                                             "экран ученика показал другую."));
         }

@@ -135,7 +135,7 @@ QVariant StudentsModel::data(const QModelIndex& index, int role) const {
         if (mark)
             return markColours(mark).background;
         if (column == Note && journal::recordsNoted(row, which_))
-            return QColor(0xF6, 0xC1, 0xC1);
+            return needsLookBackground();
         if (column == Name && row.unlisted)
             return QColor(0xFF, 0xF4, 0xCC);
         return {};
@@ -143,7 +143,7 @@ QVariant StudentsModel::data(const QModelIndex& index, int role) const {
         if (mark)
             return markColours(mark).text;
         if (q && test)
-            return test->answers[at(q - 1)].right ? QColor(0x1B, 0x6E, 0x20) : QColor(0xB0, 0x00, 0x00);
+            return test->answers[at(q - 1)].right ? kRightAnswer : kWrongAnswer;
         if (column == Mark && !test)
             return QColor(0x60, 0x60, 0x60);
         return {};
@@ -203,7 +203,8 @@ void StudentsModel::sort(int column, Qt::SortOrder order) {
     QCollator collator(QLocale(QLocale::Russian, QLocale::Russia));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
-    // A number to sort by, or none for a column of words; a student without a test comes last.
+    // A number to sort by, or none for a column of words; a student without a test counts below
+    // every mark, so comes first in ascending order and last in descending.
     const auto number = [this, column](const journal::StudentRow& row) -> double {
         const auto& test = row.test(which_);
         if (const int q = questionOf(column))

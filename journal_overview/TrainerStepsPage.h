@@ -18,7 +18,6 @@ public:
     void show(const journal::ClassFigures& figures);
     void choose(int step);
 
-    QTableWidget* stepTable() const { return steps_; }
     QTextBrowser* detail() const { return detail_; }
 
 private:

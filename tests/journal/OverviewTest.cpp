@@ -453,6 +453,17 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
         EXPECT_EQ(local.finalTestResults({}).at(2).student, QStringLiteral("Сидорова Ана"));
     }
 
+    // A name typed but not yet saved stays while the page is shown again for the latest test.
+    QPlainTextEdit* editor = page.classList()->editor();
+    editor->moveCursor(QTextCursor::End);
+    editor->insertPlainText(QStringLiteral("Орлов Игорь")); // as typed: the list is now unsaved
+    in<QComboBox>(window, "WhichTest").setCurrentIndex(1);
+    settle(window);
+    EXPECT_TRUE(editor->toPlainText().endsWith(QStringLiteral("Орлов Игорь")))
+        << editor->toPlainText().toStdString();
+    in<QComboBox>(window, "WhichTest").setCurrentIndex(0);
+    settle(window);
+
     // A cross is read out as what it means.
     EXPECT_EQ(page.students()
                   ->data(page.students()->index(0, overview::StudentsModel::FirstQuestion + 6),

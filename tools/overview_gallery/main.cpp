@@ -1,6 +1,6 @@
 // Renders every page of the teacher's class overview to PNG, offscreen, from a made-up class kept
-// in a journal file of its own, and writes its PDF report beside them, so anyone can look at what
-// the teacher sees without a server or a class:
+// in a journal file of its own, and writes its PDF report and its figures as CSV beside them, so
+// anyone can look at what the teacher sees without a server or a class:
 //
 //   overview_gallery [--out DIR] [--scale N]
 //
