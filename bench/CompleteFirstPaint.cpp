@@ -10,6 +10,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+void copyFile(const char* from, const char* to) {
+    FILE* in = std::fopen(from, "r");
+    FILE* out = in ? std::fopen(to, "w") : nullptr;
+    char block[4096];
+    for (std::size_t n; out && (n = std::fread(block, 1, sizeof block, in)) > 0;)
+        std::fwrite(block, 1, n, out);
+    if (out)
+        std::fclose(out);
+    if (in)
+        std::fclose(in);
+}
+
+} // namespace
+
 CompletePaint::CompletePaint(QWidget& window, std::function<void()> done)
     : window_(window), done_(std::move(done)) {
     qApp->installEventFilter(this);
@@ -74,6 +90,9 @@ EndAtCompleteFirstPaint::EndAtCompleteFirstPaint(QWidget& window)
     : watcher_(window, [this] {
           if (beforeLeaving)
               beforeLeaving();
+          // Where the memory went, mapping by mapping, for comparing two programs' smaps.
+          if (const char* path = std::getenv("BENCH_SMAPS"))
+              copyFile("/proc/self/smaps", path);
           // Measured up to here: the process leaves at once, without the time it takes to tear down.
           std::fflush(nullptr);
           std::_Exit(0);

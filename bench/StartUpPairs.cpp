@@ -141,13 +141,17 @@ int main(int argc, char* argv[]) {
                                      std::tuple{"every screen ready / bare+menu", &allMade, &menu}})
         std::printf("%-30s %8.3f %8.3f %8.3f\n", name, medianRatio(*a, *b, wall), medianRatio(*a, *b, cpu),
                     medianRatio(*a, *b, peak));
-    if (course.report.size() == 4 && allMade.report.size() == 4) {
+    if (course.report.size() == 6 && allMade.report.size() == 6) {
         // The first paint knows only the main screen's pictures; the course's others are known once
-        // every screen is made.
-        const double shownMb = double(course.report[2]) / (1024.0 * 1024.0);
-        std::printf("\npictures decoded by the first paint: %lld of %lld, %.1f MB (all pictures: %.1f MB)\n",
-                    course.report[1], allMade.report[0], shownMb,
-                    double(allMade.report[3]) / (1024.0 * 1024.0));
+        // every screen is made. A picture drawn from the program's file is shown without being held.
+        const double mb = 1024.0 * 1024.0;
+        const double decodedMb = double(course.report[2]) / mb;
+        const double fromFileMb = double(course.report[5]) / mb;
+        const double shownMb = decodedMb + fromFileMb;
+        std::printf("\npictures shown by the first paint: %lld of %lld, %.1f MB: decoded %lld (%.1f MB), "
+                    "drawn from the program's file %lld (%.1f MB) (all pictures: %.1f MB)\n",
+                    course.report[1] + course.report[4], allMade.report[0], shownMb, course.report[1],
+                    decodedMb, course.report[4], fromFileMb, double(allMade.report[3]) / mb);
         std::printf(
             "peak memory, course - bare with menu bar: %.1f MB; target at most 1.1 x %.1f MB = %.1f MB\n",
             medianOf(course, peak) - medianOf(menu, peak), shownMb, 1.1 * shownMb);

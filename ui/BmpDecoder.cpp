@@ -63,6 +63,17 @@ bool readHeader(const QByteArray& data, BmpHeader& header, QString& why) {
     return checkPictureSize(header.width, header.height < 0 ? -header.height : header.height, why);
 }
 
+// The rows of a picture stored as an opaque image holds them, where it is one of those.
+std::optional<BmpRows> rowsOf(const BmpHeader& header, qsizetype fileSize) {
+    if (header.bits != 32 || header.compression != 0 || header.height >= 0)
+        return std::nullopt;
+    const BmpRows rows{header.pixelsAt, static_cast<int>(header.width), static_cast<int>(-header.height),
+                       qsizetype(header.width) * 4};
+    if (rows.firstRowAt > fileSize || fileSize - rows.firstRowAt < rows.stride * rows.height)
+        return std::nullopt;
+    return rows;
+}
+
 // Uncompressed 24- and 32-bit rows hold blue, green, red (and an unused byte) in that order: a
 // row of either is one copy into the matching image format.
 QImage copyRows(const QByteArray& data, const BmpHeader& header, QString& why) {
@@ -108,25 +119,20 @@ QImage copyRows(const QByteArray& data, const BmpHeader& header, QString& why) {
 QImage inPlace(const QByteArray& data, const BmpHeader& header) {
     if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
         return {};
-    if (header.bits != 32 || header.compression != 0 || header.height >= 0)
+    const std::optional<BmpRows> rows = rowsOf(header, data.size());
+    if (!rows)
         return {};
-    const int width = static_cast<int>(header.width);
-    const int height = static_cast<int>(-header.height);
-    const qsizetype stride = qsizetype(width) * 4;
-    if (header.pixelsAt > std::uint32_t(data.size()) ||
-        data.size() - qsizetype(header.pixelsAt) < stride * height)
-        return {};
-    const auto* pixels = reinterpret_cast<const uchar*>(data.constData()) + header.pixelsAt;
+    const auto* pixels = reinterpret_cast<const uchar*>(data.constData()) + rows->firstRowAt;
     if (reinterpret_cast<quintptr>(pixels) % alignof(QRgb) != 0)
         return {};
     const auto* words = reinterpret_cast<const QRgb*>(pixels);
-    const qsizetype count = qsizetype(width) * height;
+    const qsizetype count = qsizetype(rows->width) * rows->height;
     for (qsizetype i = 0; i < count; ++i)
         if (qAlpha(words[i]) != 0xFF)
             return {};
     auto* kept = new QByteArray(data);
     return QImage(
-        pixels, width, height, stride, QImage::Format_RGB32,
+        pixels, rows->width, rows->height, rows->stride, QImage::Format_RGB32,
         [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, kept);
 }
 
@@ -138,6 +144,16 @@ QSize readBmpSize(const QByteArray& data, QString& why) {
         return {};
     return QSize(static_cast<int>(header.width),
                  static_cast<int>(header.height < 0 ? -header.height : header.height));
+}
+
+std::optional<BmpRows> rowsAsShown(const QByteArray& header, qsizetype fileSize) {
+    if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
+        return std::nullopt;
+    BmpHeader read;
+    QString why;
+    if (!readHeader(header, read, why))
+        return std::nullopt;
+    return rowsOf(read, fileSize);
 }
 
 QImage decodeBmp(const QByteArray& data, QString& why) {

@@ -3,6 +3,7 @@
 #include "Pictures.h"
 
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -57,14 +58,19 @@ void Image::setCentred(bool on) {
     update();
 }
 
+bool Image::drawsFromFile() const {
+    return !transparent_ && source_.drawsFromFile(devicePixelRatioF());
+}
+
 void Image::preparePicture() {
     if (!stale_ && (source_.isNull() || source_.isReady(devicePixelRatioF())))
         return;
-    shown_ = transparent_ ? cutOutBottomLeftColour(picture()) : picture();
+    // A picture drawn from the program's file is read as it is painted, a band of rows at a time.
+    shown_ = drawsFromFile() ? QImage() : transparent_ ? cutOutBottomLeftColour(picture()) : picture();
     stale_ = false;
 }
 
-void Image::paintEvent(QPaintEvent*) {
+void Image::paintEvent(QPaintEvent* event) {
     try {
         preparePicture();
     } catch (const std::exception&) {
@@ -72,14 +78,18 @@ void Image::paintEvent(QPaintEvent*) {
         shown_ = {};
         stale_ = false;
     }
-    if (shown_.isNull())
+    const bool fromFile = drawsFromFile();
+    if (shown_.isNull() && !fromFile)
         return;
     QPainter painter(this);
     painter.setClipRect(rect());
-    const QSize drawn = shown_.deviceIndependentSize().toSize();
+    const QSize drawn = fromFile ? source_.size() : shown_.deviceIndependentSize().toSize();
     const QPoint at =
         centred_ ? QPoint((width() - drawn.width()) / 2, (height() - drawn.height()) / 2) : QPoint();
-    painter.drawImage(at, shown_);
+    if (fromFile)
+        source_.draw(painter, at, event->rect().intersected(rect()), devicePixelRatioF());
+    else
+        painter.drawImage(at, shown_);
     drawFocusFrame(painter, focusBox_.isEmpty() ? rect() : focusBox_.adjusted(-1, -1, 1, 1));
 }
 

@@ -45,6 +45,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool drawsFromFile() const;
+
     Picture source_;
     QImage shown_; // the picture as drawn, with the see-through colour cut out
     bool stale_ = true;

@@ -5,11 +5,13 @@
 
 #include <QFile>
 #include <QHash>
+#include <QPainter>
 #include <QResource>
 
 #include <algorithm>
 #include <future>
 #include <mutex>
+#include <optional>
 
 namespace ui {
 
@@ -25,6 +27,11 @@ struct Picture::Source {
     std::mutex guard;             // prepare() may decode on a worker thread
     QImage image;                 // made at `ratio`
     qreal ratio = 0;
+    // An embedded picture's rows in the program's file, where it can be drawn from there (known
+    // once it is measured), and whether it has a finer picture for a finer screen.
+    std::optional<RowsInFile> rows;
+    bool hasFiner = false;
+    bool drawnFromFile = false;
 };
 
 namespace {
@@ -92,7 +99,11 @@ Picture Picture::embedded(const QString& name) {
     // control that is hidden at start need not pay for. The pixels wait until a screen shows them.
     auto source = std::make_shared<Source>();
     source->key = key;
-    source->measure = [key] { return readPictureSize(key); };
+    source->measure = [key, self = source.get()] {
+        self->hasFiner = !finerPicture(key).isEmpty();
+        self->rows = rowsInProgramFile(key);
+        return self->rows ? QSize(self->rows->width, self->rows->height) : readPictureSize(key);
+    };
     source->make = [key](qreal ratio) {
         if (ratio > 1.0)
             if (const QString finer = finerPicture(key); !finer.isEmpty()) {
@@ -186,11 +197,56 @@ const QImage& Picture::image(qreal devicePixelRatio) const {
     return source_->image;
 }
 
+namespace {
+
+// The rows to draw the picture from at that scale, where it is drawn from the program's file.
+std::optional<RowsInFile> rowsToDraw(Picture::Source& source, qreal devicePixelRatio) {
+    sizeOf(source); // finds the rows
+    const std::lock_guard lock(source.guard);
+    if (devicePixelRatio > 1.0 && source.hasFiner)
+        return std::nullopt;
+    return source.rows;
+}
+
+} // namespace
+
 bool Picture::isReady(qreal devicePixelRatio) const {
-    if (!source_)
+    if (!source_ || drawsFromFile(devicePixelRatio))
         return true;
     const std::lock_guard lock(source_->guard);
     return !source_->image.isNull() && source_->ratio >= devicePixelRatio;
+}
+
+bool Picture::drawsFromFile(qreal devicePixelRatio) const {
+    return source_ && rowsToDraw(*source_, devicePixelRatio).has_value();
+}
+
+void Picture::draw(QPainter& painter, QPoint at, const QRect& exposed, qreal devicePixelRatio) const {
+    if (!source_)
+        return;
+    if (const std::optional<RowsInFile> rows = rowsToDraw(*source_, devicePixelRatio)) {
+        const QRect part = exposed.translated(-at).intersected(QRect(0, 0, rows->width, rows->height));
+        if (part.isEmpty())
+            return;
+        // A band of rows at a time: what the program holds of the picture while it is drawn.
+        constexpr int kBandRows = 16;
+        QImage band(rows->width, std::min(kBandRows, part.height()), QImage::Format_RGB32);
+        bool read = !band.isNull() && band.bytesPerLine() == rows->stride;
+        for (int top = part.top(); read && top <= part.bottom(); top += band.height()) {
+            const int count = std::min(band.height(), part.bottom() + 1 - top);
+            read = readRows(*rows, top, count, band.bits());
+            if (read)
+                painter.drawImage(at + QPoint(part.left(), top), band,
+                                  QRect(part.left(), 0, part.width(), count));
+        }
+        if (read) {
+            const std::lock_guard lock(source_->guard);
+            source_->drawnFromFile = true;
+            return;
+        }
+        // The file gave out: drawn from the program's memory, as any other picture.
+    }
+    painter.drawImage(at, image(devicePixelRatio));
 }
 
 PictureCounts pictureCounts() {
@@ -203,6 +259,9 @@ PictureCounts pictureCounts() {
         if (!source->image.isNull()) {
             ++counts.ready;
             counts.readyBytes += source->image.sizeInBytes();
+        } else if (source->drawnFromFile) {
+            ++counts.drawnFromFile;
+            counts.drawnFromFileBytes += qint64(size.width()) * size.height() * 4;
         }
     }
     return counts;
@@ -232,8 +291,8 @@ void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio) {
 }
 
 std::future<void> decodeAhead(std::vector<Picture> pictures, qreal devicePixelRatio) {
-    std::erase_if(pictures, [](const Picture& picture) {
-        return picture.isNull() || !picture.source_->decodedAnywhere;
+    std::erase_if(pictures, [devicePixelRatio](const Picture& picture) {
+        return picture.isNull() || !picture.source_->decodedAnywhere || picture.isReady(devicePixelRatio);
     });
     return std::async(std::launch::async, [pictures = std::move(pictures), devicePixelRatio] {
         for (const Picture& picture : pictures)

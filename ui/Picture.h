@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -8,6 +9,8 @@
 #include <future>
 #include <memory>
 #include <vector>
+
+class QPainter;
 
 namespace ui {
 
@@ -41,7 +44,15 @@ public:
 
     // The pixels, decoded or drawn now if they are not yet.
     const QImage& image(qreal devicePixelRatio = 1.0) const;
+    // Ready to be drawn: made, or drawn from the program's file.
     bool isReady(qreal devicePixelRatio = 1.0) const;
+
+    // Whether drawing the picture reads its rows from the program's file, holding none of its
+    // pixels (the window's own copy is the only one): an embedded picture stored as it is shown, at
+    // a scale it has no finer picture for.
+    bool drawsFromFile(qreal devicePixelRatio = 1.0) const;
+    // Draws the part of the picture inside `exposed` with the picture's top-left corner at `at`.
+    void draw(QPainter& painter, QPoint at, const QRect& exposed, qreal devicePixelRatio = 1.0) const;
 
     bool operator==(const Picture& other) const { return source_ == other.source_; }
 
@@ -60,6 +71,8 @@ struct PictureCounts {
     int known = 0;
     int ready = 0;
     qint64 readyBytes = 0;
+    int drawnFromFile = 0; // drawn at least once without being made
+    qint64 drawnFromFileBytes = 0;
     qint64 knownBytes = 0; // had every picture been made at its own size
 };
 PictureCounts pictureCounts();

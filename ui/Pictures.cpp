@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QResource>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -52,6 +54,38 @@ QByteArray contents(const QString& path) {
     return data;
 }
 
+// A picture embedded uncompressed: its bytes in the program, and where they are in its file.
+struct Embedded {
+    const uchar* bytes = nullptr;
+    qsizetype size = 0;
+    std::optional<PlaceInFile> place;
+};
+
+std::optional<Embedded> embedded(const QString& path) {
+    if (!path.startsWith(QLatin1Char(':')))
+        return std::nullopt;
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        !resource.data())
+        return std::nullopt;
+    // Looking the resource up has read its length, kept just before its bytes, and with it the
+    // page they begin on: no more of it is read here.
+    return Embedded{resource.data(), resource.size(), placeInFile(resource.data(), resource.size())};
+}
+
+// Enough of a picture's first bytes for any header we read.
+constexpr qsizetype kHeaderBytes = 4096;
+
+// Read from the file where it can be: a header read from memory brings the program's pages around it
+// in, for a picture that may not be shown for a long while.
+QByteArray headerOf(const Embedded& picture) {
+    const qsizetype size = std::min(kHeaderBytes, picture.size);
+    QByteArray header(size, Qt::Uninitialized);
+    if (picture.place && readFromFile(*picture.place, 0, header.data(), size))
+        return header;
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(picture.bytes), size);
+}
+
 } // namespace
 
 QImage decodePicture(const QByteArray& data, const QString& path) {
@@ -78,8 +112,42 @@ QImage loadPicture(const QString& path) {
 }
 
 QSize readPictureSize(const QString& path) {
-    formatOf(path);
+    const Format format = formatOf(path);
+    if (const std::optional<Embedded> picture = embedded(path)) {
+        const QByteArray header = headerOf(*picture);
+        QString why;
+        const QSize size = format == Format::Jpeg ? readJpegSize(header, why) : readBmpSize(header, why);
+        if (size.isValid())
+            return size;
+    }
     return decodePictureSize(contents(path), path);
+}
+
+std::optional<RowsInFile> rowsInProgramFile(const QString& path) {
+    if (formatOf(path) != Format::Bmp)
+        return std::nullopt;
+    const std::optional<Embedded> picture = embedded(path);
+    if (!picture || !picture->place)
+        return std::nullopt;
+    const std::optional<BmpRows> rows = rowsAsShown(headerOf(*picture), picture->size);
+    if (!rows)
+        return std::nullopt;
+    return RowsInFile{{picture->place->file, picture->place->offset + rows->firstRowAt},
+                      rows->width,
+                      rows->height,
+                      rows->stride};
+}
+
+bool readRows(const RowsInFile& rows, int first, int count, uchar* into) {
+    if (first < 0 || count < 0 || first + count > rows.height)
+        return false;
+    if (!readFromFile(rows.firstRow, qint64(first) * rows.stride, into, rows.stride * count))
+        return false;
+    // The fourth byte of a pixel is unused in a BMP and may hold anything; an opaque image needs it full.
+    auto* pixels = reinterpret_cast<QRgb*>(into);
+    for (qsizetype i = 0, n = qsizetype(rows.width) * count; i < n; ++i)
+        pixels[i] |= 0xFF000000u;
+    return true;
 }
 
 } // namespace ui

@@ -5,6 +5,10 @@
 #include <QSize>
 #include <QString>
 
+#include "ProgramFile.h"
+
+#include <optional>
+
 namespace ui {
 
 // Loads a picture file, choosing the decoder by the file's extension: .bmp and .jpg / .jpeg. A
@@ -14,6 +18,18 @@ QImage loadPicture(const QString& path);
 
 // The size of the picture in a file, from its header alone; fails as loadPicture does.
 QSize readPictureSize(const QString& path);
+
+// An embedded picture whose rows are stored as an opaque image holds them, where they can be read
+// from the program's file: it can be drawn without its pixels ever being pages of the program.
+struct RowsInFile {
+    PlaceInFile firstRow;
+    int width = 0;
+    int height = 0;
+    qsizetype stride = 0;
+};
+std::optional<RowsInFile> rowsInProgramFile(const QString& path);
+// Reads `count` rows from `first` on into `into`, `stride` bytes each, made opaque.
+bool readRows(const RowsInFile& rows, int first, int count, uchar* into);
 
 // The same two for bytes already in memory, read as if from the file at `path`.
 QImage decodePicture(const QByteArray& data, const QString& path);

@@ -16,21 +16,23 @@ TEST_F(PictureDecoding, TheMainScreenIsShownWithOnlyThePicturesItsFirstFrameShow
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            // The title, and not the pipes the title's script brings up later, nor the background
-            // that 26 other screens show.
+            // The title is drawn from the program's file, a band of rows at a time, as is the
+            // background that 26 other screens show; the pipes the title's script brings up later
+            // wait. Nothing larger than a button's glyph is decoded for the first frame.
             const auto ready = [](const char* name) { return ui::Picture::embedded(name).isReady(); };
-            const bool title = ready("title.bmp");
+            const bool title = ui::Picture::embedded("title.bmp").drawsFromFile();
             const bool pipes = ready("pipes.bmp");
-            const bool background = ready("background.bmp");
+            const bool background = ui::Picture::embedded("background.bmp").drawsFromFile();
+            const qint64 decoded = ui::pictureCounts().readyBytes;
             // The hidden pipes are made once the main screen is painted, with the other screens.
             for (int round = 0; round < 1000 && !screens->allReady(); ++round)
                 QCoreApplication::processEvents();
             const bool pipesLater = ready("pipes.bmp") && control<ui::Image>(1, "Image2").isHidden();
-            std::fprintf(stderr, "title %d pipes %d background %d pipes later %d\n", int(title), int(pipes),
-                         int(background), int(pipesLater));
-            std::_Exit(title && !pipes && !background && pipesLater ? 0 : 1);
+            std::fprintf(stderr, "title %d pipes %d background %d pipes later %d decoded %lld\n", int(title),
+                         int(pipes), int(background), int(pipesLater), static_cast<long long>(decoded));
+            std::_Exit(title && !pipes && background && pipesLater && decoded < 64 * 1024 ? 0 : 1);
         },
-        ::testing::ExitedWithCode(0), "title 1 pipes 0 background 0 pipes later 1");
+        ::testing::ExitedWithCode(0), "title 1 pipes 0 background 1 pipes later 1");
 }
 
 // In a process of its own too, so that every showing is a first one.

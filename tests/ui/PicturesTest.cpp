@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <array>
 #include <climits>
 
@@ -277,6 +281,69 @@ TEST(Pictures, TheTitleIsShownInPlaceFromTheProgramsOwnBytes) {
     const uchar* begin = stored.data();
     EXPECT_GE(title.constBits(), begin);
     EXPECT_LE(title.constBits() + title.sizeInBytes(), begin + stored.size());
+}
+
+// How many of the pages holding these bytes are pages of this program now.
+int residentPages(const uchar* begin, qsizetype size) {
+    const long page = sysconf(_SC_PAGESIZE);
+    const auto first = reinterpret_cast<quintptr>(begin) / quintptr(page);
+    const auto last = (reinterpret_cast<quintptr>(begin) + quintptr(size) - 1) / quintptr(page);
+    const int map = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    int resident = 0;
+    for (quintptr p = first; map >= 0 && p <= last; ++p) {
+        quint64 entry = 0;
+        if (::pread(map, &entry, sizeof entry, off_t(p * sizeof entry)) == sizeof entry && (entry >> 63))
+            ++resident;
+    }
+    if (map >= 0)
+        ::close(map);
+    return resident;
+}
+
+// The title fills the main screen, and the window holds its pixels already: it is read from the
+// program's file a band of rows at a time as it is painted, and its bytes never become pages of the
+// program. What is painted, wholly or in part, is the picture itself.
+TEST(Pictures, TheTitleIsDrawnFromTheProgramsFileWithoutItsPagesBecomingTheProgramsMemory) {
+    const QResource stored(":/assets/title.bmp");
+    ASSERT_TRUE(stored.isValid());
+    ui::Image image(nullptr, "Image1", {0, 0, 1013, 679});
+    image.setPicture(ui::Picture::embedded("title.bmp"));
+    ASSERT_TRUE(image.source().drawsFromFile());
+    // Whatever was read of it so far (its length, by the resource's lookup, and whatever an earlier
+    // test in this process read) is let go: the pages are the file's, read-only, and come back from
+    // it if anybody reads them.
+    const long page = sysconf(_SC_PAGESIZE);
+    const auto start = reinterpret_cast<quintptr>(stored.data()) / quintptr(page) * quintptr(page);
+    ASSERT_EQ(
+        ::madvise(reinterpret_cast<void*>(start),
+                  std::size_t(reinterpret_cast<quintptr>(stored.data()) + quintptr(stored.size()) - start),
+                  MADV_DONTNEED),
+        0);
+    ASSERT_EQ(residentPages(stored.data(), stored.size()), 0);
+
+    const QRect whole(0, 0, 1013, 679);
+    // The whole picture, a strip across two bands, one row, and the bottom right corner.
+    const std::vector<QRect> parts{whole, {7, 13, 301, 21}, {0, 300, 1013, 1}, {1000, 670, 13, 9}};
+    std::vector<QImage> painted;
+    for (const QRect& part : parts) {
+        QImage shown(whole.size(), QImage::Format_RGB32);
+        shown.fill(Qt::magenta);
+        image.render(&shown, part.topLeft(), QRegion(part), QWidget::DrawChildren);
+        painted.push_back(shown);
+    }
+    EXPECT_EQ(residentPages(stored.data(), stored.size()), 0) << "of " << stored.size() / page;
+
+    const QImage title = ui::loadPicture(":/assets/title.bmp");
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const QRect part = parts[i];
+        EXPECT_EQ(painted[i].copy(part), title.copy(part))
+            << part.x() << "," << part.y() << " " << part.width() << "×" << part.height();
+        if (part != whole) {
+            const QPoint beside = part.topLeft() - QPoint(part.x() ? 1 : 0, part.x() ? 0 : 1);
+            EXPECT_EQ(painted[i].pixel(beside), QColor(Qt::magenta).rgb())
+                << "nothing outside the part is painted";
+        }
+    }
 }
 
 TEST(Pictures, ATransparentPictureDropsTheColourOfItsBottomLeftPixel) {
