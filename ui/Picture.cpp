@@ -294,6 +294,12 @@ std::future<void> decodeAhead(std::vector<Picture> pictures, qreal devicePixelRa
     std::erase_if(pictures, [devicePixelRatio](const Picture& picture) {
         return picture.isNull() || !picture.source_->decodedAnywhere || picture.isReady(devicePixelRatio);
     });
+    // Nothing left to decode (the pictures are drawn from the program's file): no thread for it.
+    if (pictures.empty()) {
+        std::promise<void> done;
+        done.set_value();
+        return done.get_future();
+    }
     return std::async(std::launch::async, [pictures = std::move(pictures), devicePixelRatio] {
         for (const Picture& picture : pictures)
             picture.image(devicePixelRatio);

@@ -144,8 +144,14 @@ bool readRows(const RowsInFile& rows, int first, int count, uchar* into) {
     if (!readFromFile(rows.firstRow, qint64(first) * rows.stride, into, rows.stride * count))
         return false;
     // The fourth byte of a pixel is unused in a BMP and may hold anything; an opaque image needs it full.
+    // Four pixels at a time where the count allows, so that the compiler can fill them in one step:
+    // this loop is most of the work of a band.
     auto* pixels = reinterpret_cast<QRgb*>(into);
-    for (qsizetype i = 0, n = qsizetype(rows.width) * count; i < n; ++i)
+    const qsizetype n = qsizetype(rows.width) * count;
+    const qsizetype inFours = n & ~qsizetype(3);
+    for (qsizetype i = 0; i < inFours; ++i)
+        pixels[i] |= 0xFF000000u;
+    for (qsizetype i = inFours; i < n; ++i)
         pixels[i] |= 0xFF000000u;
     return true;
 }
