@@ -100,10 +100,21 @@ AddedLogin addLogin(pq::Connection& connection, const NewLogin& login) {
     const QString password = randomPassword();
     connection.run(QStringLiteral("BEGIN"));
     try {
+        // A role of the server's that the journal did not make (the administrator's own, another
+        // program's) is not taken in: a new password and the class's rights would be given to it.
+        // A login made by hand into the journal's groups, as the first release had them, is.
         const pq::Result existing = connection.run(
-            QStringLiteral("SELECT l.kind FROM pg_roles r LEFT JOIN tavrolin.logins l ON l.login = r.rolname "
-                           "WHERE r.rolname = $1"),
+            QStringLiteral("SELECT l.kind, NOT r.rolsuper AND EXISTS (SELECT FROM pg_auth_members m JOIN "
+                           "pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid AND g.rolname IN "
+                           "('tavrolin_student', 'tavrolin_teacher')) FROM pg_roles r LEFT JOIN "
+                           "tavrolin.logins l ON l.login = r.rolname WHERE r.rolname = $1"),
             {login.login});
+        if (existing.rows() == 1 && existing.isNull(0, 0) && !existing.boolean(0, 1))
+            throw std::runtime_error(
+                QStringLiteral("«%1» — роль сервера, которую журнал не заводил: она не станет его логином; "
+                               "выберите другое имя")
+                    .arg(login.login)
+                    .toStdString());
         if (existing.rows() == 1 && !existing.isNull(0, 0) && existing.text(0, 0) != kindName(login.kind))
             throw std::runtime_error(QStringLiteral("«%1» уже заведён для другого (%2)")
                                          .arg(login.login, existing.text(0, 0))

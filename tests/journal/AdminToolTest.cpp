@@ -237,6 +237,61 @@ TEST(AdminTool, AddingALoginThatIsThereLeavesItAsItIsUnlessANewPasswordIsAskedFo
     EXPECT_NO_THROW(sendsATest());
 }
 
+// A role of the server's that the journal did not make is not taken in as a class or a teacher:
+// not the superuser, not another program's login, which keeps its own password. One made by hand
+// into the journal's groups, as the first release had them, is.
+TEST(AdminTool, ARoleTheJournalDidNotMakeIsNotTakenInAsALogin) {
+    const QString database = freshJournalDatabase();
+    PostgresServer& server = sharedServer();
+    server.psql(
+        QStringLiteral("postgres"),
+        QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'other_program') "
+                       "THEN CREATE ROLE other_program LOGIN PASSWORD 'other-pass'; CREATE ROLE "
+                       "made_by_hand LOGIN IN ROLE tavrolin_student; END IF; END $$"));
+    const auto add = [&](const char* kind, const char* login) {
+        return server.admin(database, {QString::fromLatin1(kind), QString::fromLatin1(login),
+                                       QStringLiteral("--school"), QStringLiteral("Школа №1"),
+                                       QStringLiteral("--server"), server.folder()});
+    };
+    server.admin(database, {QStringLiteral("add-school"), QStringLiteral("Школа №1")});
+    const auto isLogin = [&](const char* login) {
+        return server.psql(database, QStringLiteral("SELECT count(*) FROM tavrolin.logins WHERE login = '%1'")
+                                         .arg(QString::fromLatin1(login)));
+    };
+    const auto groups = [&](const char* login) {
+        return server.psql(database,
+                           QStringLiteral("SELECT count(*) FROM pg_auth_members m JOIN pg_roles g ON "
+                                          "g.oid = m.roleid JOIN pg_roles r ON r.oid = m.member WHERE "
+                                          "r.rolname = '%1' AND g.rolname LIKE 'tavrolin%%'")
+                               .arg(QString::fromLatin1(login)));
+    };
+    for (const char* kind : {"add-class", "add-teacher"})
+        for (const char* login : {"postgres", "other_program"}) {
+            SCOPED_TRACE(std::string(kind) + " " + login);
+            try {
+                add(kind, login);
+                ADD_FAILURE() << "taken in";
+            } catch (const std::runtime_error& refused) {
+                EXPECT_TRUE(QString::fromStdString(refused.what())
+                                .contains(QStringLiteral("роль сервера, которую журнал не заводил")))
+                    << refused.what();
+            }
+            EXPECT_EQ(isLogin(login), QStringLiteral("0"));
+            EXPECT_EQ(groups(login), QStringLiteral("0"));
+        }
+    server.rememberPassword(QStringLiteral("other_program"), QStringLiteral("other-pass"));
+    EXPECT_NO_THROW(
+        pq::Connection({{"dbname", server.connection(QStringLiteral("other_program"), database)}}))
+        << "its own password still lets it in";
+
+    const QString adopted = add("add-class", "made_by_hand");
+    server.rememberPassword(QStringLiteral("made_by_hand"), PostgresServer::printedPassword(adopted));
+    EXPECT_EQ(isLogin("made_by_hand"), QStringLiteral("1"));
+    EXPECT_NO_THROW(journal::PostgresJournal(server.connection(QStringLiteral("made_by_hand"), database))
+                        .add(finalTestOf("Иванова Мария", "9А",
+                                         QDateTime::currentDateTime().toString(Qt::ISODate), kKey)));
+}
+
 // What the tool printed between a here-document's opening line and its END.
 QString hereDocument(const QString& printed, const QString& opening) {
     const qsizetype start = printed.indexOf(opening + QStringLiteral(" <<'END'\n"));
