@@ -31,10 +31,11 @@ void MarksChart::setMarks(std::vector<Mark> marks) {
     marks_ = std::move(marks);
     QStringList spoken;
     for (const Mark& mark : marks_)
-        spoken << QStringLiteral("%1 %2: %3")
+        spoken << QStringLiteral("%1 %2: %3%4")
                       .arg(mark.finalTest ? QStringLiteral("тест") : QStringLiteral("тренажёр"),
                            mark.when.toString(QStringLiteral("dd.MM.yyyy")))
-                      .arg(mark.mark);
+                      .arg(mark.mark)
+                      .arg(mark.counted ? QString() : QStringLiteral(", не засчитан"));
     setAccessibleDescription(marks_.empty() ? QStringLiteral("оценок нет")
                                             : spoken.join(QStringLiteral("; ")));
     update();
@@ -57,8 +58,11 @@ void MarksChart::paintEvent(QPaintEvent*) {
                          QString::number(mark));
     }
     painter.setPen(Qt::black);
+    const bool anyNotCounted =
+        std::any_of(marks_.begin(), marks_.end(), [](const Mark& m) { return !m.counted; });
     painter.drawText(QRectF(kLeft, 0, plot.width(), kTop), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Оценки по времени:  ● итоговый тест   □ тренажёр"));
+                     QStringLiteral("Оценки по времени:  ● итоговый тест   □ тренажёр") +
+                         (anyNotCounted ? QStringLiteral("   ○ тест не засчитан") : QString()));
     if (marks_.empty()) {
         painter.drawText(plot, Qt::AlignCenter, QStringLiteral("оценок нет"));
         return;
@@ -81,7 +85,7 @@ void MarksChart::paintEvent(QPaintEvent*) {
     for (const bool tests : {false, true}) {
         QPainterPath line;
         for (const Mark& mark : marks_) {
-            if (mark.finalTest != tests)
+            if (mark.finalTest != tests || !mark.counted)
                 continue;
             const QPointF at(xOf(mark.when), yOf(mark.mark));
             line.elementCount() == 0 ? line.moveTo(at) : line.lineTo(at);
@@ -95,7 +99,7 @@ void MarksChart::paintEvent(QPaintEvent*) {
         const MarkColours colours = markColours(mark.mark);
         painter.setPen(QPen(colours.text, 1.5));
         if (mark.finalTest) {
-            painter.setBrush(colours.text);
+            painter.setBrush(mark.counted ? QBrush(colours.text) : QBrush(Qt::white));
             painter.drawEllipse(at, 5, 5);
         } else {
             painter.setBrush(Qt::white);

@@ -8,13 +8,15 @@
 namespace overview {
 
 // A student's marks over time: the final tests as filled circles, the trainer's attempts as open
-// squares, from 2 at the bottom to 5 at the top, oldest on the left.
+// squares, from 2 at the bottom to 5 at the top, oldest on the left. A test the server keeps but
+// does not count (sent too late, or too long) is an open circle off the tests' line.
 class MarksChart final : public QWidget {
 public:
     struct Mark {
         QDateTime when;
         int mark;
         bool finalTest;
+        bool counted = true;
     };
 
     explicit MarksChart(QWidget* parent);

@@ -179,7 +179,7 @@ void StudentPage::show(const StudentRecords& records) {
 
     std::vector<MarksChart::Mark> marks;
     for (const journal::FinalTestResult& test : records.tests)
-        marks.push_back({test.finished, test.mark, true});
+        marks.push_back({test.finished, test.mark, true, test.doubt.isEmpty()});
     for (const journal::Attempt& attempt : records.attempts)
         marks.push_back({attempt.finished, attempt.mark, false});
     marks_->setMarks(std::move(marks));

@@ -14,6 +14,7 @@
 #include "journal_overview/ComputersPage.h"
 #include "journal_overview/ItemAnalysisPage.h"
 #include "journal_overview/JournalThread.h"
+#include "journal_overview/MarksChart.h"
 #include "journal_overview/OverviewPage.h"
 #include "journal_overview/OverviewWindow.h"
 #include "journal_overview/QtTranslations.h"
@@ -903,6 +904,13 @@ TEST_F(ClassOverview, OnTheServerATestItDoesNotCountSaysWhyBesideIt) {
     EXPECT_TRUE(tests.contains(slowNote, Qt::CaseInsensitive)) << tests.toStdString();
     EXPECT_EQ(tests.count(QStringLiteral("не считает его ни первым, ни последним")), 2)
         << tests.toStdString();
+    // The chart draws the two apart from the counted one, and says so to a screen reader.
+    const auto day = [](const journal::FinalTestResult& test) {
+        return test.finished.toString(QStringLiteral("dd.MM.yyyy"));
+    };
+    EXPECT_EQ(page.student()->marks()->accessibleDescription(),
+              QStringLiteral("тест %1: 5, не засчитан; тест %2: 5, не засчитан; тест %3: 3")
+                  .arg(day(late), day(slow), day(counted)));
     // The list of what may be removed says it beside the two.
     const RemovalSeen seen = removeThrough(
         [&page] { QTest::mouseClick(page.student()->removeButton(), Qt::LeftButton); }, {}, QString());

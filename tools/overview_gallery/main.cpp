@@ -139,6 +139,12 @@ public:
         for (journal::FinalTestResult& result : found)
             if (result.student == QStringLiteral("Белов Кирилл") && result.mark < 5)
                 result.screenDiffers = journal::FinalTestResult::Shown{journal::kFinalQuestions, 5};
+        // And one of another student's two tests lasted over four hours: kept, not counted.
+        for (journal::FinalTestResult& result : found)
+            if (result.student == QStringLiteral("Егоров Максим") && result.finished.date().day() > 14) {
+                result.started = result.finished.addSecs(-4 * 3600 - 300);
+                result.doubt = QStringLiteral("too_long");
+            }
         return found;
     }
     std::vector<journal::ClassList> classLists() const override { return file_.classLists(); }
@@ -228,6 +234,11 @@ int main(int argc, char* argv[]) {
             page.openStudent(row);
     settle(window);
     shoot(QStringLiteral("4-student-screen-differs"));
+    for (int row = 0; row < page.students()->rowCount(); ++row)
+        if (page.students()->rowAt(row).student == QStringLiteral("Егоров Максим"))
+            page.openStudent(row);
+    settle(window);
+    shoot(QStringLiteral("4-student-not-counted"));
     // The choice of the student's records to remove, as it opens over their page.
     QTimer::singleShot(0, [&] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
