@@ -44,6 +44,7 @@ void mergeInto(StudentRow& into, const StudentRow& row) {
         into.finalTest = row.finalTest;
     into.finalTests += row.finalTests;
     into.testsScreenDiffers += row.testsScreenDiffers;
+    into.testsNotCounted += row.testsNotCounted;
     count(into, {row.attempts, row.bestMark, row.stepsRight, row.attemptsScreenDiffers});
     add(into.classless, row.classless);
     into.classedBestMark = std::max(into.classedBestMark, row.classedBestMark);

@@ -65,7 +65,14 @@ QString classKey(const QString& className) {
 ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
                          const std::vector<Attempt>& attempts) {
     std::map<Key, TestsSummary> tests;
+    std::map<Key, NotCountedTests> notCounted;
     for (const FinalTestResult& result : finalTests) {
+        if (!result.doubt.isEmpty()) {
+            NotCountedTests& kept = notCounted[keyOf(result.school, result.student, result.className)];
+            if (kept.tests++ == 0)
+                kept = {result.school, result.student, result.className, 1};
+            continue;
+        }
         const int differs = result.screenDiffers ? 1 : 0;
         const auto [found, added] = tests.try_emplace(keyOf(result.school, result.student, result.className),
                                                       TestsSummary{result, result, 1, differs});
@@ -111,11 +118,15 @@ ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
     std::vector<CouplePractice> practised;
     for (auto& [key, couple] : couples)
         practised.push_back(std::move(couple));
-    return overviewOf(testSummaries, attemptSummaries, std::move(practised));
+    std::vector<NotCountedTests> kept;
+    for (auto& [key, student] : notCounted)
+        kept.push_back(std::move(student));
+    return overviewOf(testSummaries, attemptSummaries, std::move(practised), kept);
 }
 
 ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vector<AttemptSummary>& attempts,
-                         std::vector<CouplePractice> couples) {
+                         std::vector<CouplePractice> couples,
+                         const std::vector<NotCountedTests>& notCounted) {
     std::map<Key, StudentRow> byStudent;
     const auto rowOf = [&byStudent](const QString& school, const QString& student,
                                     const QString& className) -> StudentRow& {
@@ -136,6 +147,11 @@ ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vect
             row.firstTest = summary.first;
         if (!row.finalTest || row.finalTest->finished <= summary.latest.finished)
             row.finalTest = summary.latest;
+    }
+    for (const NotCountedTests& kept : notCounted) {
+        StudentRow& row = rowOf(kept.school, kept.student, kept.className);
+        addTypedName(row, kept.student);
+        row.testsNotCounted += kept.tests;
     }
     // The students who took the test, by school and name alone, for the attempts that carry no
     // class.

@@ -40,6 +40,9 @@ struct StudentRow {
     // server worked out from their answers and steps (a server journal alone knows it).
     int testsScreenDiffers = 0;
     int attemptsScreenDiffers = 0;
+    // The tests the server keeps but counts as no one's first or latest (sent too late, or too
+    // long); a student who has only such tests has a row too.
+    int testsNotCounted = 0;
     // The trainer does not ask for the class. The attempts of this name that carry none, and the best
     // mark of the others; where the name is in other classes of the school too, those classes, and
     // whether the class-less attempts are counted here, under the listed student of one of them, or
@@ -116,8 +119,16 @@ struct TestsSummary {
     int taken = 1;
     int screenDiffers = 0; // tests whose screen showed another count or mark than the server's
 };
+// A student's tests that the server keeps but does not count.
+struct NotCountedTests {
+    QString school;
+    QString student;
+    QString className;
+    int tests = 0;
+};
 ClassOverview overviewOf(const std::vector<TestsSummary>& tests, const std::vector<AttemptSummary>& attempts,
-                         std::vector<CouplePractice> couples);
+                         std::vector<CouplePractice> couples,
+                         const std::vector<NotCountedTests>& notCounted = {});
 
 RightShares sharesOf(const std::vector<StudentRow>& rows, WhichTest which);
 // Each student's test that counts, for the item analysis.

@@ -353,6 +353,11 @@ TestsSummary testsSummaryFrom(const pq::Result& rows, int row) {
                         rows.integer(row, 2 * kFinalTestColumnCount + 1)};
 }
 
+// A row of a student's tests that the server keeps but does not count: school, name, class, how many.
+NotCountedTests notCountedFrom(const pq::Result& rows, int row) {
+    return {rows.text(row, 0), rows.text(row, 1), rows.text(row, 2), rows.integer(row, 3)};
+}
+
 // Each row as `parse` reads it.
 template <typename Parse> auto each(const pq::Result& rows, Parse parse) {
     std::vector<decltype(parse(rows, 0))> found;
@@ -640,6 +645,14 @@ ClassOverview PostgresJournal::overview(const Filter& filter) const {
                      testScreenDiffers(QStringLiteral("r"))),
             tests.values);
     const std::vector<TestsSummary> testSummaries = each(taken, testsSummaryFrom);
+    const Where kept = testsWhere(filter);
+    const pq::Result notCounted =
+        run(QStringLiteral(
+                "SELECT min(s.name), min(r.student), min(r.class), count(*) FROM tavrolin.final_tests r "
+                "JOIN tavrolin.schools s ON s.id = r.school WHERE r.doubt IS NOT NULL AND %1 GROUP BY "
+                "r.school, r.class_folded, r.student_folded")
+                .arg(kept.sql),
+            kept.values);
 
     // The students' sums and the couples' in one pass over the attempts.
     const QString stepCounts = stepCountsOf(QStringLiteral("r"));
@@ -667,7 +680,7 @@ ClassOverview PostgresJournal::overview(const Filter& filter) const {
             couples.push_back({summed.text(row, 4), summed.text(row, 5), summed.text(row, 6),
                                summed.integer(row, 7), stepsRight});
     }
-    return overviewOf(testSummaries, summaries, std::move(couples));
+    return overviewOf(testSummaries, summaries, std::move(couples), each(notCounted, notCountedFrom));
 }
 
 // Over all time, from the row the server keeps for each student: the first and latest tests are
@@ -685,6 +698,11 @@ ClassOverview PostgresJournal::overviewOfAllTime(const Filter& filter) const {
             .arg(kFinalTestColumns, finalTestColumns(QStringLiteral("f")), students.sql),
         students.values);
     const std::vector<TestsSummary> testSummaries = each(taken, testsSummaryFrom);
+    const pq::Result notCounted = run(
+        QStringLiteral("SELECT s.name, st.student, st.class, st.doubted_tests FROM tavrolin.students st JOIN "
+                       "tavrolin.schools s ON s.id = st.school WHERE st.doubted_tests > 0 AND %1")
+            .arg(students.sql),
+        students.values);
 
     // With a class, the sums of its students and of those without a class who belong to it.
     Where sums;
@@ -737,7 +755,7 @@ ClassOverview PostgresJournal::overviewOfAllTime(const Filter& filter) const {
         couples.push_back({practised.text(row, 0), practised.text(row, 1), practised.text(row, 2),
                            practised.integer(row, 3), stepsRight});
     }
-    return overviewOf(testSummaries, summaries, std::move(couples));
+    return overviewOf(testSummaries, summaries, std::move(couples), each(notCounted, notCountedFrom));
 }
 
 std::vector<ClassList> PostgresJournal::classLists() const {

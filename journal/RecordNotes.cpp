@@ -107,6 +107,8 @@ QStringList recordNotes(const StudentRow& row, WhichTest which) {
         notes << QStringLiteral("в имени невидимые знаки: %1").arg(hidden.join(QStringLiteral(", ")));
     if (const int others = row.testsScreenDiffers - (test && test->screenDiffers ? 1 : 0); others > 0)
         notes << QStringLiteral("ещё тестов, где экран показал другое: %1").arg(others);
+    if (row.testsNotCounted > 0)
+        notes << QStringLiteral("тестов не засчитано: %1").arg(row.testsNotCounted);
     if (row.attemptsScreenDiffers > 0)
         notes << QStringLiteral("попыток тренажёра, где экран показал другую оценку: %1")
                      .arg(row.attemptsScreenDiffers);

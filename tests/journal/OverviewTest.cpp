@@ -883,18 +883,38 @@ TEST_F(ClassOverview, OnTheServerATestItDoesNotCountSaysWhyBesideIt) {
     slow.started = slow.finished.addSecs(-(4 * 60 + 5) * 60);
     const journal::FinalTestResult counted =
         finalTestOf("Поздний Пётр", "9А", minutesAgo(10), {1, 2, 1, 2, 2, 1, 2, 1, 1, 4, 3});
+    // And a student whose only test lasted too long: still a row of the table, with no mark.
+    journal::FinalTestResult onlySlow = finalTestOf("Долгий Дмитрий", "9А", minutesAgo(20), kKey);
+    onlySlow.started = onlySlow.finished.addSecs(-5 * 3600);
     {
         journal::PostgresJournal student(
             sharedServer().connection(QStringLiteral("student_login"), database));
-        for (const journal::FinalTestResult& test : {late, slow, counted})
+        for (const journal::FinalTestResult& test : {late, slow, counted, onlySlow})
             student.add(test);
     }
     overview::OverviewWindow window(onServer(database));
     ASSERT_NO_FATAL_FAILURE(signInAsTeacher(window));
     overview::OverviewPage& page = *window.page();
-    ASSERT_EQ(rows(window), 1);
-    EXPECT_EQ(column(window, overview::StudentsModel::Mark), QStringList{"3"});
-    page.openStudent(0);
+    const int note = overview::StudentsModel::Note;
+    // Over every day (the server's rows of students), and from yesterday (summed from the records,
+    // without the test taken 40 days ago).
+    for (const auto& [from, lateToo] :
+         {std::pair{QString(), true},
+          std::pair{QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy")), false}}) {
+        SCOPED_TRACE(from.toStdString());
+        typeAndEnter(window, "FromFilter", from);
+        ASSERT_EQ(rows(window), 2);
+        const QMap<int, QString> pyotr = cellsOf(*page.students(), QStringLiteral("Поздний Пётр"));
+        EXPECT_EQ(pyotr.value(overview::StudentsModel::Mark), QStringLiteral("3"));
+        EXPECT_EQ(pyotr.value(note), QStringLiteral("тестов не засчитано: %1").arg(lateToo ? 2 : 1));
+        const QMap<int, QString> onlyNotCounted = cellsOf(*page.students(), QStringLiteral("Долгий Дмитрий"));
+        EXPECT_EQ(onlyNotCounted.value(overview::StudentsModel::Mark), QString());
+        EXPECT_EQ(onlyNotCounted.value(note), QStringLiteral("тестов не засчитано: 1"));
+    }
+    typeAndEnter(window, "FromFilter", QString());
+    for (int r = 0; r < page.students()->rowCount(); ++r)
+        if (page.students()->rowAt(r).student == QStringLiteral("Поздний Пётр"))
+            page.openStudent(r);
     settle(window);
     const QString lateNote = QStringLiteral("не засчитан: получен %1, через 40 дн. после окончания")
                                  .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
