@@ -98,13 +98,8 @@ QImage copyRows(const QByteArray& data, const BmpHeader& header, QString& why) {
         std::memcpy(image.scanLine(row), pixels + stride * stored, static_cast<std::size_t>(rowBytes));
     }
     if (header.bits == 32) {
-        // The fourth byte is unused in this kind of file and may hold anything; an opaque image
-        // needs it full.
-        for (int row = 0; row < height; ++row) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-            for (int x = 0; x < width; ++x)
-                line[x] |= 0xFF000000u;
-        }
+        for (int row = 0; row < height; ++row)
+            fillFourthBytes(reinterpret_cast<QRgb*>(image.scanLine(row)), width);
         return image;
     }
     QImage converted = image.convertToFormat(QImage::Format_RGB32);
@@ -144,6 +139,16 @@ QSize readBmpSize(const QByteArray& data, QString& why) {
         return {};
     return QSize(static_cast<int>(header.width),
                  static_cast<int>(header.height < 0 ? -header.height : header.height));
+}
+
+void fillFourthBytes(QRgb* pixels, qsizetype count) {
+    // Four pixels at a time where the count allows, so that the compiler fills them in one step:
+    // this loop is most of the work of reading a picture's rows.
+    const qsizetype inFours = count & ~qsizetype(3);
+    for (qsizetype i = 0; i < inFours; ++i)
+        pixels[i] |= 0xFF000000u;
+    for (qsizetype i = inFours; i < count; ++i)
+        pixels[i] |= 0xFF000000u;
 }
 
 std::optional<BmpRows> rowsAsShown(const QByteArray& header, qsizetype fileSize) {

@@ -25,6 +25,10 @@ struct BmpRows {
 // From the file's first bytes (its headers) and its whole size; empty for any other kind of BMP.
 std::optional<BmpRows> rowsAsShown(const QByteArray& header, qsizetype fileSize);
 
+// Fills the fourth byte of each of `count` pixels: unused in a BMP, it may hold anything, and an
+// opaque image needs it full.
+void fillFourthBytes(QRgb* pixels, qsizetype count);
+
 // Decodes a BMP file. The common kind (uncompressed, 24 or 32 bits a pixel) is copied row by row;
 // other kinds go to Qt's reader once the header has passed the same checks. A null image, with
 // `why` set, for anything broken, truncated or too large.

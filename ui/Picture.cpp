@@ -101,8 +101,9 @@ Picture Picture::embedded(const QString& name) {
     source->key = key;
     source->measure = [key, self = source.get()] {
         self->hasFiner = !finerPicture(key).isEmpty();
-        self->rows = rowsInProgramFile(key);
-        return self->rows ? QSize(self->rows->width, self->rows->height) : readPictureSize(key);
+        PictureHeader header = readPictureHeader(key);
+        self->rows = std::move(header.rowsInFile);
+        return header.size;
     };
     source->make = [key](qreal ratio) {
         if (ratio > 1.0)

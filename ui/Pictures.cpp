@@ -111,31 +111,27 @@ QImage loadPicture(const QString& path) {
     return decodePicture(contents(path), path);
 }
 
-QSize readPictureSize(const QString& path) {
+PictureHeader readPictureHeader(const QString& path) {
     const Format format = formatOf(path);
     if (const std::optional<Embedded> picture = embedded(path)) {
         const QByteArray header = headerOf(*picture);
+        if (format == Format::Bmp && picture->place)
+            if (const std::optional<BmpRows> rows = rowsAsShown(header, picture->size))
+                return {QSize(rows->width, rows->height),
+                        RowsInFile{{picture->place->file, picture->place->offset + rows->firstRowAt},
+                                   rows->width,
+                                   rows->height,
+                                   rows->stride}};
         QString why;
         const QSize size = format == Format::Jpeg ? readJpegSize(header, why) : readBmpSize(header, why);
         if (size.isValid())
-            return size;
+            return {size, std::nullopt};
     }
-    return decodePictureSize(contents(path), path);
+    return {decodePictureSize(contents(path), path), std::nullopt};
 }
 
-std::optional<RowsInFile> rowsInProgramFile(const QString& path) {
-    if (formatOf(path) != Format::Bmp)
-        return std::nullopt;
-    const std::optional<Embedded> picture = embedded(path);
-    if (!picture || !picture->place)
-        return std::nullopt;
-    const std::optional<BmpRows> rows = rowsAsShown(headerOf(*picture), picture->size);
-    if (!rows)
-        return std::nullopt;
-    return RowsInFile{{picture->place->file, picture->place->offset + rows->firstRowAt},
-                      rows->width,
-                      rows->height,
-                      rows->stride};
+QSize readPictureSize(const QString& path) {
+    return readPictureHeader(path).size;
 }
 
 bool readRows(const RowsInFile& rows, int first, int count, uchar* into) {
@@ -143,16 +139,7 @@ bool readRows(const RowsInFile& rows, int first, int count, uchar* into) {
         return false;
     if (!readFromFile(rows.firstRow, qint64(first) * rows.stride, into, rows.stride * count))
         return false;
-    // The fourth byte of a pixel is unused in a BMP and may hold anything; an opaque image needs it full.
-    // Four pixels at a time where the count allows, so that the compiler can fill them in one step:
-    // this loop is most of the work of a band.
-    auto* pixels = reinterpret_cast<QRgb*>(into);
-    const qsizetype n = qsizetype(rows.width) * count;
-    const qsizetype inFours = n & ~qsizetype(3);
-    for (qsizetype i = 0; i < inFours; ++i)
-        pixels[i] |= 0xFF000000u;
-    for (qsizetype i = inFours; i < n; ++i)
-        pixels[i] |= 0xFF000000u;
+    fillFourthBytes(reinterpret_cast<QRgb*>(into), qsizetype(rows.width) * count);
     return true;
 }
 

@@ -27,7 +27,13 @@ struct RowsInFile {
     int height = 0;
     qsizetype stride = 0;
 };
-std::optional<RowsInFile> rowsInProgramFile(const QString& path);
+// A picture's size from its header and, for an embedded one stored as an opaque image holds its
+// rows, where they lie in the program's file: the header is read once for both.
+struct PictureHeader {
+    QSize size;
+    std::optional<RowsInFile> rowsInFile;
+};
+PictureHeader readPictureHeader(const QString& path);
 // Reads `count` rows from `first` on into `into`, `stride` bytes each, made opaque.
 bool readRows(const RowsInFile& rows, int first, int count, uchar* into);
 
