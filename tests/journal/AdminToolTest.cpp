@@ -154,6 +154,17 @@ TEST(AdminTool, AVersionOneJournalIsUpgradedInPlaceWithItsForgedRowsSetAsideOrFl
     EXPECT_EQ(teacher.finalTestResults({}).size(), 4u);
 }
 
+// Two dumps of a journal line for line, the first line that differs named with both sides.
+void expectSameLines(const QStringList& was, const QStringList& is, const char* wasSays, const char* isSays) {
+    for (qsizetype line = 0; line < std::max(was.size(), is.size()); ++line)
+        if (was.value(line) != is.value(line)) {
+            ADD_FAILURE() << "line " << line + 1 << " " << wasSays << "\n"
+                          << was.value(line).toStdString() << "\nand " << isSays << "\n"
+                          << is.value(line).toStdString();
+            return;
+        }
+}
+
 TEST(AdminTool, ASetUpRunAgainChangesNothing) {
     const QString database = versionOneJournal();
     const QStringList setup{QStringLiteral("setup"), QStringLiteral("--school"), QStringLiteral("Лицей №2")};
@@ -166,15 +177,7 @@ TEST(AdminTool, ASetUpRunAgainChangesNothing) {
         QStringLiteral("Журнал уже версии %1: менять нечего.").arg(journal::kServerSchemaVersion)))
         << said.toStdString();
     const QString after = sharedServer().dump(database);
-    const QStringList was = before.split(QLatin1Char('\n'));
-    const QStringList is = after.split(QLatin1Char('\n'));
-    for (qsizetype line = 0; line < std::max(was.size(), is.size()); ++line)
-        if (was.value(line) != is.value(line)) {
-            ADD_FAILURE() << "line " << line + 1 << " was\n"
-                          << was.value(line).toStdString() << "\nand is\n"
-                          << is.value(line).toStdString();
-            break;
-        }
+    expectSameLines(before.split(QLatin1Char('\n')), after.split(QLatin1Char('\n')), "was", "is");
     // The roles' settings, which live outside the database, are as they were too.
     EXPECT_EQ(
         sharedServer().psql(database,
@@ -392,15 +395,8 @@ TEST(AdminTool, AJournalMadeByAnEarlierReleaseIsUpgradedWithItsRecordsAndTheOver
         const auto lines = [](QString schema) {
             return schema.remove(QLatin1Char('(')).remove(QLatin1Char(')')).split(QLatin1Char('\n'));
         };
-        const QStringList was = lines(fresh);
-        const QStringList is = lines(sharedServer().dump(database, true));
-        for (qsizetype line = 0; line < std::max(was.size(), is.size()); ++line)
-            if (was.value(line) != is.value(line)) {
-                ADD_FAILURE() << "line " << line + 1 << " of a fresh journal's schema is\n"
-                              << was.value(line).toStdString() << "\nand of the upgraded one\n"
-                              << is.value(line).toStdString();
-                break;
-            }
+        expectSameLines(lines(fresh), lines(sharedServer().dump(database, true)),
+                        "of a fresh journal's schema is", "of the upgraded one");
         // The planner has the new rows' statistics before the first overview asks.
         EXPECT_NE(
             sharedServer().psql(database, QStringLiteral("SELECT count(*) FROM pg_stats WHERE schemaname = "
