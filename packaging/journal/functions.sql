@@ -27,10 +27,11 @@ CREATE OR REPLACE FUNCTION tavrolin.login_limit(login oid, setting text) RETURNS
 
 -- Ends the sessions of class logins that have outlasted their login's limits: a statement running
 -- past its statement_timeout, a transaction left open past idle_in_transaction_session_timeout, a
--- connection idle past idle_session_timeout. A student's session may lift those limits for
--- itself, and could then hold the class's lock on its records or every connection the class may
--- have; every call a program makes (a round of records, a report, a sign-in) ends such sessions
--- first, a second after the limit would have ended them.
+-- connection idle past idle_session_timeout, or a transaction kept alive with statement after
+-- statement. A student's session may lift those limits for itself, and could then hold the class's
+-- lock on its records or every connection the class may have (in any database of the server: the
+-- role's connection limit counts them all); every call a program makes (a round of records, a
+-- report, a sign-in) ends such sessions first, a second after the limit would have ended them.
 CREATE OR REPLACE FUNCTION tavrolin.end_overlong_sessions() RETURNS void
     LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
     AS $$
@@ -38,8 +39,8 @@ BEGIN
     PERFORM pg_terminate_backend(a.pid)
     FROM pg_catalog.pg_stat_activity AS a
     JOIN tavrolin.logins AS l ON l.login = a.usename AND l.kind = 'class'
-    WHERE a.pid <> pg_backend_pid() AND a.datname = current_database()
-          AND CASE
+    WHERE a.pid <> pg_backend_pid()
+          AND (CASE
                   WHEN a.state = 'active' THEN
                       clock_timestamp() - a.query_start
                           > tavrolin.login_limit(a.usesysid, 'statement_timeout') + interval '1 second'
@@ -51,7 +52,13 @@ BEGIN
                       clock_timestamp() - a.state_change
                           > tavrolin.login_limit(a.usesysid, 'idle_session_timeout') + interval '1 second'
                   ELSE false
-              END;
+              END
+               -- A program's every call is one statement: a transaction kept open past one
+               -- statement's and one idle spell's limits is kept alive to hold the class's lock.
+               OR clock_timestamp() - a.xact_start
+                      > tavrolin.login_limit(a.usesysid, 'statement_timeout')
+                        + tavrolin.login_limit(a.usesysid, 'idle_in_transaction_session_timeout')
+                        + interval '1 second');
 END
 $$;
 

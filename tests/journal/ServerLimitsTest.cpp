@@ -230,8 +230,35 @@ TEST(ServerLimits, ASessionThatLiftedItsTimeLimitsIsEndedByTheNextCallOfItsClass
         EXPECT_NO_THROW(classmateAdds());
         EXPECT_THROW(student.run(QStringLiteral("COMMIT")), pq::Failure);
     }
-    // Both classmates' tests were kept.
-    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 2);
+    // A transaction with the lock, kept alive by a statement after another, each within the limits.
+    {
+        std::optional<pq::Failure> ended;
+        std::thread keeper([&] {
+            pq::Connection student({{"dbname", connection}});
+            try {
+                student.run(QStringLiteral("BEGIN"));
+                student.run(QStringLiteral("SELECT * FROM tavrolin.add_records('[]')"));
+                // Long enough for the limits to be outlasted five times over, and no longer.
+                for (int round = 0; round < 40; ++round)
+                    student.run(QStringLiteral("SELECT pg_sleep(0.4)"));
+                student.run(QStringLiteral("COMMIT"));
+            } catch (const pq::Failure& failure) {
+                ended = failure;
+            }
+        });
+        sharedServer().psql(database,
+                            QStringLiteral("DO $$ BEGIN FOR i IN 1..400 LOOP EXIT WHEN EXISTS (SELECT FROM "
+                                           "pg_stat_activity WHERE usename = 'class_bold' AND "
+                                           "clock_timestamp() - xact_start > interval '3.2 s'); PERFORM "
+                                           "pg_sleep(0.05); END LOOP; END $$"));
+        EXPECT_NO_THROW(classmateAdds());
+        keeper.join();
+        ASSERT_TRUE(ended.has_value());
+        EXPECT_TRUE(ended->connectionLost || ended->sqlState == QLatin1String("57P01"))
+            << ended->said.toStdString();
+    }
+    // Every classmate's test was kept.
+    EXPECT_EQ(countOn(database, QStringLiteral("final_tests")), 3);
 }
 
 TEST(ServerLimits, ATeacherReadsAndDeletesOnlyTheirOwnSchoolsRecordsAndADistrictReadsThemAll) {
