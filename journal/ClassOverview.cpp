@@ -68,9 +68,10 @@ ClassOverview overviewOf(const std::vector<FinalTestResult>& finalTests,
     std::map<Key, NotCountedTests> notCounted;
     for (const FinalTestResult& result : finalTests) {
         if (!result.doubt.isEmpty()) {
-            NotCountedTests& kept = notCounted[keyOf(result.school, result.student, result.className)];
-            if (kept.tests++ == 0)
-                kept = {result.school, result.student, result.className, 1};
+            const auto found =
+                notCounted.try_emplace(keyOf(result.school, result.student, result.className),
+                                       NotCountedTests{result.school, result.student, result.className, 0});
+            ++found.first->second.tests;
             continue;
         }
         const int differs = result.screenDiffers ? 1 : 0;

@@ -76,8 +76,8 @@ QByteArray figuresCsv(const ClassFigures& figures) {
             for (const FinalAnswer& answer : test->answers)
                 cells << (answer.right ? 1 : 0);
         } else {
-            cells << (row.listed ? QVariant(QStringLiteral("не проходил")) : QVariant()) << QVariant()
-                  << QVariant();
+            const QString none = noCountedTest(row);
+            cells << (none.isEmpty() ? QVariant() : QVariant(none)) << QVariant() << QVariant();
             for (int q = 0; q < kFinalQuestions; ++q)
                 cells << QVariant();
         }

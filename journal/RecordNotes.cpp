@@ -71,6 +71,12 @@ QString screenNote(const Attempt& attempt) {
     return QStringLiteral("на экране ученика: %1").arg(*attempt.screenMarkDiffers);
 }
 
+QString noCountedTest(const StudentRow& row) {
+    if (row.testsNotCounted > 0)
+        return QStringLiteral("тест не засчитан");
+    return row.listed ? QStringLiteral("не проходил") : QString();
+}
+
 QString markShown(int mark, std::optional<int> screenMark) {
     return screenMark ? QStringLiteral("%1 (экран: %2)").arg(mark).arg(*screenMark) : QString::number(mark);
 }

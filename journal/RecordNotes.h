@@ -28,6 +28,11 @@ QString screenNote(const Attempt& attempt);
 // больше 3 часов"; empty where it counts.
 QString doubtNote(const FinalTestResult& result);
 
+// What stands in place of the mark of a student with no test that counts: "тест не засчитан" where
+// the server keeps their tests but counts none of them, "не проходил" for a student of the class's
+// list who took none; empty otherwise.
+QString noCountedTest(const StudentRow& row);
+
 // A mark as a table cell writes it: the server's, and the screen's beside it where that differs,
 // "2 (экран: 5)".
 QString markShown(int mark, std::optional<int> screenMark);

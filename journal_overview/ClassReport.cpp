@@ -158,7 +158,8 @@ QString studentsTable(const journal::ClassFigures& figures) {
             html +=
                 QStringLiteral("<td align=\"center\" colspan=\"%1\"><font color=\"#555555\">%2</font></td>")
                     .arg(2 + journal::kFinalQuestions)
-                    .arg(row.listed ? QStringLiteral("не проходил") : QStringLiteral("теста нет"));
+                    .arg(journal::noCountedTest(row).isEmpty() ? QStringLiteral("теста нет")
+                                                               : journal::noCountedTest(row));
         }
         html += QStringLiteral("<td align=\"center\">%1</td><td align=\"center\">%2</td>")
                     .arg(row.finalTests ? QString::number(row.finalTests) : QString())

@@ -29,6 +29,7 @@ void MarksChart::setMarks(std::vector<Mark> marks) {
     std::stable_sort(marks.begin(), marks.end(),
                      [](const Mark& a, const Mark& b) { return a.when < b.when; });
     marks_ = std::move(marks);
+    anyNotCounted_ = std::any_of(marks_.begin(), marks_.end(), [](const Mark& m) { return !m.counted; });
     QStringList spoken;
     for (const Mark& mark : marks_)
         spoken << QStringLiteral("%1 %2: %3%4")
@@ -58,11 +59,9 @@ void MarksChart::paintEvent(QPaintEvent*) {
                          QString::number(mark));
     }
     painter.setPen(Qt::black);
-    const bool anyNotCounted =
-        std::any_of(marks_.begin(), marks_.end(), [](const Mark& m) { return !m.counted; });
     painter.drawText(QRectF(kLeft, 0, plot.width(), kTop), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Оценки по времени:  ● итоговый тест   □ тренажёр") +
-                         (anyNotCounted ? QStringLiteral("   ○ тест не засчитан") : QString()));
+                         (anyNotCounted_ ? QStringLiteral("   ○ тест не засчитан") : QString()));
     if (marks_.empty()) {
         painter.drawText(plot, Qt::AlignCenter, QStringLiteral("оценок нет"));
         return;

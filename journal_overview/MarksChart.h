@@ -30,6 +30,7 @@ protected:
 
 private:
     std::vector<Mark> marks_;
+    bool anyNotCounted_ = false;
 };
 
 } // namespace overview

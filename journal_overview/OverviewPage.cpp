@@ -304,7 +304,7 @@ void OverviewPage::showLoaded(Loaded loaded, const QString& done) {
     int notTaken = 0;
     for (const journal::StudentRow& row : figures.overview.rows) {
         listed += row.listed ? 1 : 0;
-        notTaken += row.listed && !row.finalTest ? 1 : 0;
+        notTaken += row.listed && !row.finalTest && row.testsNotCounted == 0 ? 1 : 0;
     }
     QString said = QStringLiteral("Учеников: %1").arg(figures.overview.rows.size());
     if (listed)

@@ -17,7 +17,6 @@ namespace overview {
 namespace {
 
 const QString kDay = QStringLiteral("dd.MM.yyyy");
-const QString kNotTaken = QStringLiteral("не проходил");
 
 size_t at(int i) {
     return static_cast<size_t>(i);
@@ -60,7 +59,7 @@ QVariant StudentsModel::display(const journal::StudentRow& row, int column) cons
         if (test)
             return journal::markShown(
                 test->mark, test->screenDiffers ? std::optional(test->screenDiffers->mark) : std::nullopt);
-        return row.listed ? kNotTaken : QString();
+        return journal::noCountedTest(row);
     case Date:
         return test ? test->finished.toString(kDay) : QString();
     case Tests:

@@ -5,6 +5,7 @@
 
 #include "journal/ClassList.h"
 #include "journal/ClassListText.h"
+#include "journal/RecordNotes.h"
 #include "journal/SqliteJournal.h"
 
 #include <QStringEncoder>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -97,6 +99,38 @@ class ClassListKept : public ::testing::TestWithParam<StoreKind> {
 protected:
     QTemporaryDir dir;
 };
+
+// A test the server keeps but does not count (it lasted too long) is no one's first or latest, and
+// is counted apart: a listed student with only such a test is not one who never took it.
+TEST(ClassList, ATestThatDoesNotCountIsCountedApartAndIsNoTestNotTaken) {
+    journal::FinalTestResult tooLong = finalTestOf("Петров Пётр", "9А", "2026-12-01T14:00:00", kKey);
+    tooLong.doubt = QStringLiteral("too_long");
+    journal::FinalTestResult laterTooLong = finalTestOf("Иванов Иван", "9А", "2026-12-02T14:00:00", kKey);
+    laterTooLong.doubt = QStringLiteral("too_long");
+    const journal::ClassOverview overview =
+        journal::withClassLists(journal::overviewOf({tooLong,
+                                                     finalTestOf("Иванов Иван", "9А", "2026-12-01T10:00:00",
+                                                                 {2, 1, 2, 1, 1, 2, 1, 2, 2, 2, 1}),
+                                                     laterTooLong},
+                                                    {}),
+                                {k9A}, {}, journal::Filter{{}, {}, {}, QStringLiteral("9А")});
+    std::map<QString, const journal::StudentRow*> rows;
+    for (const journal::StudentRow& row : overview.rows)
+        rows[row.student] = &row;
+    ASSERT_TRUE(rows.count(QStringLiteral("Петров Пётр")) && rows.count(QStringLiteral("Иванов Иван")) &&
+                rows.count(QStringLiteral("Сидорова Анна")));
+    const journal::StudentRow& petrov = *rows[QStringLiteral("Петров Пётр")];
+    EXPECT_FALSE(petrov.finalTest.has_value());
+    EXPECT_EQ(petrov.finalTests, 0);
+    EXPECT_EQ(petrov.testsNotCounted, 1);
+    EXPECT_EQ(journal::noCountedTest(petrov), QStringLiteral("тест не засчитан"));
+    const journal::StudentRow& ivanov = *rows[QStringLiteral("Иванов Иван")];
+    ASSERT_TRUE(ivanov.finalTest.has_value());
+    EXPECT_EQ(ivanov.finalTest->mark, 2) << "the later test does not count";
+    EXPECT_EQ(ivanov.finalTests, 1);
+    EXPECT_EQ(ivanov.testsNotCounted, 1);
+    EXPECT_EQ(journal::noCountedTest(*rows[QStringLiteral("Сидорова Анна")]), QStringLiteral("не проходил"));
+}
 
 TEST_P(ClassListKept, AnAttachedNameChangesTheOverviewButNotTheRecord) {
     const std::unique_ptr<StoreUnderTest> store = GetParam().make(dir);

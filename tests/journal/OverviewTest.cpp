@@ -883,7 +883,7 @@ TEST_F(ClassOverview, OnTheServerATestItDoesNotCountSaysWhyBesideIt) {
     slow.started = slow.finished.addSecs(-(4 * 60 + 5) * 60);
     const journal::FinalTestResult counted =
         finalTestOf("Поздний Пётр", "9А", minutesAgo(10), {1, 2, 1, 2, 2, 1, 2, 1, 1, 4, 3});
-    // And a student whose only test lasted too long: still a row of the table, with no mark.
+    // And a student whose only test lasted too long: still a row of the table, its mark said not to count.
     journal::FinalTestResult onlySlow = finalTestOf("Долгий Дмитрий", "9А", minutesAgo(20), kKey);
     onlySlow.started = onlySlow.finished.addSecs(-5 * 3600);
     {
@@ -908,7 +908,7 @@ TEST_F(ClassOverview, OnTheServerATestItDoesNotCountSaysWhyBesideIt) {
         EXPECT_EQ(pyotr.value(overview::StudentsModel::Mark), QStringLiteral("3"));
         EXPECT_EQ(pyotr.value(note), QStringLiteral("тестов не засчитано: %1").arg(lateToo ? 2 : 1));
         const QMap<int, QString> onlyNotCounted = cellsOf(*page.students(), QStringLiteral("Долгий Дмитрий"));
-        EXPECT_EQ(onlyNotCounted.value(overview::StudentsModel::Mark), QString());
+        EXPECT_EQ(onlyNotCounted.value(overview::StudentsModel::Mark), QStringLiteral("тест не засчитан"));
         EXPECT_EQ(onlyNotCounted.value(note), QStringLiteral("тестов не засчитано: 1"));
     }
     typeAndEnter(window, "FromFilter", QString());
