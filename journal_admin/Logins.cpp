@@ -104,10 +104,11 @@ AddedLogin addLogin(pq::Connection& connection, const NewLogin& login) {
         // program's) is not taken in: a new password and the class's rights would be given to it.
         // A login made by hand into the journal's groups, as the first release had them, is.
         const pq::Result existing = connection.run(
-            QStringLiteral("SELECT l.kind, NOT r.rolsuper AND EXISTS (SELECT FROM pg_auth_members m JOIN "
-                           "pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid AND g.rolname IN "
-                           "('tavrolin_student', 'tavrolin_teacher')) FROM pg_roles r LEFT JOIN "
-                           "tavrolin.logins l ON l.login = r.rolname WHERE r.rolname = $1"),
+            QStringLiteral("SELECT l.kind, NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR "
+                           "r.rolreplication OR r.rolbypassrls) AND EXISTS (SELECT FROM pg_auth_members m "
+                           "JOIN pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid AND g.rolname IN "
+                           "('tavrolin_student', 'tavrolin_teacher', 'tavrolin_district')) FROM pg_roles r "
+                           "LEFT JOIN tavrolin.logins l ON l.login = r.rolname WHERE r.rolname = $1"),
             {login.login});
         if (existing.rows() == 1 && existing.isNull(0, 0) && !existing.boolean(0, 1))
             throw std::runtime_error(

@@ -241,8 +241,8 @@ TEST(AdminTool, AddingALoginThatIsThereLeavesItAsItIsUnlessANewPasswordIsAskedFo
 }
 
 // A role of the server's that the journal did not make is not taken in as a class or a teacher:
-// not the superuser, not another program's login, which keeps its own password. One made by hand
-// into the journal's groups, as the first release had them, is.
+// not the superuser, not another program's login, which keeps its own password, not one with rights
+// of the server's own. One made by hand into the journal's groups, as the first release had them, is.
 TEST(AdminTool, ARoleTheJournalDidNotMakeIsNotTakenInAsALogin) {
     const QString database = freshJournalDatabase();
     PostgresServer& server = sharedServer();
@@ -250,7 +250,8 @@ TEST(AdminTool, ARoleTheJournalDidNotMakeIsNotTakenInAsALogin) {
         QStringLiteral("postgres"),
         QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'other_program') "
                        "THEN CREATE ROLE other_program LOGIN PASSWORD 'other-pass'; CREATE ROLE "
-                       "made_by_hand LOGIN IN ROLE tavrolin_student; END IF; END $$"));
+                       "made_by_hand LOGIN IN ROLE tavrolin_student; CREATE ROLE made_with_rights LOGIN "
+                       "CREATEDB BYPASSRLS IN ROLE tavrolin_student; END IF; END $$"));
     const auto add = [&](const char* kind, const char* login) {
         return server.admin(database, {QString::fromLatin1(kind), QString::fromLatin1(login),
                                        QStringLiteral("--school"), QStringLiteral("Школа №1"),
@@ -282,6 +283,10 @@ TEST(AdminTool, ARoleTheJournalDidNotMakeIsNotTakenInAsALogin) {
             EXPECT_EQ(isLogin(login), QStringLiteral("0"));
             EXPECT_EQ(groups(login), QStringLiteral("0"));
         }
+    // Nor one made by hand into the journal's groups with rights of the server's own: its password
+    // would go on the class's computers.
+    EXPECT_THROW(add("add-class", "made_with_rights"), std::runtime_error);
+    EXPECT_EQ(isLogin("made_with_rights"), QStringLiteral("0"));
     server.rememberPassword(QStringLiteral("other_program"), QStringLiteral("other-pass"));
     EXPECT_NO_THROW(
         pq::Connection({{"dbname", server.connection(QStringLiteral("other_program"), database)}}))
