@@ -294,11 +294,13 @@ SetUp setUpJournal(pq::Connection& connection, const QString& school) {
         connection.runScript(resource(QStringLiteral("functions.sql")));
         for (int step = std::max(done.before, 1) + 1; step <= journal::kServerSchemaVersion; ++step)
             connection.runScript(resource(QStringLiteral("steps/%1.sql").arg(step)));
-        // Once more, now that the steps have let go of what they no longer use: the journal holds
-        // this version's functions and no others.
-        connection.runScript(kReplaceableFunctions);
-        connection.runScript(generatedFunctions());
-        connection.runScript(resource(QStringLiteral("functions.sql")));
+        // Once more where a step ran, now that the steps have let go of what they no longer use:
+        // the journal holds this version's functions and no others.
+        if (done.before < journal::kServerSchemaVersion) {
+            connection.runScript(kReplaceableFunctions);
+            connection.runScript(generatedFunctions());
+            connection.runScript(resource(QStringLiteral("functions.sql")));
+        }
         connection.run(QStringLiteral("RESET ROLE"));
         connection.runScript(kPrivileges);
         const pq::Result logins =
