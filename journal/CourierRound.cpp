@@ -54,7 +54,7 @@ RoundResult sendRound(const RoundInput& input, const ConnectToServer& connect) {
     }
     if (const QStringList damaged = damagedCopies(input.outboxPath);
         !damaged.isEmpty() && result.outboxProblem.isEmpty())
-        result.outboxProblem = QStringLiteral("damaged");
+        result.outboxProblem = outboxProblemCode(JournalError::Corrupt);
     if (outbox) {
         try {
             records = outbox->pending();
