@@ -198,6 +198,10 @@ void ClassListPage::importFile() {
     status_->setText(said);
 }
 
+void ClassListPage::listSaved() {
+    editor_->document()->setModified(false);
+}
+
 void ClassListPage::save() {
     if (className_.size() > journal::kLongestClass) {
         status_->setText(QStringLiteral("Список не сохранён: название класса длиннее %1 знаков.")

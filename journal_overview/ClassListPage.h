@@ -37,6 +37,9 @@ public:
     QLabel* status() const { return status_; }
     // Attaches the unlisted name of a row to the listed name chosen beside it.
     void attach(int row);
+    // The list in the editor is the one the journal now keeps: from the next showing on, the page
+    // shows what the journal keeps again.
+    void listSaved();
 
 private:
     void importFile();

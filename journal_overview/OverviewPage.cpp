@@ -191,7 +191,8 @@ OverviewPage::OverviewPage(QWidget* parent, JournalThread& thread) : QWidget(par
     connect(exportAttempts, &QPushButton::clicked, this, [this] { exportRecords(false); });
     classList_->OnSaveList = [this](const journal::ClassList& list) {
         change([list](journal::Journal& journal) { journal.setClassList(list); },
-               QStringLiteral("Список класса %1 сохранён.").arg(list.className));
+               QStringLiteral("Список класса %1 сохранён.").arg(list.className),
+               [this] { classList_->listSaved(); });
     };
     classList_->OnSetAlias = [this](const journal::NameAlias& alias) {
         change([alias](journal::Journal& journal) { journal.setAlias(alias); },
@@ -410,14 +411,17 @@ void OverviewPage::chooseSetAsideToRemove() {
         });
 }
 
-void OverviewPage::change(std::function<void(journal::Journal&)> change, const QString& done) {
+void OverviewPage::change(std::function<void(journal::Journal&)> change, const QString& done,
+                          std::function<void()> then) {
     thread_.run<bool>(
         [change = std::move(change)](journal::Journal& journal) {
             change(journal);
             return true;
         },
         this,
-        [this, done](bool) {
+        [this, done, then = std::move(then)](bool) {
+            if (then)
+                then();
             refresh();
             classList_->status()->setText(done);
         },

@@ -84,7 +84,9 @@ private:
     void activated(const QModelIndex& index);
     void exportRecords(bool finalTests);
     void exportFigures(bool pdf);
-    void change(std::function<void(journal::Journal&)> change, const QString& done);
+    // Does `change` on the journal; once it is done, `then`, and the class is read again.
+    void change(std::function<void(journal::Journal&)> change, const QString& done,
+                std::function<void()> then = {});
     void showStudent(const journal::StudentRow& chosen, bool thenRemove = false);
     void removeRecords(const journal::StudentRow& row, const QStringList& ids);
     void chooseSetAsideToRemove();

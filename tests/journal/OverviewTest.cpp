@@ -430,6 +430,7 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
         QStringLiteral("Иванов Иван\nПетров Пётр\nСидорова Анна\nКузнецов Олег\nСмирнова Ольга\n"));
     click(in<QPushButton>(window, "SaveList"));
     settle(window);
+    EXPECT_FALSE(page.classList()->editor()->document()->isModified()) << "saved, the list is the journal's";
     const int name = overview::StudentsModel::Name;
     const int mark = overview::StudentsModel::Mark;
     EXPECT_EQ(column(window, name), (QStringList{"Иванов Иван", "Петров Пётр", "Сидорова Анна",
