@@ -426,7 +426,8 @@ TEST_F(ClassOverview, TheTeacherKeepsTheClassListAttachesANameAndOpensAQuestionA
     ASSERT_EQ(rows(window), 3); // no list yet: the names as typed; Кузнецов took no test in 9А
 
     page.tabs()->setCurrentWidget(page.classList());
-    page.classList()->editor()->setPlainText(
+    // Typed in, as the teacher types it.
+    page.classList()->editor()->insertPlainText(
         QStringLiteral("Иванов Иван\nПетров Пётр\nСидорова Анна\nКузнецов Олег\nСмирнова Ольга\n"));
     click(in<QPushButton>(window, "SaveList"));
     settle(window);
