@@ -13,22 +13,28 @@
 #include "journal_overview/JournalThread.h"
 #include "journal_overview/OverviewPage.h"
 #include "journal_overview/OverviewWindow.h"
+#include "journal_overview/QtTranslations.h"
+#include "journal_overview/QuestionText.h"
 #include "journal_overview/SharesChart.h"
 #include "journal_overview/StudentPage.h"
 #include "journal_overview/StudentsModel.h"
 
 #include "final_test/Catalogue.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdio>
@@ -183,6 +189,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("tavrolin"));
     QApplication::setApplicationName(QStringLiteral("journal"));
+    // The buttons of Qt's own dialogs in Russian, as the overview has them.
+    overview::installQtTranslations(application);
     QString out = QStringLiteral("overview-gallery");
     const QStringList words = QApplication::arguments();
     for (int i = 1; i + 1 < words.size(); ++i)
@@ -238,6 +246,11 @@ int main(int argc, char* argv[]) {
         if (page.students()->rowAt(row).student == QStringLiteral("Егоров Максим"))
             page.openStudent(row);
     settle(window);
+    // The test that is not counted, with why, in sight.
+    QTextBrowser* tests = page.student()->tests();
+    const QTextBlock heading = tests->document()->find(QStringLiteral("Тест 2 из 2")).block();
+    tests->verticalScrollBar()->setValue(
+        int(tests->document()->documentLayout()->blockBoundingRect(heading).top()));
     shoot(QStringLiteral("4-student-not-counted"));
     // The choice of the student's records to remove, as it opens over their page.
     QTimer::singleShot(0, [&] {
